@@ -1,0 +1,7 @@
+-- Delivered database Import.Mdb: the staging table of the client import.
+CREATE TABLE ZEL_Clientes (
+    CL_Cta_Corrente VARCHAR(14),
+    CL_Nome         VARCHAR(30),
+    CL_Selecionado  VARCHAR(3),
+    CL_Id_Emp       VARCHAR(25)
+);

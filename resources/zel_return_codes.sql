@@ -1,0 +1,20 @@
+-- The bank's standard return codes.
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('00', 'Débito efetuado');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('01', 'Débito não efetuado - Insuficiência de fundos');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('02', 'Débito não efetuado - Conta corrente não cadastrada');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('04', 'Débito não efetuado - Outras restrições');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('05', 'Débito não efetuado - Valor excede o limite aprovado');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('10', 'Débito não efetuado - Agência em regime de encerramento');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('12', 'Débito não efetuado - Valor inválido');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('13', 'Débito não efetuado - Data de lançamento inválida');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('14', 'Débito não efetuado - Agência inválida');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('15', 'Débito não efetuado - Conta corrente inválida');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('18', 'Débito não efetuado - Data do débito anterior à do processamento');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('19', 'Débito não efetuado - Agência/conta não pertence ao CPF/CNPJ');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('20', 'Débito não efetuado - Conta conjunta não solidária');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('30', 'Débito não efetuado - Sem contrato de débito automático');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('31', 'Débito efetuado em data diferente da informada - feriado na praça');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('96', 'Manutenção do cadastro');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('97', 'Cancelamento - Não encontrado');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('98', 'Cancelamento - Não efetuado, fora do tempo hábil');
+INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('99', 'Cancelamento - Cancelado conforme solicitação');

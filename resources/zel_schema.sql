@@ -1,0 +1,56 @@
+-- Delivered database ZEL.mdb: the four base tables in their current form.
+-- The parameter table is created by the program at its first start.
+
+CREATE TABLE ZEL_Empresa (
+    EM_Codigo       INTEGER PRIMARY KEY AUTOINCREMENT,
+    EM_Cod_Convenio VARCHAR(6),
+    EM_Nome         VARCHAR(20),
+    EM_Cod_Banco    VARCHAR(3)  DEFAULT '997',
+    EM_Nme_Banco    VARCHAR(15) DEFAULT 'VELANTIS',
+    EM_Lay_Out      VARCHAR(2)  DEFAULT '04',
+    EM_Servico      VARCHAR(20) DEFAULT 'DEBITO AUTOMATICO',
+    EM_Moeda        VARCHAR(2)  DEFAULT '03',
+    EM_Sigla        VARCHAR(2)
+);
+CREATE UNIQUE INDEX ID_SIGLA ON ZEL_Empresa (EM_Sigla);
+
+CREATE TABLE ZEL_Clientes (
+    CL_Cta_Corrente VARCHAR(14) NOT NULL PRIMARY KEY,
+    CL_Nome         VARCHAR(30),
+    CL_Id_Emp       VARCHAR(25),
+    CL_CNPJ_CPF     VARCHAR(25),
+    CL_Selecionado  VARCHAR(3),
+    CL_Dta_Opcao    DATETIME,
+    CL_Tp_Opcao     SMALLINT
+);
+
+CREATE TABLE ZEL_Remessas (
+    RM_Id                INTEGER PRIMARY KEY AUTOINCREMENT,
+    RM_Cod_Emp           SMALLINT,
+    RM_NSA_Rem           INTEGER,
+    RM_Cta_Corrente      VARCHAR(14),
+    RM_Id_Emp            VARCHAR(25),
+    RM_CNPJ_CPF          VARCHAR(25),
+    RM_Cod_Movimento     SMALLINT,
+    RM_Vlr_Debito        NUMERIC,
+    RM_Dta_Vencimento    VARCHAR(10),
+    RM_Dta_Criacao       DATE,
+    RM_Hra_Criacao       TIME,
+    RM_Cod_Retorno       VARCHAR(2),
+    RM_Dta_Debito        VARCHAR(10),
+    RM_Dta_Processamento VARCHAR(10),
+    RM_NSA_Ret           INTEGER,
+    RM_Nm_Arq_Ret        VARCHAR(30)
+);
+CREATE INDEX IX_Remessas_Lote ON ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem);
+CREATE INDEX IX_Remessas_Conta ON ZEL_Remessas (RM_Cta_Corrente);
+CREATE INDEX IX_Remessas_NSA_Ret ON ZEL_Remessas (RM_NSA_Ret);
+
+CREATE TABLE ZEL_Cod_Retorno (
+    CR_Codigo    VARCHAR(2) NOT NULL PRIMARY KEY,
+    CR_Descricao VARCHAR(65)
+);
+
+CREATE TABLE ZEL_Linha (
+    Linha VARCHAR(255)
+);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "app/Messages.h"
+#include "app/ScreenOpener.h"
+
+#include <QString>
+
+namespace zel {
+
+// What every workflow and screen of one run shares: the application-wide
+// values, the seams, and the program folder.
+class AppContext {
+public:
+    AppContext(Messages &messages, ScreenOpener &screens, const Clock &clock, QString programFolder)
+        : m_messages(messages), m_screens(screens), m_clock(clock),
+          m_programFolder(std::move(programFolder)) {}
+
+    AppState state;
+
+    Messages &messages() const { return m_messages; }
+    ScreenOpener &screens() const { return m_screens; }
+    const Clock &clock() const { return m_clock; }
+    const QString &programFolder() const { return m_programFolder; }
+    // A file or folder under the program folder.
+    QString path(const QString &relative) const { return m_programFolder + u'/' + relative; }
+
+private:
+    Messages &m_messages;
+    ScreenOpener &m_screens;
+    const Clock &m_clock;
+    QString m_programFolder;
+};
+
+} // namespace zel

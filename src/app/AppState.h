@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace zel {
+
+// Application-wide values shared by every screen and workflow for one run.
+struct AppState {
+    QString Registro_Atual = QStringLiteral("0");
+    QString Ordem_Atual;
+    int16_t Empresa_Atual = 0;
+    QString Sigla_Atual;
+    QString Convenio_Atual;
+    int32_t Lote_Atual = 0;
+    QString Arquivo_Atual;
+    QString Caminho_Remessa;
+    QString Caminho_Retorno;
+    QString Caminho_EDI;
+    QString Caminho_Reimpressao;
+    int16_t Parametros_Invalidos = 0;
+    QString Caminho_Selecionado;
+    int16_t Modo_Reimpressao = 0;
+    int16_t Critica_Vazia = 0;
+    // Text of the main window's second status-bar panel: bank name or chosen company.
+    QString Empresa_Status;
+};
+
+} // namespace zel

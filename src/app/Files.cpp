@@ -1,0 +1,120 @@
+#include "app/Files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zel::files {
+
+namespace {
+
+bool endsWithSeparator(const QString &path)
+{
+    return path.endsWith(u'/') || path.endsWith(u'\\');
+}
+
+bool folderHoldsPlainFile(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    return it.hasNext();
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+bool folderExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(resolve(path));
+}
+
+bool fileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (endsWithSeparator(path))
+        return QFileInfo(path).isDir() && folderHoldsPlainFile(path);
+    const QFileInfo info(resolve(path));
+    return info.exists() && info.isFile();
+}
+
+QString findInFolder(const QString &folder, const QString &name)
+{
+    const QString exact = QDir(folder).filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return it.filePath();
+    }
+    return {};
+}
+
+QString resolve(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QFileInfo info(path);
+    const QString found = findInFolder(info.path(), info.fileName());
+    return found.isEmpty() ? path : found;
+}
+
+bool copyReplacing(const QString &from, const QString &to, QString *error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        setError(error, source.errorString());
+        return false;
+    }
+    QSaveFile target(to);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly)) {
+        setError(error, target.errorString());
+        return false;
+    }
+    constexpr qint64 chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray bytes = source.read(chunk);
+        if (bytes.isEmpty() && source.error() != QFile::NoError) {
+            setError(error, source.errorString());
+            target.cancelWriting();
+            return false;
+        }
+        if (target.write(bytes) != bytes.size()) {
+            setError(error, target.errorString());
+            target.cancelWriting();
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        setError(error, target.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+} // namespace zel::files

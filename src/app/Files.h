@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File-system helpers shared by every workflow. Names compare without regard
+// to letter case, as the users' files come from systems that ignore it.
+namespace zel::files {
+
+// True when a folder or a file of that name exists.
+bool folderExists(const QString &path);
+
+// True when a plain file of that name exists; for a name that ends with a
+// folder separator, true when that folder holds at least one plain file.
+bool fileExists(const QString &path);
+
+// The real path of `name` inside `folder`, matched without regard to case;
+// empty when there is none.
+QString findInFolder(const QString &folder, const QString &name);
+
+// `path` itself when it exists, else the case-insensitive match in its folder,
+// else `path` unchanged.
+QString resolve(const QString &path);
+
+// Copies `from` onto `to`, replacing it. The target appears whole or not at
+// all: the bytes go to a hidden temporary name in the target's folder first.
+bool copyReplacing(const QString &from, const QString &to, QString *error = nullptr);
+
+// Writes `bytes` to `path` through a QSaveFile: the old file stays until the
+// new one is complete and flushed.
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Creates a folder and its parents; an existing folder is no error.
+bool makeFolder(const QString &path);
+
+} // namespace zel::files

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+#include <stdexcept>
+
+namespace zel {
+
+// A database failure, carrying the engine's own number and text.
+class SqlError : public std::runtime_error {
+public:
+    explicit SqlError(const QSqlError &error)
+        : std::runtime_error(error.text().toStdString()),
+          m_number(error.nativeErrorCode()), m_description(error.text()) {}
+    SqlError(QString number, QString description)
+        : std::runtime_error(description.toStdString()),
+          m_number(std::move(number)), m_description(std::move(description)) {}
+
+    const QString &number() const { return m_number; }
+    const QString &description() const { return m_description; }
+    // "number - description", the form every unexpected-error box shows.
+    QString text() const { return m_number + QStringLiteral(" - ") + m_description; }
+
+private:
+    QString m_number;
+    QString m_description;
+};
+
+} // namespace zel

@@ -1,0 +1,51 @@
+#include "support/TestProgramFolder.h"
+
+#include "database/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QtTest>
+
+namespace zel::test {
+
+TestProgramFolder::TestProgramFolder() : m_path(m_dir.path())
+{
+    for (const char *name : {"ZEL.mdb", "Import.Mdb"}) {
+        const QString source = QStringLiteral(ZEL_DELIVERED_DIR "/") + QLatin1String(name);
+        if (!QFile::copy(source, file(QLatin1String(name))))
+            qFatal("cannot copy %s", qPrintable(source));
+        QFile(file(QLatin1String(name))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+void TestProgramFolder::write(const QString &relative, const QByteArray &bytes) const
+{
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(target));
+}
+
+QByteArray TestProgramFolder::read(const QString &relative) const
+{
+    QFile in(file(relative));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void TestProgramFolder::sql(const QString &statements) const
+{
+    const QString connection = QStringLiteral("test-fixture");
+    {
+        QSqlDatabase db = Database::open(database(), connection);
+        for (const QString &statement : statements.split(u';', Qt::SkipEmptyParts)) {
+            if (!statement.trimmed().isEmpty())
+                Database::exec(db, statement);
+        }
+    }
+    Database::close(connection);
+}
+
+} // namespace zel::test

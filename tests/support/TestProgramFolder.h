@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zel::test {
+
+// A temporary program folder holding fresh copies of the delivered databases.
+class TestProgramFolder {
+public:
+    TestProgramFolder();
+
+    const QString &path() const { return m_path; }
+    QString file(const QString &relative) const { return m_path + u'/' + relative; }
+    QString database() const { return file(QStringLiteral("ZEL.mdb")); }
+    // Writes `bytes` to a file under the folder, creating its folders.
+    void write(const QString &relative, const QByteArray &bytes) const;
+    QByteArray read(const QString &relative) const;
+    // Runs SQL statements (separated by ";") on ZEL.mdb through a short-lived connection.
+    void sql(const QString &statements) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+} // namespace zel::test

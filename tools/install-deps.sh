@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian 12 packages needed to build, run and test the program.
+set -e
+SUDO=""
+[ "$(id -u)" = 0 ] || SUDO=sudo
+PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n \
+  libgl1-mesa-dev fonts-liberation2 fonts-dejavu-core xvfb xauth"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
