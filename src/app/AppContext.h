@@ -5,6 +5,9 @@
 #include "app/Messages.h"
 #include "app/ScreenOpener.h"
 
+#include "database/Database.h"
+
+#include <QSqlDatabase>
 #include <QString>
 
 namespace zel {
@@ -25,6 +28,8 @@ public:
     const QString &programFolder() const { return m_programFolder; }
     // A file or folder under the program folder.
     QString path(const QString &relative) const { return m_programFolder + u'/' + relative; }
+    // The main connection, open from start-up to exit.
+    QSqlDatabase database() const { return QSqlDatabase::database(Database::kMain, false); }
 
 private:
     Messages &m_messages;
