@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace zel {
+class Messages;
+class Clock;
+} // namespace zel
+
+// Keystroke filters and the formatting and validation routines shared by the
+// screens and the file writers.
+namespace zel::Suporte {
+
+// What a typed character becomes: `key` is null when the character is
+// dropped; `nextField` asks the screen to move to the next field and select it.
+struct KeyResult {
+    QChar key;
+    bool nextField = false;
+};
+
+// For every key typed in an edit screen: Enter moves to the next field,
+// quotes are dropped, everything else is upper-cased.
+KeyResult Trata_Tecla(QChar key);
+
+// For numeric fields: digits, Backspace, code 26, Esc, comma, minus and full
+// stop pass; everything else comes back null.
+QChar Somente_Numeros(QChar key);
+
+// A typed date as dd/mm/yyyy (ddmmyy and ddmmyyyy accepted); an invalid one
+// is reported and replaced by today's date.
+QString Formata_Data(const QString &typed, Messages &messages, const Clock &clock);
+
+// True when the current account's check digit is right.
+bool Valida_Conta(const QString &account);
+
+// The account laid out with dots (7 or 8 characters), any other length unchanged.
+QString Formata_Conta(const QString &account);
+
+// Removes the accents from capital letters.
+QString Remove_Acentos(const QString &text);
+
+} // namespace zel::Suporte
