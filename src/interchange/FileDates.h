@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Dates as the database and the screens keep them (dd/mm/yyyy) and as the
+// interchange files carry them (yyyymmdd).
+namespace zel::FileDates {
+
+// The date a stored "dd/mm/yyyy" names (day and month may have one digit);
+// an invalid QDate when the text names no date.
+QDate fromStored(QStringView ddmmyyyy);
+
+// The eight digits yyyymmdd of a date.
+QString toField(const QDate &date);
+
+// A file's eight-digit yyyymmdd field as dd/mm/yyyy, cut by position and not
+// checked: "20240131" gives "31/01/2024".
+QString fromField(QStringView yyyymmdd);
+
+} // namespace zel::FileDates

@@ -1,0 +1,115 @@
+#include "interchange/RecordBuilder.h"
+
+#include "interchange/Cp1252.h"
+#include "interchange/FileDates.h"
+#include "interchange/LayoutError.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString quoted(QStringView value)
+{
+    return u'"' + value.toString() + u'"';
+}
+
+} // namespace
+
+QString digitsOf(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (isDigit(c))
+            result += c;
+    }
+    return result;
+}
+
+RecordBuilder::RecordBuilder(char code) : m_code(code)
+{
+    m_bytes.reserve(kWidth + 2);
+    m_bytes.append(code);
+}
+
+RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView value)
+{
+    if (value.size() > width) {
+        refuse(field, width,
+               quoted(value) + QStringLiteral(" tem %1 caracteres; o campo comporta %2.")
+                                   .arg(value.size()).arg(width));
+    }
+    const qsizetype bad = Cp1252::firstUnencodable(value);
+    if (bad >= 0) {
+        refuse(field, width,
+               QStringLiteral("o caractere ") + quoted(value.mid(bad, 1))
+                   + QStringLiteral(" não existe na página de código Windows-1252."));
+    }
+    m_bytes.append(*Cp1252::encode(value));
+    m_bytes.append(width - value.size(), ' ');
+    return *this;
+}
+
+RecordBuilder &RecordBuilder::blanks(int width)
+{
+    m_bytes.append(width, ' ');
+    return *this;
+}
+
+RecordBuilder &RecordBuilder::number(const char *field, int width, qint64 value)
+{
+    if (value < 0) {
+        refuse(field, width,
+               QString::number(value) + QStringLiteral(" é negativo; o campo só comporta números sem sinal."));
+    }
+    return digits(field, width, QString::number(value));
+}
+
+RecordBuilder &RecordBuilder::digits(const char *field, int width, QStringView value)
+{
+    if (value.isEmpty() || !std::all_of(value.begin(), value.end(), isDigit))
+        refuse(field, width, quoted(value) + QStringLiteral(" não é um número."));
+    if (value.size() > width) {
+        refuse(field, width,
+               value.toString() + QStringLiteral(" não cabe em %1 dígitos.").arg(width));
+    }
+    m_bytes.append(width - value.size(), '0');
+    for (const QChar c : value)
+        m_bytes.append(char(c.unicode()));
+    return *this;
+}
+
+RecordBuilder &RecordBuilder::date(const char *field, const QDate &value)
+{
+    if (!value.isValid() || value.year() < 1000 || value.year() > 9999)
+        refuse(field, 8, QStringLiteral("não é uma data válida."));
+    return digits(field, 8, FileDates::toField(value));
+}
+
+QByteArray RecordBuilder::line() const
+{
+    if (m_bytes.size() != kWidth) {
+        throw LayoutError(QStringLiteral("Registro %1: %2 caracteres em vez de %3.")
+                              .arg(QLatin1Char(m_code)).arg(m_bytes.size()).arg(kWidth));
+    }
+    return m_bytes + "\r\n";
+}
+
+void RecordBuilder::refuse(const char *field, int width, const QString &why) const
+{
+    const qsizetype first = m_bytes.size() + 1;
+    const QString positions = width == 1
+        ? QStringLiteral("posição %1").arg(first)
+        : QStringLiteral("posições %1 a %2").arg(first).arg(first + width - 1);
+    throw LayoutError(QStringLiteral("Registro %1, campo %2 (%3): %4")
+                          .arg(QString(QLatin1Char(m_code)), QString::fromUtf8(field), positions, why));
+}
+
+} // namespace zel
