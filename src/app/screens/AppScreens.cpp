@@ -1,11 +1,24 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "app/screens/ParametrosScreen.h"
+#include "app/screens/SelecionarCaminhoScreen.h"
+#include "app/screens/TelaFinalScreen.h"
+
 namespace zel {
 
 // The screens of this layer, by the names other screens open them with.
 void registerAppScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("Parametros"), [](AppContext &context, const ScreenRequest &, QWidget *parent) {
+        return new ParametrosScreen(context, parent);
+    });
+    registry.add(QStringLiteral("Selecionar_Caminho"),
+                 [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
+                     return new SelecionarCaminhoScreen(context, request.mode, parent);
+                 });
+    registry.add(QStringLiteral("Tela_Final"), [](AppContext &context, const ScreenRequest &, QWidget *parent) {
+        return new TelaFinalScreen(context, parent);
+    });
 }
 
 } // namespace zel

@@ -1,0 +1,138 @@
+#include "app/Parametros.h"
+
+#include "app/Files.h"
+#include "database/Database.h"
+#include "database/SqlError.h"
+#include "database/Transaction.h"
+
+namespace zel {
+
+const QString Parametros::kBlankFields = QStringLiteral(
+    "Todos os campos de parâmetro devem estar preenchidos com seus respectivos caminhos...\r\nFavor Corrigir.");
+
+namespace {
+
+QString folderMissing(const QString &path, const QString &parameter)
+{
+    return QStringLiteral("Diretório ") + path + QStringLiteral(" do parâmetro ") + parameter
+        + QStringLiteral(" não existe ou informação inválida. Favor corrigir.");
+}
+
+} // namespace
+
+Parametros::Parametros(AppContext &context) : m_context(context) {}
+
+QStringList Parametros::load()
+{
+    QSqlQuery row = Database::exec(m_context.database(),
+                                   QStringLiteral("SELECT PR_Remessa, PR_Retorno, PR_Arquivo, PR_Reimpressao "
+                                                  "FROM ZEL_Parametro ORDER BY rowid LIMIT 1"));
+    QStringList paths;
+    const bool found = row.next();
+    for (int field = 0; field < kFieldCount; ++field)
+        paths << (found ? row.value(field).toString() : QString());
+    return paths;
+}
+
+QString Parametros::pick(int field)
+{
+    ScreenRequest request;
+    request.screen = QStringLiteral("Selecionar_Caminho");
+    request.mode = QString::number(field + 2);
+    m_context.screens().open(request);
+    QStringList paths = inUse();
+    paths[field] = m_context.state.Caminho_Selecionado;
+    putInUse(paths);
+    return paths[field];
+}
+
+bool Parametros::exit()
+{
+    if (refuseInvalid(inUse()))
+        return false;
+    m_context.state.Parametros_Invalidos = 0;
+    return true;
+}
+
+Parametros::SaveResult Parametros::save(const QStringList &fields)
+{
+    SaveResult result;
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (fields.value(field).trimmed().isEmpty())
+            result.blankFields << field;
+    }
+    if (!result.blankFields.isEmpty()) {
+        m_context.messages().error(kBlankFields);
+        return result;
+    }
+    if (refuseInvalid(fields))
+        return result;
+    try {
+        store(fields);
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+        return result;
+    }
+    m_context.state.Parametros_Invalidos = 0;
+    putInUse(fields);
+    result.saved = true;
+    return result;
+}
+
+std::optional<QString> Parametros::firstInvalid(const QStringList &paths)
+{
+    if (!files::folderExists(paths.value(0)))
+        return folderMissing(paths.value(0), QStringLiteral("Remessa"));
+    if (!files::folderExists(paths.value(1)))
+        return folderMissing(paths.value(1), QStringLiteral("Retorno"));
+    if (!files::fileExists(paths.value(2)))
+        return QStringLiteral("Arquivo ou Caminho ") + paths.value(2)
+            + QStringLiteral(" do parâmetro EDI não existe ou informação inválida. Favor corrigir.");
+    if (!files::folderExists(paths.value(3)))
+        return folderMissing(paths.value(3), QStringLiteral("Reimpressão"));
+    return std::nullopt;
+}
+
+QStringList Parametros::inUse() const
+{
+    const AppState &state = m_context.state;
+    return {state.Caminho_Remessa, state.Caminho_Retorno, state.Caminho_EDI, state.Caminho_Reimpressao};
+}
+
+void Parametros::putInUse(const QStringList &paths)
+{
+    AppState &state = m_context.state;
+    state.Caminho_Remessa = paths.value(0);
+    state.Caminho_Retorno = paths.value(1);
+    state.Caminho_EDI = paths.value(2);
+    state.Caminho_Reimpressao = paths.value(3);
+}
+
+// Writes the fields into the first parameter row (adding it when the table is empty).
+void Parametros::store(const QStringList &fields)
+{
+    const QSqlDatabase db = m_context.database();
+    Transaction transaction(db);
+    QSqlQuery update = Database::exec(
+        db,
+        QStringLiteral("UPDATE ZEL_Parametro SET PR_Remessa = ?, PR_Retorno = ?, PR_Arquivo = ?, PR_Reimpressao = ? "
+                       "WHERE rowid = (SELECT MIN(rowid) FROM ZEL_Parametro)"),
+        {fields[0], fields[1], fields[2], fields[3]});
+    if (update.numRowsAffected() == 0) {
+        Database::exec(db,
+                       QStringLiteral("INSERT INTO ZEL_Parametro (PR_Remessa, PR_Retorno, PR_Arquivo, PR_Reimpressao) "
+                                      "VALUES (?, ?, ?, ?)"),
+                       {fields[0], fields[1], fields[2], fields[3]});
+    }
+    transaction.commit();
+}
+
+bool Parametros::refuseInvalid(const QStringList &paths)
+{
+    const std::optional<QString> refusal = firstInvalid(paths);
+    if (refusal)
+        m_context.messages().show(Message::plain(*refusal));
+    return refusal.has_value();
+}
+
+} // namespace zel

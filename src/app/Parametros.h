@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+namespace zel {
+
+// The four path parameters: the transfer program's pickup and return folders,
+// the program itself, and the reprint folder. Fields are indexed 0 to 3 in
+// that order, as the parameters screen shows them.
+class Parametros {
+public:
+    static constexpr int kFieldCount = 4;
+
+    explicit Parametros(AppContext &context);
+
+    // The stored row's four paths (empty texts when there is no row).
+    QStringList load();
+
+    // Opens the folder picker for field `field` and makes the picked path the
+    // one in use; returns the field's new text. Nothing is stored.
+    QString pick(int field);
+
+    // The exit button: tests the paths in use; true when the screen may close.
+    bool exit();
+
+    struct SaveResult {
+        bool saved = false;
+        // Blank fields, in order: each gets the focus in turn.
+        QList<int> blankFields;
+    };
+    // The save button: tests the typed fields, stores them and puts them in use.
+    SaveResult save(const QStringList &fields);
+
+    // The message for the first of the four paths that does not exist, if any.
+    static std::optional<QString> firstInvalid(const QStringList &paths);
+    // The four paths in use.
+    QStringList inUse() const;
+
+    static const QString kBlankFields;
+
+private:
+    void putInUse(const QStringList &paths);
+    void store(const QStringList &fields);
+    bool refuseInvalid(const QStringList &paths);
+
+    AppContext &m_context;
+};
+
+} // namespace zel

@@ -1,0 +1,124 @@
+#include "app/SelecionarCaminho.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace zel {
+
+const QString SelecionarCaminho::kNoFileChosen = QStringLiteral("Não há arquivo selecionado.");
+
+namespace {
+
+qsizetype lastSeparator(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+#else
+    return path.lastIndexOf(u'/');
+#endif
+}
+
+bool endsWithSeparator(const QString &path)
+{
+    return path.endsWith(u'/') || path.endsWith(QDir::separator());
+}
+
+// How a drive is named in the "not accessible" message.
+QString driveLabel(const QString &drive)
+{
+#ifdef Q_OS_WIN
+    return drive.left(2).toUpper() + u'\\';
+#else
+    return drive;
+#endif
+}
+
+} // namespace
+
+SelecionarCaminho::SelecionarCaminho(AppContext &context, QString mode)
+    : m_context(context), m_mode(std::move(mode))
+{
+}
+
+QString SelecionarCaminho::defaultDrive()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:");
+#else
+    return QStringLiteral("/");
+#endif
+}
+
+QString SelecionarCaminho::driveOf(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.left(2);
+#else
+    const QStorageInfo volume(path);
+    return volume.isValid() ? volume.rootPath() : QString();
+#endif
+}
+
+SelecionarCaminho::Start SelecionarCaminho::activate()
+{
+    AppState &state = m_context.state;
+    QString value;
+    if (m_mode == u"2")
+        value = state.Caminho_Remessa;
+    else if (m_mode == u"3")
+        value = state.Caminho_Retorno;
+    else if (m_mode == u"5")
+        value = state.Caminho_Reimpressao;
+    else if (m_mode == u"4")
+        value = state.Caminho_EDI;
+    else
+        return {};
+
+    Start start;
+    start.fileListEnabled = m_mode == u"4";
+    if (value.size() < 2) {
+        start.drive = start.folder = state.Caminho_Selecionado = defaultDrive();
+        return start;
+    }
+    start.drive = driveOf(value);
+    if (m_mode == u"4") {
+        const qsizetype separator = lastSeparator(value);
+        if (separator == 0)
+            start.folder = value.left(1);
+        else if (separator > 0)
+            start.folder = value.left(separator);
+    } else {
+        start.folder = value;
+    }
+    state.Caminho_Selecionado = value;
+    return start;
+}
+
+bool SelecionarCaminho::driveReady(const QString &drive)
+{
+    const QStorageInfo volume(drive);
+    if (volume.isValid() && volume.isReady())
+        return true;
+    m_context.messages().error(driveLabel(drive) + QStringLiteral("  Não está acessível.")
+                               + QStringLiteral("\rO dispositivo não está pronto para leitura."));
+    return false;
+}
+
+bool SelecionarCaminho::select(const QString &folder, const QString &chosenFile)
+{
+    const QString native = QDir::toNativeSeparators(folder);
+    if (m_mode == u"4") {
+        if (chosenFile.isEmpty()) {
+            m_context.messages().show(
+                {kNoFileChosen, kTitleMensagem, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
+            return false;
+        }
+        m_context.state.Caminho_Selecionado =
+            endsWithSeparator(native) ? native + chosenFile : native + QDir::separator() + chosenFile;
+    } else if (m_mode == u"2" || m_mode == u"3" || m_mode == u"5") {
+        m_context.state.Caminho_Selecionado = native;
+    }
+    return true;
+}
+
+} // namespace zel

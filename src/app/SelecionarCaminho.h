@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QString>
+
+namespace zel {
+
+// The folder picker's rules. Its mode names the parameter being picked:
+// "2" remittance folder, "3" return folder, "4" transfer program (a file),
+// "5" reprint folder. The picked path is handed back in Caminho_Selecionado.
+class SelecionarCaminho {
+public:
+    SelecionarCaminho(AppContext &context, QString mode);
+
+    // Where the lists go when the picker becomes active; an empty drive or
+    // folder leaves that list as it is.
+    struct Start {
+        QString drive;
+        QString folder;
+        bool fileListEnabled = false;
+    };
+    // Sets Caminho_Selecionado to the parameter's current value.
+    Start activate();
+
+    // The user chose another drive; false (after the message) when it cannot be read.
+    bool driveReady(const QString &drive);
+
+    // "Selecionar": hands the folder (or, for the transfer program, the chosen
+    // file in it) back; false while there is nothing to hand back.
+    bool select(const QString &folder, const QString &chosenFile);
+
+    // The drive part of a path: the first two characters on systems with
+    // drive letters, the mount point holding the path elsewhere.
+    static QString driveOf(const QString &path);
+    // The drive and folder offered for a parameter shorter than two characters.
+    static QString defaultDrive();
+
+    static const QString kNoFileChosen;
+
+private:
+    AppContext &m_context;
+    QString m_mode;
+};
+
+} // namespace zel
