@@ -1,0 +1,219 @@
+#include "app/AppContext.h"
+#include "app/Parametros.h"
+#include "database/Database.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+using namespace zel;
+using test::RecordingScreenOpener;
+using test::ScriptedMessages;
+using test::TestProgramFolder;
+
+class ParametrosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loadsTheStoredRow();
+    void save_data();
+    void save();
+    void saveAddsTheRowToAnEmptyTable();
+    void failedSaveKeepsTheScreenOpen();
+    void exitTestsThePathsInUse();
+    void pickedPathIsUsedButNotStored();
+
+private:
+    QString path(const QString &relative) const { return m_folder->file(relative); }
+    QStringList validPaths() const;
+    QStringList storedRows();
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    ScriptedMessages m_messages;
+    RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+};
+
+void ParametrosTest::init()
+{
+    m_folder = std::make_unique<TestProgramFolder>();
+    for (const char *folder : {"Remessas", "Retornos", "Reimpressao", "vazia"})
+        QDir().mkpath(path(QLatin1String(folder)));
+    m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
+    m_folder->sql(QStringLiteral(
+        "CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
+        "PR_Reimpressao VARCHAR(255));"
+        "INSERT INTO ZEL_Parametro VALUES ('old-remessa', 'old-retorno', 'old-edi', 'old-reimpressao');"));
+    Database::open(m_folder->database(), Database::kMain);
+    m_messages.clear();
+    m_screens.clear();
+    m_screens.setAction({});
+    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    m_context->state.Parametros_Invalidos = 1;
+}
+
+void ParametrosTest::cleanup()
+{
+    m_context.reset();
+    Database::close(Database::kMain);
+    m_folder.reset();
+}
+
+QStringList ParametrosTest::validPaths() const
+{
+    return {path("Remessas"), path("Retornos"), path("edi/Transfer.exe"), path("Reimpressao")};
+}
+
+QStringList ParametrosTest::storedRows()
+{
+    QStringList rows;
+    QSqlQuery query = Database::exec(m_context->database(), QStringLiteral("SELECT * FROM ZEL_Parametro"));
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; column < Parametros::kFieldCount; ++column)
+            row << query.value(column).toString();
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+void ParametrosTest::loadsTheStoredRow()
+{
+    QCOMPARE(Parametros(*m_context).load(), QStringList({"old-remessa", "old-retorno", "old-edi", "old-reimpressao"}));
+}
+
+void ParametrosTest::save_data()
+{
+    QTest::addColumn<QStringList>("fields"); // relative to the program folder unless they start with a blank
+    QTest::addColumn<QString>("refusal");    // "%1" stands for the refused path
+    QTest::addColumn<QList<int>>("blankFields");
+    QTest::addColumn<int>("refused"); // the field whose path the refusal names
+
+    const QString folderRefusal = QStringLiteral("Diretório %1 do parâmetro %2 não existe ou informação inválida. "
+                                                 "Favor corrigir.");
+    QTest::newRow("valid") << QStringList{"Remessas", "Retornos", "edi/Transfer.exe", "Reimpressao"} << ""
+                           << QList<int>() << -1;
+    QTest::newRow("transfer program given as a folder holding a file")
+        << QStringList{"Remessas", "Retornos", "edi/", "Reimpressao"} << "" << QList<int>() << -1;
+    QTest::newRow("blank fields") << QStringList{"Remessas", "   ", "edi/Transfer.exe", ""} << Parametros::kBlankFields
+                                  << QList<int>{1, 3} << -1;
+    QTest::newRow("remittance folder missing, return folder too")
+        << QStringList{"Nada", "Nada2", "edi/Transfer.exe", "Reimpressao"} << folderRefusal.arg("%1", "Remessa")
+        << QList<int>() << 0;
+    QTest::newRow("return folder missing") << QStringList{"Remessas", "Nada", "edi/Transfer.exe", "Reimpressao"}
+                                           << folderRefusal.arg("%1", "Retorno") << QList<int>() << 1;
+    QTest::newRow("transfer program is an empty folder")
+        << QStringList{"Remessas", "Retornos", "vazia/", "Reimpressao"}
+        << "Arquivo ou Caminho %1 do parâmetro EDI não existe ou informação inválida. Favor corrigir." << QList<int>() << 2;
+    QTest::newRow("transfer program missing") << QStringList{"Remessas", "Retornos", "edi/Nada.exe", "Reimpressao"}
+                                              << "Arquivo ou Caminho %1 do parâmetro EDI não existe ou informação "
+                                                 "inválida. Favor corrigir."
+                                              << QList<int>() << 2;
+    QTest::newRow("reprint folder missing") << QStringList{"Remessas", "Retornos", "edi/Transfer.exe", "Nada"}
+                                            << folderRefusal.arg("%1", "Reimpressão") << QList<int>() << 3;
+    QTest::newRow("leading blanks are tested as typed")
+        << QStringList{" Remessas", "Retornos", "edi/Transfer.exe", "Reimpressao"} << folderRefusal.arg("%1", "Remessa")
+        << QList<int>() << 0;
+}
+
+void ParametrosTest::save()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, refusal);
+    QFETCH(QList<int>, blankFields);
+    QFETCH(int, refused);
+    QStringList typed;
+    for (const QString &field : fields)
+        typed << (field.trimmed().isEmpty() ? field
+                  : field.startsWith(u' ') ? u' ' + path(field.mid(1))
+                                           : path(field));
+    const QStringList before = storedRows();
+
+    const Parametros::SaveResult result = Parametros(*m_context).save(typed);
+
+    QCOMPARE(result.blankFields, blankFields);
+    QCOMPARE(result.saved, refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QVERIFY(m_messages.shown().isEmpty());
+        QCOMPARE(storedRows(), QStringList{typed.join(u'|')});
+        QCOMPARE(Parametros(*m_context).inUse(), typed);
+        QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
+        return;
+    }
+    QCOMPARE(m_messages.texts(), QStringList{refused < 0 ? refusal : refusal.arg(typed[refused])});
+    const Message &shown = m_messages.shown().first();
+    QCOMPARE(shown.icon, blankFields.isEmpty() ? MessageIcon::None : MessageIcon::Error);
+    QCOMPARE(shown.title, blankFields.isEmpty() ? QStringLiteral("ZEL") : QStringLiteral("Mensagem"));
+    QCOMPARE(storedRows(), before);
+    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
+}
+
+void ParametrosTest::saveAddsTheRowToAnEmptyTable()
+{
+    Database::exec(m_context->database(), QStringLiteral("DELETE FROM ZEL_Parametro"));
+    QVERIFY(Parametros(*m_context).save(validPaths()).saved);
+    QCOMPARE(storedRows(), QStringList{validPaths().join(u'|')});
+}
+
+void ParametrosTest::failedSaveKeepsTheScreenOpen()
+{
+    Database::exec(m_context->database(), QStringLiteral("DROP TABLE ZEL_Parametro"));
+    QVERIFY(!Parametros(*m_context).save(validPaths()).saved);
+    QCOMPARE(m_messages.shown().size(), 1);
+    QCOMPARE(m_messages.shown().first().title, QStringLiteral("ZEL"));
+    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
+    QVERIFY(m_context->state.Caminho_Remessa.isEmpty());
+}
+
+void ParametrosTest::exitTestsThePathsInUse()
+{
+    Parametros parametros(*m_context);
+    QStringList paths = validPaths();
+    paths[3] = path("Nada");
+    m_context->state.Caminho_Remessa = paths[0];
+    m_context->state.Caminho_Retorno = paths[1];
+    m_context->state.Caminho_EDI = paths[2];
+    m_context->state.Caminho_Reimpressao = paths[3];
+
+    QVERIFY(!parametros.exit());
+    QCOMPARE(m_messages.texts(), QStringList{"Diretório " + paths[3] + " do parâmetro Reimpressão não existe ou "
+                                                                       "informação inválida. Favor corrigir."});
+    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
+
+    m_context->state.Caminho_Reimpressao = validPaths()[3];
+    QVERIFY(parametros.exit());
+    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
+    QCOMPARE(storedRows(), QStringList{"old-remessa|old-retorno|old-edi|old-reimpressao"});
+}
+
+void ParametrosTest::pickedPathIsUsedButNotStored()
+{
+    const QStringList valid = validPaths();
+    m_context->state.Caminho_Remessa = valid[0];
+    m_context->state.Caminho_Retorno = valid[1];
+    m_context->state.Caminho_EDI = QStringLiteral("old-edi");
+    m_context->state.Caminho_Reimpressao = valid[3];
+    m_screens.setAction([this](const ScreenRequest &) {
+        m_context->state.Caminho_Selecionado = validPaths()[2];
+        return true;
+    });
+    Parametros parametros(*m_context);
+
+    QCOMPARE(parametros.pick(2), valid[2]);
+
+    QCOMPARE(m_screens.requests().size(), 1);
+    QCOMPARE(m_screens.requests().first().screen, QStringLiteral("Selecionar_Caminho"));
+    QCOMPARE(m_screens.requests().first().mode, QStringLiteral("4"));
+    QCOMPARE(m_context->state.Caminho_EDI, valid[2]);
+    QVERIFY(parametros.exit());
+    QCOMPARE(storedRows(), QStringList{"old-remessa|old-retorno|old-edi|old-reimpressao"});
+}
+
+QTEST_MAIN(ParametrosTest)
+#include "parametros_test.moc"
