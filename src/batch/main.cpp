@@ -1,9 +1,57 @@
+#include "batch/BatchCommand.h"
+#include "batch/BatchSession.h"
+#include "batch/VerifyCommand.h"
+
 #include <QCoreApplication>
+#include <QDir>
+
 #include <cstdio>
+#include <iterator>
+
+using namespace zel;
+
+namespace {
+
+// One line per command.
+const BatchCommand kCommands[] = {
+    {"verificar", "verificar", runVerificar},
+};
+
+int usage()
+{
+    std::fputs("uso: zel-batch [--pasta DIR] COMANDO [ARGUMENTOS]\ncomandos:\n", stderr);
+    for (const BatchCommand &command : kCommands)
+        std::fprintf(stderr, "  %s\n", command.usage);
+    return BatchSession::kUnusable;
+}
+
+const BatchCommand *findCommand(const QString &name)
+{
+    for (const BatchCommand &command : kCommands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::fputs("uso: zel-batch [--pasta DIR] COMANDO\n", stderr);
-    return 2;
+    QStringList arguments = app.arguments().mid(1);
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--pasta")) {
+        if (arguments.size() < 2)
+            return usage();
+        folder = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.isEmpty())
+        return usage();
+    const BatchCommand *command = findCommand(arguments.takeFirst());
+    if (!command)
+        return usage();
+    BatchSession session(QDir(folder).absolutePath());
+    return command->run(session, arguments);
 }

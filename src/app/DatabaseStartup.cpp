@@ -1,0 +1,132 @@
+#include "app/DatabaseStartup.h"
+
+#include "app/FileAccessError.h"
+#include "app/Files.h"
+#include "app/StartupTexts.h"
+#include "database/DatabaseCheck.h"
+#include "database/SqlError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zel {
+
+namespace {
+
+const QString kParameterConnection = QStringLiteral("zel-parameters");
+
+} // namespace
+
+DatabaseStartup::DatabaseStartup(AppContext &context) : m_context(context) {}
+
+QString DatabaseStartup::databaseFile() const
+{
+    const QString found = files::findInFolder(m_context.programFolder(), QStringLiteral("ZEL.Mdb"));
+    return QFileInfo(found).isFile() ? found : QString();
+}
+
+DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
+{
+    QDir::setCurrent(m_context.programFolder());
+    const QString file = databaseFile();
+    if (file.isEmpty()) {
+        m_context.messages().error(StartupTexts::kDatabaseMissing);
+        return Outcome::Missing;
+    }
+    if (!Repara_Banco(file))
+        return Outcome::Damaged;
+    try {
+        const QSqlDatabase db = Database::open(file, Database::kMain);
+        ensureParameterTable(file);
+        ensureParameterRow(db);
+        readParameters(db);
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+        return Outcome::Failed;
+    }
+    return Outcome::Opened;
+}
+
+bool DatabaseStartup::Repara_Banco(const QString &databaseFile)
+{
+    const QList<SqlError> problems = DatabaseCheck::problems(databaseFile);
+    if (problems.isEmpty())
+        return true;
+    for (const SqlError &problem : problems)
+        m_context.messages().error(StartupTexts::kDatabaseDamaged + problem.number()
+                                   + QStringLiteral(" ==> ") + problem.description());
+    m_context.messages().error(StartupTexts::kReplaceDatabase);
+    return false;
+}
+
+bool DatabaseStartup::storedPathsExist(const AppState &state)
+{
+    // All four tests are made, in this order.
+    bool exist = files::folderExists(state.Caminho_Remessa);
+    exist = files::folderExists(state.Caminho_Retorno) && exist;
+    exist = files::fileExists(state.Caminho_EDI) && exist;
+    exist = files::folderExists(state.Caminho_Reimpressao) && exist;
+    return exist;
+}
+
+void DatabaseStartup::createWorkFolders(const AppContext &context)
+{
+    for (const char *name : {"Remessas", "Retornos", "Ret_Proc"}) {
+        const QString folder = context.path(QLatin1String(name));
+        if (!files::folderExists(folder) && !files::makeFolder(folder))
+            throw FileAccessError(QStringLiteral("não foi possível criar ") + folder);
+    }
+}
+
+// Created through a short-lived connection of its own; a table that already
+// exists is no error.
+void DatabaseStartup::ensureParameterTable(const QString &databaseFile)
+{
+    struct Closer {
+        ~Closer() { Database::close(kParameterConnection); }
+    } closer;
+    const QSqlDatabase db = Database::open(databaseFile, kParameterConnection);
+    try {
+        Database::exec(db, QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), "
+                                          "PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
+                                          "PR_Reimpressao VARCHAR(255))"));
+    } catch (const SqlError &error) {
+        if (!error.description().contains(QLatin1String("already exists"), Qt::CaseInsensitive))
+            throw;
+    }
+}
+
+// An empty parameter table gets one row with the default paths, and their
+// folders are created; an existing row is never changed.
+void DatabaseStartup::ensureParameterRow(const QSqlDatabase &db)
+{
+    if (Database::scalar(db, QStringLiteral("SELECT COUNT(*) FROM ZEL_Parametro")).toInt() > 0)
+        return;
+    const auto native = [this](const char *folder) {
+        return QDir::toNativeSeparators(m_context.path(QLatin1String(folder)));
+    };
+    Database::exec(db,
+                   QStringLiteral("INSERT INTO ZEL_Parametro (PR_Remessa, PR_Retorno, PR_Arquivo, "
+                                  "PR_Reimpressao) VALUES (?, ?, ?, ?)"),
+                   {native("Remessas"), native("Retornos"),
+                    QDir::toNativeSeparators(QDir::rootPath()), native("Reimpressao")});
+    for (const char *folder : {"Remessas", "Retornos", "Reimpressao"})
+        files::makeFolder(m_context.path(QLatin1String(folder)));
+}
+
+void DatabaseStartup::readParameters(const QSqlDatabase &db)
+{
+    QSqlQuery row = Database::exec(db, QStringLiteral("SELECT PR_Remessa, PR_Retorno, PR_Arquivo, "
+                                                      "PR_Reimpressao FROM ZEL_Parametro "
+                                                      "ORDER BY rowid LIMIT 1"));
+    AppState &state = m_context.state;
+    if (row.next()) {
+        state.Caminho_Remessa = row.value(0).toString();
+        state.Caminho_Retorno = row.value(1).toString();
+        state.Caminho_EDI = row.value(2).toString();
+        state.Caminho_Reimpressao = row.value(3).toString();
+    }
+    state.Parametros_Invalidos = storedPathsExist(state) ? 0 : 1;
+}
+
+} // namespace zel

@@ -1,0 +1,197 @@
+#include "app/Startup.h"
+
+#include "app/Compaction.h"
+#include "app/DatabaseStartup.h"
+#include "app/DateFormatCheck.h"
+#include "app/FileAccessError.h"
+#include "app/Files.h"
+#include "app/StartupTexts.h"
+#include "database/DatabaseUpgrade.h"
+#include "database/SqlError.h"
+
+#include <QDir>
+
+#include <filesystem>
+#include <system_error>
+
+namespace zel {
+
+namespace {
+
+Message exclamation(const QString &text)
+{
+    return {text, kAppTitle, MessageIcon::Exclamation};
+}
+
+bool isPermissionRefusal(const std::error_code &error)
+{
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted
+           || error == std::errc::read_only_file_system;
+}
+
+bool isMissingPath(const std::error_code &error)
+{
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
+           || error == std::errc::no_such_device || error == std::errc::invalid_argument;
+}
+
+} // namespace
+
+Startup::Startup(AppContext &context)
+    : m_context(context), m_lock(context.programFolder()), m_shortDateText(systemShortDate)
+{
+}
+
+QString Startup::versionText()
+{
+    return QStringLiteral("ZEL ( Versão %1.%2.%3 )")
+        .arg(ZEL_VERSION_MAJOR)
+        .arg(ZEL_VERSION_MINOR)
+        .arg(ZEL_VERSION_PATCH);
+}
+
+bool Startup::offerCompaction()
+{
+    Messages &messages = m_context.messages();
+    if (!messages.ask(Message::question(StartupTexts::kCompactQuestion, StartupTexts::kCompactTitle,
+                                        Answer::No)))
+        return true;
+    if (!messages.ask(Message::question(StartupTexts::kBackupQuestion, StartupTexts::kBackupTitle,
+                                        Answer::No))) {
+        messages.show(exclamation(StartupTexts::kBackupMissing));
+        return false;
+    }
+    return compact();
+}
+
+// The file must be free: another copy of the program holding the lock makes
+// the compaction fail like any other file that cannot be reached.
+bool Startup::compact()
+{
+    Messages &messages = m_context.messages();
+    try {
+        if (m_lock.acquire() != InstanceLock::Result::Acquired)
+            throw FileAccessError(QStringLiteral("o banco de dados está em uso"));
+        Compaction(m_context.programFolder()).Compacta_Banco();
+    } catch (const FileAccessError &) {
+        messages.show(exclamation(StartupTexts::kNoCompactPermission));
+        return false;
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(StartupTexts::kErrorPrefix + error.text()));
+        return false;
+    }
+    messages.show(exclamation(StartupTexts::kCompacted));
+    return true;
+}
+
+bool Startup::checkInstance()
+{
+    switch (m_lock.acquire()) {
+    case InstanceLock::Result::Acquired:
+        return true;
+    case InstanceLock::Result::HeldByAnother:
+        m_context.messages().error(StartupTexts::kAlreadyRunning);
+        return false;
+    case InstanceLock::Result::FolderNotWritable:
+        m_context.messages().error(
+            StartupTexts::folderNotWritable(QDir::toNativeSeparators(m_context.programFolder())));
+        return false;
+    }
+    return false;
+}
+
+bool Startup::openEnvironment()
+{
+    Messages &messages = m_context.messages();
+    if (!Verifica_Formato_Data(m_shortDateText(m_context.clock().today()))) {
+        messages.error(StartupTexts::kDateFormat);
+        return false;
+    }
+    try {
+        if (!openDatabaseAndFolders() || !firstRunNotice())
+            return false;
+        Atualiza_Banco(DatabaseStartup(m_context).databaseFile(), m_context.programFolder());
+    } catch (const FileAccessError &) {
+        messages.show(exclamation(StartupTexts::kNoCompactPermission));
+        return false;
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(StartupTexts::kErrorPrefix + error.text()));
+        return false;
+    }
+    return true;
+}
+
+bool Startup::openDatabaseAndFolders()
+{
+    if (DatabaseStartup(m_context).Abre_Banco_Dados() != DatabaseStartup::Outcome::Opened)
+        return false;
+    DatabaseStartup::createWorkFolders(m_context);
+    return true;
+}
+
+// Shown once per installation: Init.log is written whatever the answer.
+bool Startup::firstRunNotice()
+{
+    const QString marker = m_context.path(QStringLiteral("Init.log"));
+    if (files::fileExists(marker))
+        return true;
+    const bool closeToRestore = m_context.messages().ask(
+        {StartupTexts::kFirstRun, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo,
+         Answer::Yes});
+    QString error;
+    if (!files::writeAtomically(marker, {}, &error))
+        throw FileAccessError(error);
+    return !closeToRestore;
+}
+
+Startup::Activation Startup::activate(bool parametersOnDisplay)
+{
+    switch (probeFolderCreation()) {
+    case Probe::Refused:
+        return Activation::CloseProgram;
+    case Probe::Failed:
+        return Activation::Continue;
+    case Probe::Passed:
+        break;
+    }
+    AppState &state = m_context.state;
+    state.Registro_Atual = QStringLiteral("0");
+    if (state.Empresa_Atual == 0)
+        m_context.screens().open({QStringLiteral("Lista_Empresas"), QStringLiteral("9")});
+    if (state.Parametros_Invalidos == 1 && !parametersOnDisplay)
+        m_context.screens().open({QStringLiteral("Parametros")});
+    return Activation::Continue;
+}
+
+// Creates Remessas/Tmp and removes it at once. A probe folder left behind
+// (empty) is removed first so that the creation is really tried.
+Startup::Probe Startup::probeFolderCreation()
+{
+    const std::filesystem::path probe(
+        (files::resolve(m_context.path(QStringLiteral("Remessas"))) + QStringLiteral("/Tmp"))
+            .toStdU16String());
+    std::error_code error;
+    std::filesystem::remove(probe, error);
+    error.clear();
+    const bool created = std::filesystem::create_directory(probe, error);
+    if (error && isPermissionRefusal(error)) {
+        m_context.messages().show(Message::plain(StartupTexts::kNoFolderPermission));
+        return Probe::Refused;
+    }
+    if (error && !isMissingPath(error)) {
+        m_context.messages().show(Message::plain(
+            QString::number(error.value()) + QStringLiteral(" - ") + QString::fromLocal8Bit(error.message())));
+        return Probe::Failed;
+    }
+    if (created)
+        std::filesystem::remove(probe, error);
+    return Probe::Passed;
+}
+
+void Startup::shutdown()
+{
+    Database::close(Database::kMain);
+    m_lock.release();
+}
+
+} // namespace zel

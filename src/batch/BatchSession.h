@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/InstanceLock.h"
+#include "app/ScreenOpener.h"
+#include "batch/ConsoleMessages.h"
+
+#include <QString>
+
+namespace zel {
+
+// One run of zel-batch on a program folder: the context every workflow
+// needs, and the opening of the folder as the program's start-up does it,
+// without its questions.
+class BatchSession {
+public:
+    // Exit codes of every command.
+    static constexpr int kSuccess = 0;
+    static constexpr int kRefused = 1;   // refused, or the database is damaged
+    static constexpr int kUnusable = 2;  // usage error or unusable program folder
+
+    explicit BatchSession(QString programFolder);
+    ~BatchSession();
+
+    // Takes the single-instance lock, opens the database (missing-database
+    // message, consistency check, parameter row), creates the work folders
+    // and runs the schema upgrades. Returns kSuccess or the exit code.
+    int open();
+
+    AppContext &context() { return m_context; }
+    ConsoleMessages &messages() { return m_messages; }
+
+    // Prints "uso: zel-batch [--pasta DIR] " + usage to standard error; returns kUnusable.
+    static int usageError(const QString &usage);
+
+private:
+    class NoScreens final : public ScreenOpener {
+    public:
+        bool open(const ScreenRequest &) override { return false; }
+    };
+
+    int openDatabase();
+
+    ConsoleMessages m_messages;
+    NoScreens m_screens;
+    SystemClock m_clock;
+    AppContext m_context;
+    InstanceLock m_lock;
+};
+
+} // namespace zel

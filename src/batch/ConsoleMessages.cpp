@@ -1,0 +1,41 @@
+#include "batch/ConsoleMessages.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace zel {
+
+Answer ConsoleMessages::show(const Message &message)
+{
+    m_shown.append(message);
+    print(message.text);
+    if (m_policy)
+        return m_policy(message);
+    return message.buttons == MessageButtons::Ok ? Answer::Ok : message.defaultAnswer;
+}
+
+std::optional<QString> ConsoleMessages::input(const QString &prompt, const QString &,
+                                              const QString &defaultText)
+{
+    print(prompt);
+    return m_inputs.isEmpty() ? defaultText : m_inputs.takeFirst();
+}
+
+QStringList ConsoleMessages::linesOf(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
+}
+
+void ConsoleMessages::print(const QString &text)
+{
+    for (const QString &line : linesOf(text)) {
+        const QByteArray bytes = line.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace zel

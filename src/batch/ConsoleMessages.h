@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Messages.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace zel {
+
+// The message seam of zel-batch: every message box is printed to standard
+// output, one line per line of the box, and every question is answered by
+// the command's policy (by default OK, or the question's preselected button).
+class ConsoleMessages final : public Messages {
+public:
+    using Policy = std::function<Answer(const Message &)>;
+
+    Answer show(const Message &message) override;
+    // Prints the prompt and answers with the next queued text, else the default.
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+
+    void setPolicy(Policy policy) { m_policy = std::move(policy); }
+    void queueInput(const QString &text) { m_inputs.append(text); }
+    const QList<Message> &shown() const { return m_shown; }
+
+    // The lines of a message box: its text split at CR LF, CR and LF.
+    static QStringList linesOf(const QString &text);
+
+private:
+    static void print(const QString &text);
+
+    Policy m_policy;
+    QStringList m_inputs;
+    QList<Message> m_shown;
+};
+
+} // namespace zel

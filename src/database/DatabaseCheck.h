@@ -1,0 +1,20 @@
+#pragma once
+
+#include "database/SqlError.h"
+
+#include <QList>
+#include <QString>
+
+namespace zel {
+
+// The engine's consistency check of a closed database file. Each problem
+// comes back as an error number and a description; a file that cannot be
+// read or is not a database is one problem, never a crash.
+class DatabaseCheck {
+public:
+    static inline const QString kCorruptNumber = QStringLiteral("11");
+
+    static QList<SqlError> problems(const QString &file);
+};
+
+} // namespace zel

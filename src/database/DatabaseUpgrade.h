@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace zel {
+
+// Brings the database file of a program folder to the current schema:
+// the schema steps, then the company-abbreviation upgrade. Runs on a
+// short-lived connection of its own. Throws SqlError when the file cannot
+// be opened or the companies cannot be read.
+void Atualiza_Banco(const QString &databaseFile, const QString &programFolder);
+
+} // namespace zel

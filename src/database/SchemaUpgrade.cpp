@@ -1,0 +1,80 @@
+#include "database/SchemaUpgrade.h"
+
+#include "database/Database.h"
+#include "database/SqlError.h"
+#include "database/Transaction.h"
+
+#include <QHash>
+
+namespace zel {
+
+namespace {
+
+const QString kFinalType = QStringLiteral("VARCHAR(30)");
+
+// Declared type of every column of `table`, by column name.
+QHash<QString, QString> columnTypes(const QSqlDatabase &db, const QString &table)
+{
+    QHash<QString, QString> types;
+    QSqlQuery columns = Database::exec(db, QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (columns.next())
+        types.insert(columns.value(1).toString(),
+                     columns.value(2).toString().remove(u' ').toUpper());
+    return types;
+}
+
+} // namespace
+
+void SchemaUpgrade::run(const QSqlDatabase &db)
+{
+    tryStatement(db, QStringLiteral("ALTER TABLE ZEL_Clientes ADD COLUMN CL_Dta_Opcao DATETIME"));
+    tryStatement(db, QStringLiteral("ALTER TABLE ZEL_Clientes ADD COLUMN CL_Tp_Opcao SMALLINT"));
+    tryStatement(db, QStringLiteral("CREATE TABLE ZEL_Linha (Linha VARCHAR(255))"));
+    try {
+        if (!returnFileNameIsFinal(db))
+            rebuildReturnFileName(db);
+    } catch (const SqlError &) {
+        // Rolled back whole: the file keeps its former state and values.
+    }
+    tryStatement(db, QStringLiteral("ALTER TABLE ZEL_Empresa ADD COLUMN EM_Sigla VARCHAR(2)"));
+    tryStatement(db, QStringLiteral("CREATE UNIQUE INDEX ID_SIGLA ON ZEL_Empresa (EM_Sigla)"));
+    tryStatement(db, QStringLiteral("UPDATE ZEL_Empresa SET EM_Sigla = '' WHERE EM_Sigla IS NULL"));
+}
+
+bool SchemaUpgrade::returnFileNameIsFinal(const QSqlDatabase &db)
+{
+    const QHash<QString, QString> types = columnTypes(db, QStringLiteral("ZEL_Remessas"));
+    return types.value(kReturnFileName) == kFinalType && !types.contains(kSpareReturnFileName);
+}
+
+bool SchemaUpgrade::tryStatement(const QSqlDatabase &db, const QString &sql)
+{
+    try {
+        Database::exec(db, sql);
+        return true;
+    } catch (const SqlError &) {
+        return false;
+    }
+}
+
+// Rebuilds RM_Nm_Arq_Ret as a column of 30 characters through the spare
+// column RM_Nm_Arq_Ret2, in one transaction. A spare column left by an
+// earlier, interrupted rebuild gives back every value the main column lacks.
+void SchemaUpgrade::rebuildReturnFileName(const QSqlDatabase &db)
+{
+    Transaction transaction(db);
+    const QHash<QString, QString> types = columnTypes(db, QStringLiteral("ZEL_Remessas"));
+    const auto run = [&db](const QString &sql) { Database::exec(db, sql); };
+    if (!types.contains(kReturnFileName))
+        run(QStringLiteral("ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret VARCHAR(30)"));
+    if (!types.contains(kSpareReturnFileName))
+        run(QStringLiteral("ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30)"));
+    run(QStringLiteral("UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret2 = COALESCE(RM_Nm_Arq_Ret, RM_Nm_Arq_Ret2)"));
+    run(QStringLiteral("ALTER TABLE ZEL_Remessas DROP COLUMN RM_Nm_Arq_Ret"));
+    run(QStringLiteral("ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret VARCHAR(30)"));
+    run(QStringLiteral("UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret = RM_Nm_Arq_Ret2"));
+    run(QStringLiteral("ALTER TABLE ZEL_Remessas DROP COLUMN RM_Nm_Arq_Ret2"));
+    transaction.commit();
+}
+
+} // namespace zel

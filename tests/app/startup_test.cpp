@@ -1,0 +1,374 @@
+#include "app/AppContext.h"
+#include "app/Files.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
+#include "app/StartupTexts.h"
+#include "database/Database.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+// One run of the program on a test folder.
+struct Run {
+    explicit Run(const TestProgramFolder &folder)
+        : context(messages, screens, clock, folder.path()), startup(context) {}
+    ~Run() { startup.shutdown(); }
+
+    ScriptedMessages messages;
+    RecordingScreenOpener screens;
+    FixedClock clock{QDateTime(QDate(2026, 3, 9), QTime(10, 0))};
+    AppContext context;
+    Startup startup;
+};
+
+QStringList parameterRows(const TestProgramFolder &folder)
+{
+    QStringList rows;
+    {
+        const QSqlDatabase db = Database::open(folder.database(), QStringLiteral("test-read"));
+        QSqlQuery query = Database::exec(db, QStringLiteral("SELECT * FROM ZEL_Parametro"));
+        while (query.next())
+            rows << QStringList{query.value(0).toString(), query.value(1).toString(),
+                                query.value(2).toString(), query.value(3).toString()}
+                        .join(u'|');
+    }
+    Database::close(QStringLiteral("test-read"));
+    return rows;
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void versionText();
+    void firstStartCreatesParametersFoldersAndMarker();
+    void firstRunNoticeYesEndsButIsNotShownAgain();
+    void existingParameterRowIsKept();
+    void missingDatabaseEndsTheProgram();
+    void unusableDatabaseFile_data();
+    void unusableDatabaseFile();
+    void damagedDatabaseGivesOneMessagePerProblem();
+    void yearFirstShortDateIsRefused();
+    void secondCopyIsRefused();
+    void staleLockIsRecovered_data();
+    void staleLockIsRecovered();
+    void compactionOffer_data();
+    void compactionOffer();
+    void compactionThatCannotRemoveTheSpareEnds();
+    void activationOpensTheMandatoryScreens_data();
+    void activationOpensTheMandatoryScreens();
+    void refusedProbeFolderClosesTheProgram();
+};
+
+void StartupTest::versionText()
+{
+    QCOMPARE(Startup::versionText(), QStringLiteral("ZEL ( Versão 1.0.0 )"));
+}
+
+void StartupTest::firstStartCreatesParametersFoldersAndMarker()
+{
+    TestProgramFolder folder;
+    Run run(folder);
+    run.messages.setNextAnswer(Answer::No); // compaction
+    run.messages.setNextAnswer(Answer::No); // first-run notice
+    QVERIFY(run.startup.offerCompaction());
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(run.startup.openEnvironment());
+
+    QCOMPARE(run.messages.shown().size(), 2);
+    const Message notice = run.messages.shown().at(1);
+    QCOMPARE(notice.text, StartupTexts::kFirstRun);
+    QCOMPARE(notice.icon, MessageIcon::Information);
+    QCOMPARE(notice.buttons, MessageButtons::YesNo);
+    QVERIFY(notice.text.contains(QStringLiteral("\r         você deverá")));
+
+    const QString base = QDir::toNativeSeparators(folder.path());
+    const QString root = QDir::toNativeSeparators(QDir::rootPath());
+    QCOMPARE(parameterRows(folder),
+             QStringList{base + "/Remessas|" + base + "/Retornos|" + root + "|" + base + "/Reimpressao"});
+    for (const char *name : {"Remessas", "Retornos", "Ret_Proc", "Reimpressao", "Init.log"})
+        QVERIFY2(QFileInfo::exists(folder.file(QLatin1String(name))), name);
+    QCOMPARE(run.context.state.Caminho_Remessa, base + "/Remessas");
+    QCOMPARE(run.context.state.Caminho_EDI, root);
+    QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(files::fileExists(root) ? 0 : 1));
+    QVERIFY(run.context.database().isOpen());
+}
+
+void StartupTest::firstRunNoticeYesEndsButIsNotShownAgain()
+{
+    TestProgramFolder folder;
+    {
+        Run first(folder);
+        first.messages.setNextAnswer(Answer::Yes);
+        QVERIFY(first.startup.checkInstance());
+        QVERIFY(!first.startup.openEnvironment());
+        QVERIFY(QFileInfo::exists(folder.file("Init.log")));
+    }
+    Run second(folder);
+    QVERIFY(second.startup.checkInstance());
+    QVERIFY(second.startup.openEnvironment());
+    QVERIFY(second.messages.shown().isEmpty());
+}
+
+void StartupTest::existingParameterRowIsKept()
+{
+    TestProgramFolder folder;
+    folder.write("init.LOG", {});
+    folder.write("edi/transfer.exe", "x");
+    folder.sql("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), "
+               "PR_Arquivo VARCHAR(255), PR_Reimpressao VARCHAR(255));"
+               "INSERT INTO ZEL_Parametro VALUES ('" + folder.path() + "', '" + folder.path()
+               + "', '" + folder.file("edi/transfer.exe") + "', '" + folder.path() + "/gone')");
+    Run run(folder);
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(run.startup.openEnvironment());
+    QVERIFY(run.messages.shown().isEmpty());
+    QCOMPARE(parameterRows(folder).size(), 1);
+    QCOMPARE(run.context.state.Caminho_Reimpressao, folder.path() + "/gone");
+    QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(1));
+    QVERIFY(!QFileInfo::exists(folder.file("Reimpressao")));
+    QVERIFY(QFileInfo::exists(folder.file("Ret_Proc")));
+}
+
+void StartupTest::missingDatabaseEndsTheProgram()
+{
+    TestProgramFolder folder;
+    QVERIFY(QFile::remove(folder.database()));
+    Run run(folder);
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(!run.startup.openEnvironment());
+    QCOMPARE(run.messages.texts(),
+             QStringList{"O Banco de Dados ( ZEL.Mdb ) não foi encontrado.\rO programa será finalizado..."});
+    QCOMPARE(run.messages.shown().first().icon, MessageIcon::Error);
+    QCOMPARE(run.messages.shown().first().title, QStringLiteral("Mensagem"));
+}
+
+void StartupTest::unusableDatabaseFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("not a database") << QByteArray(4096, 'z') << "26";
+    QTest::newRow("empty header page") << QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\xff')
+                                       << "26";
+}
+
+void StartupTest::unusableDatabaseFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, number);
+    TestProgramFolder folder;
+    folder.write("ZEL.mdb", bytes);
+    Run run(folder);
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(!run.startup.openEnvironment());
+    const QStringList texts = run.messages.texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.first().startsWith("Banco de Dados avariado...\rNúmero do erro: " + number + " ==> "),
+             qPrintable(texts.first()));
+    QCOMPARE(texts.last(), QStringLiteral("Subtitua o Banco de Dados atual,\rpor sua cópia de segurança..."
+                                          "\r\rO programa agora, será finalizado..."));
+}
+
+void StartupTest::damagedDatabaseGivesOneMessagePerProblem()
+{
+    TestProgramFolder folder;
+    folder.sql("CREATE TABLE Filler (Text VARCHAR(200));"
+               "CREATE INDEX IX_Filler ON Filler (Text)");
+    {
+        const QSqlDatabase db = Database::open(folder.database(), "fill");
+        QSqlQuery insert = Database::prepare(db, "INSERT INTO Filler VALUES (?)");
+        for (int i = 0; i < 400; ++i)
+            Database::run(insert, {QString(150, QChar(u'a' + i % 26)) + QString::number(i)});
+    }
+    Database::close("fill");
+    // Scribble over the index's pages: the table stays readable, the index no longer matches it.
+    QByteArray bytes = folder.read("ZEL.mdb");
+    const qsizetype at = bytes.lastIndexOf(QByteArray(150, 'a'));
+    QVERIFY(at > 0);
+    bytes.replace(at, 150, QByteArray(150, 'b'));
+    folder.write("ZEL.mdb", bytes);
+
+    Run run(folder);
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(!run.startup.openEnvironment());
+    const QStringList texts = run.messages.texts();
+    QVERIFY(texts.size() >= 2);
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i)
+        QVERIFY2(texts.at(i).startsWith("Banco de Dados avariado...\rNúmero do erro: 11 ==> "),
+                 qPrintable(texts.at(i)));
+    QCOMPARE(texts.last(), StartupTexts::kReplaceDatabase);
+}
+
+void StartupTest::yearFirstShortDateIsRefused()
+{
+    TestProgramFolder folder;
+    Run run(folder);
+    run.startup.setShortDateText([](const QDate &date) { return date.toString("yyyy-MM-dd"); });
+    QVERIFY(!run.startup.openEnvironment());
+    QCOMPARE(run.messages.texts(), QStringList{StartupTexts::kDateFormat});
+    QVERIFY(!run.context.database().isOpen());
+}
+
+void StartupTest::secondCopyIsRefused()
+{
+    TestProgramFolder folder;
+    Run first(folder);
+    QVERIFY(first.startup.checkInstance());
+    Run second(folder);
+    QVERIFY(!second.startup.checkInstance());
+    QCOMPARE(second.messages.texts(),
+             QStringList{"Atenção! Já existe uma chamada para este programa ativa nesta máquina. \r"
+                         "Esta 2ª chamada  será abortada."});
+    first.startup.shutdown();
+    QVERIFY(second.startup.checkInstance());
+}
+
+void StartupTest::staleLockIsRecovered_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("holder gone") << QByteArray("2147483000\nzel\n") + QSysInfo::machineHostName().toUtf8()
+                                        + "\n";
+    QTest::newRow("damaged") << QByteArray("\x01\x02garbage");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void StartupTest::staleLockIsRecovered()
+{
+    QFETCH(QByteArray, contents);
+    TestProgramFolder folder;
+    folder.write(InstanceLock::kFileName, contents);
+    QFile::setPermissions(folder.file(InstanceLock::kFileName), QFile::ReadOwner | QFile::WriteOwner);
+    Run run(folder);
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(run.messages.shown().isEmpty());
+}
+
+void StartupTest::compactionOffer_data()
+{
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("no") << QList<Answer>{Answer::No} << true << QStringList{StartupTexts::kCompactQuestion};
+    QTest::newRow("yes, no backup")
+        << QList<Answer>{Answer::Yes, Answer::No} << false
+        << QStringList{StartupTexts::kCompactQuestion, StartupTexts::kBackupQuestion, "Favor providenciar o backup!"};
+    QTest::newRow("yes, backup done")
+        << QList<Answer>{Answer::Yes, Answer::Yes} << true
+        << QStringList{StartupTexts::kCompactQuestion, StartupTexts::kBackupQuestion,
+                       "Arquivo compactado com sucesso!"};
+}
+
+void StartupTest::compactionOffer()
+{
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, goesOn);
+    QFETCH(QStringList, texts);
+    TestProgramFolder folder;
+    folder.sql("INSERT INTO ZEL_Empresa (EM_Nome, EM_Sigla) VALUES ('ALFA', 'AL')");
+    folder.write("zel_nc.mdb", "left over");
+    folder.write("Init.log", {});
+    Run run(folder);
+    for (Answer answer : answers)
+        run.messages.setNextAnswer(answer);
+    QCOMPARE(run.startup.offerCompaction(), goesOn);
+    QCOMPARE(run.messages.texts(), texts);
+
+    const Message first = run.messages.shown().first();
+    QCOMPARE(first.title, QStringLiteral("Compactação do Banco de Dados"));
+    QCOMPARE(first.defaultAnswer, Answer::No);
+    QCOMPARE(first.icon, MessageIcon::Question);
+    if (texts.size() > 2) {
+        QCOMPARE(run.messages.shown().at(1).title, QStringLiteral("Backup"));
+        QCOMPARE(run.messages.shown().at(1).defaultAnswer, Answer::No);
+        QCOMPARE(run.messages.shown().last().icon, MessageIcon::Exclamation);
+        QCOMPARE(run.messages.shown().last().title, kAppTitle);
+    }
+    QCOMPARE(QFileInfo::exists(folder.file("zel_nc.mdb")), answers.size() < 2 || !goesOn);
+    QVERIFY(run.startup.checkInstance());
+    QVERIFY(run.startup.openEnvironment());
+    QCOMPARE(Database::scalar(run.context.database(), "SELECT EM_Nome FROM ZEL_Empresa").toString(),
+             QStringLiteral("ALFA"));
+}
+
+void StartupTest::compactionThatCannotRemoveTheSpareEnds()
+{
+    TestProgramFolder folder;
+    folder.write("zel_nc.mdb/blocked", "a folder cannot be removed as a file");
+    Run run(folder);
+    run.messages.setNextAnswer(Answer::Yes);
+    run.messages.setNextAnswer(Answer::Yes);
+    QVERIFY(!run.startup.offerCompaction());
+    QCOMPARE(run.messages.texts().last(), QStringLiteral("Você não tem permissão para compactar o arquivo!"));
+    QCOMPARE(run.messages.shown().last().icon, MessageIcon::Exclamation);
+    QVERIFY(Database::open(folder.database(), "after").isOpen());
+    Database::close("after");
+}
+
+void StartupTest::activationOpensTheMandatoryScreens_data()
+{
+    QTest::addColumn<int>("company");
+    QTest::addColumn<int>("invalid");
+    QTest::addColumn<bool>("parametersOnDisplay");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("nothing to choose") << 3 << 0 << false << QStringList{};
+    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/9"};
+    QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"};
+    QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{};
+}
+
+void StartupTest::activationOpensTheMandatoryScreens()
+{
+    QFETCH(int, company);
+    QFETCH(int, invalid);
+    QFETCH(bool, parametersOnDisplay);
+    QFETCH(QStringList, opened);
+    TestProgramFolder folder;
+    Run run(folder);
+    run.context.state.Empresa_Atual = int16_t(company);
+    run.context.state.Parametros_Invalidos = int16_t(invalid);
+    run.context.state.Registro_Atual = "1.234.566";
+    QCOMPARE(run.startup.activate(parametersOnDisplay), Startup::Activation::Continue);
+    QStringList requests;
+    for (const ScreenRequest &request : run.screens.requests())
+        requests << request.screen + u'/' + request.mode;
+    QCOMPARE(requests, opened);
+    QCOMPARE(run.context.state.Registro_Atual, QStringLiteral("0"));
+    QVERIFY(!QFileInfo::exists(folder.file("Remessas/Tmp")));
+}
+
+void StartupTest::refusedProbeFolderClosesTheProgram()
+{
+    if (runningAsRoot())
+        QSKIP("permissions do not bind the superuser");
+    TestProgramFolder folder;
+    QVERIFY(QDir(folder.path()).mkdir("Remessas"));
+    QFile::setPermissions(folder.file("Remessas"), QFile::ReadOwner | QFile::ExeOwner);
+    Run run(folder);
+    QCOMPARE(run.startup.activate(false), Startup::Activation::CloseProgram);
+    QCOMPARE(run.messages.texts(),
+             QStringList{"Você não tem permissão para criar Pastas\r\nFavor procurar o responsável pela TI"});
+    QCOMPARE(run.messages.shown().first().icon, MessageIcon::None);
+    QVERIFY(run.screens.requests().isEmpty());
+    QFile::setPermissions(folder.file("Remessas"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "startup_test.moc"
