@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zel {
+
+// How the action of the return screen ended, for callers that report it.
+enum class ActionOutcome {
+    NothingChosen, // no file was selected
+    Ignored,       // a file of no known kind
+    Transferred,   // a report file moved to the processed files
+    Refused,       // a check refused the file; nothing was changed
+    Done,          // the return was applied or the clients imported
+    Failed,        // the database refused the work; it was rolled back
+};
+
+} // namespace zel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace zel {
+
+class AppContext;
+
+// The folders of the program that receive the interchange files once handled:
+// "Retornos" keeps a copy of every return, "Ret_Proc" receives the files.
+// Every step here is best effort: a failing copy leaves the file where it was.
+class HandledFiles {
+public:
+    explicit HandledFiles(const AppContext &context);
+
+    // Moves a report file to "Ret_Proc", replacing a file of that name; a file
+    // chosen inside "Ret_Proc" stays where it is.
+    void transferReport(const QString &folder, const QString &name) const;
+    // Copies a return to "Retornos" (replacing) unless it was chosen there.
+    void keepCopy(const QString &folder, const QString &name) const;
+    // Moves a handled file to "Ret_Proc" unless a file of that name is there.
+    void moveToProcessed(const QString &folder, const QString &name) const;
+
+private:
+    const AppContext &m_context;
+};
+
+} // namespace zel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QIODevice;
+
+namespace zel {
+
+// Reads text lines from a device with bounded memory. A line ends with CR LF,
+// LF alone or CR alone; the ending is not part of the line. A line longer than
+// the limit keeps its first `maxLine` bytes and the rest is skipped, so a file
+// without any line ending never fills the memory.
+class LineReader {
+public:
+    static constexpr qsizetype kMaxLine = 4096;
+
+    explicit LineReader(QIODevice &device, qsizetype maxLine = kMaxLine);
+
+    // The next line, valid until the following call; false at the end of the
+    // data or on a read error.
+    bool next(QByteArrayView &line);
+    // True when the device reported a read error.
+    bool failed() const { return m_failed; }
+    QString errorString() const;
+    // Number of lines read so far.
+    qint64 lineNumber() const { return m_lines; }
+
+private:
+    bool fill();
+
+    QIODevice &m_device;
+    qsizetype m_maxLine;
+    std::vector<char> m_buffer;
+    qsizetype m_position = 0;
+    qsizetype m_end = 0;
+    std::string m_line;
+    bool m_skipLineFeed = false;
+    bool m_atEnd = false;
+    bool m_failed = false;
+    qint64 m_lines = 0;
+};
+
+} // namespace zel

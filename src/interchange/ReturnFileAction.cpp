@@ -1,0 +1,54 @@
+#include "interchange/ReturnFileAction.h"
+
+#include "app/AppContext.h"
+#include "app/Files.h"
+#include "interchange/ClientImport.h"
+#include "interchange/InterchangeFiles.h"
+#include "interchange/HandledFiles.h"
+#include "interchange/ReturnProcessor.h"
+
+namespace zel {
+
+ReturnFileAction::ReturnFileAction(AppContext &context, Mode mode) : m_context(context), m_mode(mode) {}
+
+bool ReturnFileAction::ensureReturnFolder()
+{
+    const QString folder = m_context.state.Caminho_Retorno;
+    if (files::folderExists(folder))
+        return true;
+    const Message question{
+        QStringLiteral("Atenção. O diretório de Retorno do EDI definido na tela de Parâmetros foi removido ou "
+                       "renomeado. Quer que crie um novo ditório vazio?"),
+        QStringLiteral("Diretório não encontrado"), MessageIcon::None, MessageButtons::YesNo, Answer::Yes};
+    if (m_context.messages().show(question) == Answer::Yes) {
+        files::makeFolder(folder);
+        return true;
+    }
+    m_context.messages().show(Message::plain(
+        QStringLiteral("O Processo de retorno dos arquivos não poderá ser feito sem o diretório de Retorno do "
+                       "EDI. Retorne com o diretório. Processo de retorno cancelado.")));
+    return false;
+}
+
+ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, const Progress &progress)
+{
+    if (name.isEmpty()) {
+        m_context.messages().show(
+            {QStringLiteral("Não há arquivo selecionado."), kTitleMensagem, MessageIcon::Information});
+        return ActionOutcome::NothingChosen;
+    }
+    using InterchangeFiles::FileKind;
+    const FileKind kind = InterchangeFiles::fileKind(name);
+    if (kind == FileKind::Rap || kind == FileKind::Rel) {
+        HandledFiles(m_context).transferReport(folder, name);
+        m_context.messages().show(Message::plain(QStringLiteral("Retorno Processado, Arquivo Transferido.")));
+        return ActionOutcome::Transferred;
+    }
+    if (kind != FileKind::Cad && kind != FileKind::Dbt)
+        return ActionOutcome::Ignored;
+    if (m_mode == Mode::ImportClients)
+        return ClientImport(m_context).run(folder, name, progress);
+    return ReturnProcessor(m_context).run(folder, name, progress);
+}
+
+} // namespace zel

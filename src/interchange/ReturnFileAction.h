@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Progress.h"
+#include "interchange/ActionOutcome.h"
+
+#include <QString>
+
+namespace zel {
+
+class AppContext;
+
+// The action of the return screen on the chosen file: reports are moved to
+// the processed files, returns are processed (mode 1) or imported as clients
+// (mode 2).
+class ReturnFileAction {
+public:
+    enum class Mode { ProcessReturns = 1, ImportClients = 2 };
+
+    ReturnFileAction(AppContext &context, Mode mode);
+
+    // Before the screen shows the return folder: a missing folder is created
+    // after asking; false when the user declines and the screen must close.
+    bool ensureReturnFolder();
+
+    // `name` is the chosen file inside `folder`; empty when none is chosen.
+    ActionOutcome run(const QString &folder, const QString &name, const Progress &progress = {});
+
+private:
+    AppContext &m_context;
+    Mode m_mode;
+};
+
+} // namespace zel

@@ -1,0 +1,79 @@
+#include "interchange/ReturnWriter.h"
+
+#include "database/Database.h"
+#include "interchange/RecordLine.h"
+
+#include <QDate>
+
+namespace zel {
+
+namespace {
+
+const QString kDebitResult = QStringLiteral(
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
+    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?");
+const QString kClientOption = QStringLiteral(
+    "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente = ?");
+// One open debit of the account; the oldest, so that repeated occurrences
+// mark the debits in a fixed order.
+const QString kClientOccurrence = QStringLiteral(
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30' WHERE RM_Id = ("
+    " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente = ?"
+    " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)");
+
+} // namespace
+
+ReturnWriter::ReturnWriter(const QSqlDatabase &db, QString fileName)
+    : m_fileName(std::move(fileName)),
+      m_debit(Database::prepare(db, kDebitResult)),
+      m_option(Database::prepare(db, kClientOption)),
+      m_occurrence(Database::prepare(db, kClientOccurrence))
+{
+}
+
+void ReturnWriter::apply(const RecordLine &line)
+{
+    switch (line.code()) {
+    case 'A': header(line); break;
+    case 'F': debitResult(line); break;
+    case 'B': clientOption(line); break;
+    case 'C': clientOccurrence(line); break;
+    default: break;
+    }
+}
+
+// Every header sets the sequence number of the results that follow it; one
+// that is not a number leaves the previous one.
+void ReturnWriter::header(const RecordLine &line)
+{
+    if (const auto number = line.number(records::header::sequenceNumber))
+        m_sequenceNumber = *number;
+}
+
+// A result whose company-use field is not the number of a debit changes no row.
+void ReturnWriter::debitResult(const RecordLine &line)
+{
+    const auto id = line.number(records::debit::companyUse);
+    if (!id)
+        return;
+    const QString date = line.date(records::debit::date.start);
+    Database::run(m_debit, {line.text(records::debit::returnCode), date, date,
+                            m_sequenceNumber, m_fileName, *id});
+}
+
+// An option needs a real date and a digit for its type; anything else is skipped.
+void ReturnWriter::clientOption(const RecordLine &line)
+{
+    const QDate date = QDate::fromString(line.text(records::option::date), QStringLiteral("yyyyMMdd"));
+    const auto type = line.number(records::option::movement);
+    if (!date.isValid() || !type)
+        return;
+    Database::run(m_option, {date.toString(Qt::ISODate), int(*type), line.account()});
+}
+
+void ReturnWriter::clientOccurrence(const RecordLine &line)
+{
+    Database::run(m_occurrence, {line.account()});
+}
+
+} // namespace zel

@@ -1,0 +1,314 @@
+#include "app/AppContext.h"
+#include "database/Database.h"
+#include "interchange/ReturnFileAction.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace zel;
+using Mode = ReturnFileAction::Mode;
+
+namespace {
+
+// A record of 150 characters with the given texts at their positions.
+QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
+{
+    QByteArray line(150, ' ');
+    line[0] = code;
+    for (const auto &[start, text] : fields)
+        line.replace(start - 1, text.size(), text);
+    return line;
+}
+
+QByteArray header(const QByteArray &fileCode = "2", const QByteArray &agreement = "1234",
+                  const QByteArray &nsa = "000007")
+{
+    return record('A', {{2, fileCode}, {3, agreement}, {74, nsa}, {82, "DEBITO AUTOMATICO"}});
+}
+
+QByteArray result(const QByteArray &rowId, const QByteArray &code, const QByteArray &date)
+{
+    return record('F', {{45, date}, {68, code}, {70, rowId}});
+}
+
+QByteArray option(const QByteArray &account, const QByteArray &date, const QByteArray &type)
+{
+    return record('B', {{31, account}, {45, date}, {150, type}});
+}
+
+QByteArray occurrence(const QByteArray &account)
+{
+    return record('C', {{31, account}});
+}
+
+QByteArray lines(const QList<QByteArray> &records, const QByteArray &ending = "\r\n")
+{
+    QByteArray data;
+    for (const QByteArray &line : records)
+        data += line + ending;
+    return data;
+}
+
+} // namespace
+
+class ReturnProcessingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    test::ScriptedMessages m_messages;
+    test::RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 6), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+
+    QString returnFolder() const { return m_folder->file(QStringLiteral("EDI/Retorno")); }
+
+    void leave(const QString &name, const QByteArray &bytes)
+    {
+        m_folder->write(QStringLiteral("EDI/Retorno/") + name, bytes);
+    }
+
+    ActionOutcome process(const QString &name, Mode mode = Mode::ProcessReturns, const Progress &progress = {})
+    {
+        return ReturnFileAction(*m_context, mode).run(returnFolder(), name, progress);
+    }
+
+    // Every column a return writes, row by row, as one text.
+    QString database() const
+    {
+        QString text;
+        QSqlQuery rows = Database::exec(m_context->database(),
+                                        QStringLiteral("SELECT RM_Id, RM_Cod_Retorno, RM_Dta_Debito, "
+                                                       "RM_Dta_Processamento, RM_NSA_Ret, RM_Nm_Arq_Ret "
+                                                       "FROM ZEL_Remessas ORDER BY RM_Id"));
+        while (rows.next()) {
+            for (int i = 0; i < 6; ++i)
+                text += rows.value(i).toString() + u'|';
+            text += u'\n';
+        }
+        QSqlQuery clients = Database::exec(
+            m_context->database(),
+            QStringLiteral("SELECT CL_Cta_Corrente, CL_Dta_Opcao, CL_Tp_Opcao FROM ZEL_Clientes ORDER BY 1"));
+        while (clients.next())
+            text += clients.value(0).toString() + u'|' + clients.value(1).toString() + u'|'
+                + clients.value(2).toString() + u'\n';
+        return text;
+    }
+
+    bool inReturnFolder(const QString &name) const { return QFileInfo::exists(returnFolder() + u'/' + name); }
+    bool inProcessed(const QString &name) const { return QFileInfo::exists(m_folder->file("Ret_Proc/" + name)); }
+    bool inCopies(const QString &name) const { return QFileInfo::exists(m_folder->file("Retornos/" + name)); }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->sql(QStringLiteral(
+            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123456', 'EMPRESA', 'AB');"
+            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (2, '123', 'CURTA', 'CU');"
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (57, 1, 7, '1.234.566');"
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (58, 1, 7, '12.345.674');"
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Retorno) VALUES (59, 1, 7, '12.345.674', '');"
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (60, 1, 7, '12.345.674');"
+            "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'ANA');"
+            "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('12.345.674', 'BIA')"));
+        for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
+            QDir().mkpath(m_folder->file(QLatin1String(folder)));
+        Database::open(m_folder->database(), Database::kMain);
+        m_messages.clear();
+        m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+        m_context->state.Empresa_Atual = 1;
+        m_context->state.Caminho_Retorno = returnFolder();
+    }
+
+    void cleanup()
+    {
+        m_context.reset();
+        Database::close(Database::kMain);
+        m_folder.reset();
+    }
+
+    // One return with every kind of record, LF-only endings, lines of other
+    // letters and results that reach no debit.
+    void appliesEveryRecordOfAReturn()
+    {
+        const QByteArray data = lines({
+            header("2", "1234", "000007"),
+            result("57", "00", "20240305"),
+            record('D', {{70, "58"}}),
+            result("  ABC", "01", "20240305"),
+            result("999", "01", "20240305"),
+            option("0001234566", "20240110", "2"),
+            option("0099999999", "20240110", "1"),
+            occurrence("0012345674"),
+            occurrence("0012345674"),
+            header("2", "1234", "00A008"),
+            result("00000000000000000060", "13", "20240401"),
+            header("2", "1234", "000009"),
+            result("   58   ", "05", "20240402").left(129),
+        }, "\n");
+        leave(QStringLiteral("RET01.Dbt"), data);
+        qint64 lastDone = 0, lastTotal = 0;
+        QCOMPARE(process(QStringLiteral("RET01.Dbt"), Mode::ProcessReturns,
+                         [&](qint64 done, qint64 total) { lastDone = done; lastTotal = total; }),
+                 ActionOutcome::Done);
+
+        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET01.Dbt"_qs});
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Information);
+        QCOMPARE(database(), QStringLiteral("57|00|05/03/2024|05/03/2024|7|RET01.Dbt|\n"
+                                            "58|05|02/04/2024|02/04/2024|9|RET01.Dbt|\n"
+                                            "59|30|||||\n"
+                                            "60|13|01/04/2024|01/04/2024|7|RET01.Dbt|\n"
+                                            "1.234.566|2024-01-10|2\n"
+                                            "12.345.674||\n"));
+        QCOMPARE(lastDone, 13);
+        QCOMPARE(lastTotal, 13);
+        QVERIFY(!inReturnFolder("RET01.Dbt"));
+        QCOMPARE(m_folder->read("Ret_Proc/RET01.Dbt"), data);
+        QCOMPARE(m_folder->read("Retornos/RET01.Dbt"), data);
+    }
+
+    // The header decides before anything is copied or written.
+    void refusesAFileThatIsNotAReturnOfTheCompany_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("message");
+        const QString notDebit = QStringLiteral("Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique.");
+        const QString notReturn = QStringLiteral("Este arquivo não é um retorno...\rEdite o arquivo e verifique.");
+        const QString otherCompany = QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo...");
+        const QByteArray debit = "\r\n" + result("57", "00", "20240305") + "\r\n";
+        QTest::newRow("remittance") << header("1") + debit << 1 << notReturn;
+        QTest::newRow("other agreement") << header("2", "1235") + debit << 1 << otherCompany;
+        QTest::newRow("agreement shorter than four") << header("2", "123 ") + debit << 2 << otherCompany;
+        QTest::newRow("no company in use") << header() + debit << 0 << otherCompany;
+        QTest::newRow("other service") << record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO MANUAL"}}) + debit << 1 << notDebit;
+        QTest::newRow("header shorter than its service") << header().left(90) + debit << 1 << notDebit;
+        QTest::newRow("empty file") << QByteArray() << 1 << notDebit;
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0", 18) + debit << 1 << notDebit;
+        QTest::newRow("ten megabytes without an ending") << QByteArray(10 * 1024 * 1024, 'F') << 1 << notDebit;
+        QTest::newRow("NUL in a later line") << header() + debit + QByteArray("F\0", 2) + "\r\n" << 1
+            << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
+                              "Edite o arquivo e verifique.");
+    }
+    void refusesAFileThatIsNotAReturnOfTheCompany()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, company);
+        QFETCH(QString, message);
+        m_context->state.Empresa_Atual = int16_t(company);
+        leave(QStringLiteral("RET.Dbt"), data);
+        const QString before = database();
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Refused);
+        QCOMPARE(m_messages.texts(), QStringList{message});
+        QCOMPARE(m_messages.shown()[0].title, kTitleMensagem);
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Error);
+        QCOMPARE(database(), before);
+        QVERIFY(inReturnFolder("RET.Dbt"));
+        QVERIFY(!inProcessed("RET.Dbt"));
+    }
+
+    // A database failure in the middle of a return rolls the whole file back
+    // and keeps it in the return folder, instead of reporting it as processed.
+    void rollsBackAReturnTheDatabaseRefuses()
+    {
+        Database::exec(m_context->database(),
+                       QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ZEL_Remessas WHEN NEW.RM_Id = 60 "
+                                      "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+        leave(QStringLiteral("RET.Cad"), lines({header(), result("57", "00", "20240305"),
+                                                option("0001234566", "20240110", "2"),
+                                                result("60", "00", "20240305")}));
+        const QString before = database();
+        QCOMPARE(process(QStringLiteral("RET.Cad")), ActionOutcome::Failed);
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY2(m_messages.texts()[0].contains(u"disco cheio"), qPrintable(m_messages.texts()[0]));
+        QCOMPARE(m_messages.shown()[0].title, kAppTitle);
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::None);
+        QCOMPARE(database(), before);
+        QVERIFY(inReturnFolder("RET.Cad"));
+        QVERIFY(!inProcessed("RET.Cad"));
+    }
+
+    // Processed again while its name is in Ret_Proc: applied, but it stays.
+    void keepsAReturnWhoseNameIsAlreadyProcessed()
+    {
+        const QByteArray data = lines({header(), occurrence("0012345674")});
+        leave(QStringLiteral("RET.Dbt"), data);
+        m_folder->write(QStringLiteral("Ret_Proc/ret.DBT"), "old");
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
+        QVERIFY(inReturnFolder("RET.Dbt"));
+        QCOMPARE(m_folder->read("Ret_Proc/ret.DBT"), QByteArray("old"));
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  u"SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '30'"_qs).toInt(), 2);
+    }
+
+    // Reports are moved without being read, in both modes.
+    void movesReportsWithoutReadingThem_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("processing report, mode 1") << 1 << "BANCO.Rap";
+        QTest::newRow("report, mode 2") << 2 << "banco.REL";
+    }
+    void movesReportsWithoutReadingThem()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        leave(name, QByteArray("\0\xff garbage", 10));
+        m_folder->write("Ret_Proc/" + name, "older copy");
+        QCOMPARE(process(name, Mode(mode)), ActionOutcome::Transferred);
+        QCOMPARE(m_messages.texts(), QStringList{u"Retorno Processado, Arquivo Transferido."_qs});
+        QCOMPARE(m_messages.shown()[0].title, kAppTitle);
+        QVERIFY(!inReturnFolder(name));
+        QCOMPARE(m_folder->read("Ret_Proc/" + name), QByteArray("\0\xff garbage", 10));
+        QVERIFY(!inCopies(name));
+    }
+
+    void leavesAReportChosenInsideTheProcessedFolder()
+    {
+        m_folder->write(QStringLiteral("Ret_Proc/BANCO.Rap"), "A");
+        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns)
+                     .run(m_folder->file(QStringLiteral("Ret_Proc")), QStringLiteral("BANCO.Rap")),
+                 ActionOutcome::Transferred);
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/BANCO.Rap")), QByteArray("A"));
+    }
+
+    void asksForAFileWhenNoneIsChosen()
+    {
+        QCOMPARE(process(QString()), ActionOutcome::NothingChosen);
+        QCOMPARE(m_messages.texts(), QStringList{u"Não há arquivo selecionado."_qs});
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Information);
+    }
+
+    void offersToCreateAMissingReturnFolder_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void offersToCreateAMissingReturnFolder()
+    {
+        QFETCH(bool, create);
+        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Sumiu"));
+        m_messages.setNextAnswer(create ? Answer::Yes : Answer::No);
+        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns).ensureReturnFolder(), create);
+        QCOMPARE(m_messages.shown()[0].title, u"Diretório não encontrado"_qs);
+        QVERIFY(m_messages.texts()[0].endsWith(u"Quer que crie um novo ditório vazio?"));
+        QCOMPARE(QFileInfo(m_context->state.Caminho_Retorno).isDir(), create);
+        if (!create) {
+            QCOMPARE(m_messages.texts()[1],
+                     u"O Processo de retorno dos arquivos não poderá ser feito sem o diretório de Retorno do EDI. "
+                     "Retorne com o diretório. Processo de retorno cancelado."_qs);
+            QCOMPARE(m_messages.shown()[1].title, kAppTitle);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ReturnProcessingTest)
+#include "return_processing_test.moc"
