@@ -1,0 +1,182 @@
+#include "database/Database.h"
+#include "database/DatabaseUpgrade.h"
+#include "database/SchemaUpgrade.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+const QString kConnection = QStringLiteral("test-inspect");
+
+QString fixture(const QString &name)
+{
+    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+// Runs `query` on the folder's database and returns its rows, one text per row.
+QStringList rows(const TestProgramFolder &folder, const QString &query)
+{
+    QStringList result;
+    {
+        const QSqlDatabase db = Database::open(folder.database(), kConnection);
+        QSqlQuery q = Database::exec(db, query);
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+            result << values.join(u'|');
+        }
+    }
+    Database::close(kConnection);
+    return result;
+}
+
+QStringList columnsOf(const TestProgramFolder &folder, const QString &table)
+{
+    QStringList columns;
+    for (const QString &row : rows(folder, "PRAGMA table_info(" + table + ")")) {
+        const QStringList fields = row.split(u'|');
+        columns << fields.at(1) + u' ' + fields.at(2);
+    }
+    return columns;
+}
+
+QStringList returnFileNames(const TestProgramFolder &folder)
+{
+    return rows(folder, "SELECT RM_Id, RM_Nm_Arq_Ret FROM ZEL_Remessas ORDER BY RM_Id");
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+void upgrade(const TestProgramFolder &folder)
+{
+    Atualiza_Banco(folder.database(), folder.path());
+}
+
+} // namespace
+
+class UpgradeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oldFileReachesCurrentSchema();
+    void interruptedRebuildIsRestored_data();
+    void interruptedRebuildIsRestored();
+    void abbreviationsAlreadyGivenAreLeftAlone();
+    void nameWithoutFreeLetterStaysWithoutAbbreviation();
+};
+
+void UpgradeTest::oldFileReachesCurrentSchema()
+{
+    TestProgramFolder folder;
+    folder.sql(fixture("old_schema.sql"));
+    for (const char *name : {"Remessas/DAAL0001.txt", "Remessas/daae0002.TXT", "Remessas/DAXYZ",
+                             "Remessas/OTHER.txt", "Remessas/DAfolder/inside.txt"})
+        folder.write(QLatin1String(name), name);
+    const QStringList namesBefore = returnFileNames(folder);
+    QVERIFY(columnsOf(folder, "ZEL_Remessas").contains("RM_Nm_Arq_Ret VARCHAR(12)"));
+
+    upgrade(folder);
+
+    QVERIFY(columnsOf(folder, "ZEL_Clientes").contains("CL_Dta_Opcao DATETIME"));
+    QVERIFY(columnsOf(folder, "ZEL_Clientes").contains("CL_Tp_Opcao SMALLINT"));
+    QCOMPARE(columnsOf(folder, "ZEL_Linha"), QStringList{"Linha VARCHAR(255)"});
+    const QStringList remittanceColumns = columnsOf(folder, "ZEL_Remessas");
+    QVERIFY(remittanceColumns.contains("RM_Nm_Arq_Ret VARCHAR(30)"));
+    QVERIFY(!remittanceColumns.join(u',').contains("RM_Nm_Arq_Ret2"));
+    QCOMPARE(returnFileNames(folder), namesBefore);
+    QVERIFY(rows(folder, "PRAGMA index_list(ZEL_Empresa)").join(u',').contains("ID_SIGLA|1"));
+    QCOMPARE(rows(folder, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
+             (QStringList{"AL", "AE", "AB", "AC", "A "}));
+
+    const QStringList copies{"DAAL0001.txt", "DAXYZ", "daae0002.TXT"};
+    for (const char *company : {"CV000123", "CV000045", "CV000007", "CV000008", "CV000009"})
+        QCOMPARE(filesUnder(folder.file("Remessas/") + QLatin1String(company)), copies);
+    QVERIFY(QFileInfo::exists(folder.file("Remessas/DAAL0001.txt")));
+
+    // A second start finds everything done and writes nothing.
+    const QByteArray upgraded = folder.read("ZEL.mdb");
+    const QStringList filesBefore = filesUnder(folder.path());
+    upgrade(folder);
+    QCOMPARE(folder.read("ZEL.mdb"), upgraded);
+    QCOMPARE(filesUnder(folder.path()), filesBefore);
+}
+
+void UpgradeTest::interruptedRebuildIsRestored_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("after the spare column was added")
+        << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30)";
+    QTest::newRow("after the column was dropped")
+        << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30);"
+           "UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret2 = RM_Nm_Arq_Ret;"
+           "ALTER TABLE ZEL_Remessas DROP COLUMN RM_Nm_Arq_Ret";
+    QTest::newRow("after the empty column was added again")
+        << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30);"
+           "UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret2 = RM_Nm_Arq_Ret;"
+           "ALTER TABLE ZEL_Remessas DROP COLUMN RM_Nm_Arq_Ret;"
+           "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret VARCHAR(30)";
+}
+
+void UpgradeTest::interruptedRebuildIsRestored()
+{
+    QFETCH(QString, stop);
+    TestProgramFolder folder;
+    folder.sql("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_Nm_Arq_Ret) VALUES (1, 'A.Dbt');"
+               "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_Nm_Arq_Ret) VALUES (1, NULL);"
+               "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_Nm_Arq_Ret) VALUES (2, 'B.Dbt')");
+    const QStringList names = returnFileNames(folder);
+    folder.sql(stop);
+
+    upgrade(folder);
+
+    QCOMPARE(returnFileNames(folder), names);
+    const QStringList columns = columnsOf(folder, "ZEL_Remessas");
+    QVERIFY(columns.contains("RM_Nm_Arq_Ret VARCHAR(30)"));
+    QVERIFY(!columns.join(u',').contains("RM_Nm_Arq_Ret2"));
+}
+
+void UpgradeTest::abbreviationsAlreadyGivenAreLeftAlone()
+{
+    TestProgramFolder folder;
+    folder.sql("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ALFA', 'XY');"
+               "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('2', 'BETA')");
+    folder.write("Remessas/DAXY0001.txt", "x");
+    upgrade(folder);
+    QCOMPARE(rows(folder, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"XY", ""}));
+    QCOMPARE(filesUnder(folder.file("Remessas")), QStringList{"DAXY0001.txt"});
+}
+
+void UpgradeTest::nameWithoutFreeLetterStaysWithoutAbbreviation()
+{
+    TestProgramFolder folder;
+    folder.sql("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('1', 'ZZ');"
+               "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('x', 'ZZ');"
+               "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('3', 'Q')");
+    upgrade(folder);
+    QCOMPARE(rows(folder, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
+             (QStringList{"ZZ", "<null>", "<null>"}));
+    QCOMPARE(filesUnder(folder.file("Remessas")), (QStringList{"CV000000", "CV000001", "CV000003"}));
+}
+
+QTEST_GUILESS_MAIN(UpgradeTest)
+#include "upgrade_test.moc"
