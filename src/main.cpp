@@ -1,3 +1,10 @@
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/Startup.h"
+#include "app/screens/Menu.h"
+#include "app/screens/ScreenRegistry.h"
+#include "app/screens/WidgetMessages.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,5 +18,19 @@ int main(int argc, char **argv)
     if (translator.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
-    return 0;
+
+    zel::WidgetMessages messages;
+    zel::ScreenRegistry screens;
+    zel::registerAllScreens(screens);
+    const zel::SystemClock clock;
+    zel::AppContext context(messages, screens, clock, QCoreApplication::applicationDirPath());
+    screens.setContext(&context);
+
+    zel::Startup startup(context);
+    zel::Menu menu(context, &startup);
+    if (!menu.load())
+        return 1;
+    menu.showMaximized();
+    menu.queueActivation();
+    return app.exec();
 }

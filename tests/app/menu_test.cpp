@@ -1,0 +1,158 @@
+#include "app/AppContext.h"
+#include "app/screens/Menu.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+using namespace zel;
+using test::RecordingScreenOpener;
+using test::ScriptedMessages;
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void treeAndStatusBar();
+    void keys_data();
+    void keys();
+    void clickRunsTheNode();
+    void sairShowsTheClosingScreenThenCloses();
+    void activationShowsTheCompanyInUse();
+
+private:
+    QTreeWidgetItem *node(const QString &text) const;
+    QStringList requested() const;
+
+    ScriptedMessages m_messages;
+    RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
+    AppContext m_context{m_messages, m_screens, m_clock, QStringLiteral(ZEL_FIXTURES_DIR)};
+    std::unique_ptr<Menu> m_menu;
+    QTreeWidget *m_tree = nullptr;
+};
+
+void MenuTest::init()
+{
+    m_screens.clear();
+    m_messages.clear();
+    m_context.state = AppState();
+    m_menu = std::make_unique<Menu>(m_context);
+    QVERIFY(m_menu->load());
+    m_menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
+    m_tree = m_menu->findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+    QVERIFY(m_tree);
+    m_tree->setFocus();
+}
+
+void MenuTest::cleanup()
+{
+    m_menu.reset();
+}
+
+QTreeWidgetItem *MenuTest::node(const QString &text) const
+{
+    const QList<QTreeWidgetItem *> found = m_tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.value(0);
+}
+
+QStringList MenuTest::requested() const
+{
+    QStringList screens;
+    for (const ScreenRequest &request : m_screens.requests())
+        screens << request.screen + u'|' + request.mode;
+    return screens;
+}
+
+void MenuTest::treeAndStatusBar()
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        texts << ((*it)->parent() ? QStringLiteral("-") : QString()) + (*it)->text(0);
+    QCOMPARE(texts, QStringList({"Empresa", "Cadastrar", "-Clientes", "Lote de Dados", "-Criar Novo Lote",
+                                 "-Consultar lote Existente", "-Excluir um Lote", "Arquivos", "-Gerar Remessa",
+                                 "-Processar Retorno", "-Consultar Arquivo", "-Remessa", "-Retorno", "Relatório",
+                                 "-Borderô de Remessa", "-Crítica de Retorno", "-Clientes Cadastrados",
+                                 "-Totais de Remessas por Cliente", "-Reimpressão da Crítica de Retorno",
+                                 "Importar Clientes", "EDI Velantis", "Parâmetros", "Sair"}));
+    QCOMPARE(node("Remessa")->parent()->text(0), QStringLiteral("Consultar Arquivo"));
+    QVERIFY(m_tree->selectedItems().isEmpty());
+    QCOMPARE(m_menu->windowTitle(), QStringLiteral("DÉBITO AUTOMÁTICO"));
+    QCOMPARE(m_menu->findChild<QLabel *>(QStringLiteral("Panel1"))->text(), QStringLiteral("ZEL ( Versão 1.0.0 )"));
+    QCOMPARE(m_menu->findChild<QLabel *>(QStringLiteral("Panel2"))->text(), QStringLiteral("VELANTIS"));
+}
+
+void MenuTest::keys_data()
+{
+    QTest::addColumn<QString>("selected"); // empty: no node selected
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("selectedAfter");
+
+    QTest::newRow("letter") << "Parâmetros" << int(Qt::Key_X) << "Parametros|" << "Parâmetros";
+    QTest::newRow("digit") << "Consultar lote Existente" << int(Qt::Key_7) << "Lista_Reg_Lote|1"
+                           << "Consultar lote Existente";
+    QTest::newRow("Enter") << "Excluir um Lote" << int(Qt::Key_Return) << "Lista_Reg_Lote|2" << "Excluir um Lote";
+    QTest::newRow("Esc") << "Empresa" << int(Qt::Key_Escape) << "Lista_Empresas|" << "Empresa";
+    QTest::newRow("arrow only moves") << "Empresa" << int(Qt::Key_Down) << "" << "Cadastrar";
+    QTest::newRow("group node") << "Relatório" << int(Qt::Key_A) << "" << "Relatório";
+    QTest::newRow("nothing selected") << "" << int(Qt::Key_X) << "" << "";
+}
+
+void MenuTest::keys()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, key);
+    QFETCH(QString, request);
+    QFETCH(QString, selectedAfter);
+    if (!selected.isEmpty())
+        m_tree->setCurrentItem(node(selected));
+
+    QTest::keyClick(m_tree, Qt::Key(key));
+
+    QCOMPARE(requested(), request.isEmpty() ? QStringList() : QStringList{request});
+    const QList<QTreeWidgetItem *> now = m_tree->selectedItems();
+    QCOMPARE(now.isEmpty() ? QString() : now.first()->text(0), selectedAfter);
+}
+
+void MenuTest::clickRunsTheNode()
+{
+    QTreeWidgetItem *item = node("Importar Clientes");
+    m_tree->scrollToItem(item);
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, m_tree->visualItemRect(item).center());
+    QCOMPARE(requested(), QStringList{"Processar_Retorno|2"});
+}
+
+void MenuTest::sairShowsTheClosingScreenThenCloses()
+{
+    bool visibleDuringClosingScreen = false;
+    m_screens.setAction([&](const ScreenRequest &) {
+        visibleDuringClosingScreen = m_menu->isVisible();
+        return true;
+    });
+    m_tree->setCurrentItem(node("Sair"));
+    QTest::keyClick(m_tree, Qt::Key_Return);
+    m_screens.setAction({});
+
+    QCOMPARE(requested(), QStringList{"Tela_Final|"});
+    QVERIFY(visibleDuringClosingScreen);
+    QVERIFY(!m_menu->isVisible());
+}
+
+void MenuTest::activationShowsTheCompanyInUse()
+{
+    auto *panel = m_menu->findChild<QLabel *>(QStringLiteral("Panel2"));
+    m_context.state.Empresa_Status = QStringLiteral("3 - PADARIA");
+    m_menu->queueActivation();
+    QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
+    QTRY_COMPARE(panel->text(), QStringLiteral("3 - PADARIA"));
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
