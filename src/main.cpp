@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char **argv)
@@ -30,7 +31,10 @@ int main(int argc, char **argv)
     zel::Menu menu(context, &startup);
     if (!menu.load())
         return 1;
+    // Maximised also where no window manager does it.
+    menu.setGeometry(menu.screen()->availableGeometry());
     menu.showMaximized();
+    menu.activateWindow();
     menu.queueActivation();
     return app.exec();
 }

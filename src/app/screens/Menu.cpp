@@ -166,6 +166,7 @@ void Menu::buildTree()
     }
     m_tree->expandAll();
     m_tree->clearSelection();
+    m_tree->setFocus();
 }
 
 bool Menu::load()
