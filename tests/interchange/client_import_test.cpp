@@ -1,0 +1,208 @@
+#include "app/AppContext.h"
+#include "database/Database.h"
+#include "interchange/Cp1252.h"
+#include "interchange/ReturnFileAction.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+// An import line: name 1-30, identification 31-55, account 56-69.
+QByteArray client(const QByteArray &name, const QByteArray &id, const QByteArray &account)
+{
+    return name.leftJustified(30, ' ') + id.leftJustified(25, ' ') + account;
+}
+
+const QString kRefusals = QStringLiteral("Abra o Arquivo < Cliente.log > que se\rencontrar na mesma pasta do "
+                                         "programa.\rVerifique as Contas Correntes não importadas\rpor "
+                                         "inconsistência...");
+const QString kImported = QStringLiteral("Os clientes com Contas Correntes válidas foram importadas...");
+
+} // namespace
+
+class ClientImportTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    test::ScriptedMessages m_messages;
+    test::RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 6), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+
+    ActionOutcome import(const QString &name, const QByteArray &bytes)
+    {
+        m_folder->write(QStringLiteral("Entrada/") + name, bytes);
+        return importAgain(name);
+    }
+    ActionOutcome importAgain(const QString &name)
+    {
+        return ReturnFileAction(*m_context, ReturnFileAction::Mode::ImportClients)
+            .run(m_folder->file(QStringLiteral("Entrada")), name);
+    }
+
+    QStringList rows(const QString &sql) const
+    {
+        QStringList result;
+        QSqlQuery query = Database::exec(m_context->database(), sql);
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << query.value(i).toString();
+            result << columns.join(u'|');
+        }
+        return result;
+    }
+    QStringList clients() const
+    {
+        return rows(QStringLiteral("SELECT CL_Cta_Corrente, CL_Nome, CL_Id_Emp, CL_Selecionado FROM ZEL_Clientes "
+                                   "ORDER BY CL_Cta_Corrente"));
+    }
+    QStringList staged() const
+    {
+        const QString connection = QStringLiteral("staging-check");
+        QStringList result;
+        {
+            QSqlDatabase db = Database::open(m_folder->file(QStringLiteral("Import.Mdb")), connection);
+            QSqlQuery query = Database::exec(db, QStringLiteral("SELECT CL_Cta_Corrente, CL_Selecionado "
+                                                                "FROM ZEL_Clientes ORDER BY rowid"));
+            while (query.next())
+                result << query.value(0).toString() + u'|' + query.value(1).toString();
+        }
+        Database::close(connection);
+        return result;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Selecionado) "
+                                     "VALUES ('12.345.674', 'JA CADASTRADA', 'SIM')"));
+        QDir().mkpath(m_folder->file(QStringLiteral("Ret_Proc")));
+        Database::open(m_folder->database(), Database::kMain);
+        m_messages.clear();
+        m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    }
+
+    void cleanup()
+    {
+        m_context.reset();
+        Database::close(Database::kMain);
+        m_folder.reset();
+    }
+
+    void importsValidNewAccountsAndLogsTheRest()
+    {
+        m_folder->write(QStringLiteral("Cliente.log"), "log of an older import\r\n");
+        const QByteArray file = client("maria jos\xe9", "M-1", "0001234566") + "\r\n"
+            + client("DUPLICADA", "D-1", "00001234567-4") + "\r\n"           // 12.345.674, registered
+            + client("ERRADA", "E-1", "  12.345.678  ") + "\r\n"             // wrong check digit
+            + client("CURTA", "C-1", "") + "\r\n"                            // line of 55 characters
+            + client("SEGUNDA VEZ", "S-1", "1234566") + "\n"                 // same account again
+            + client("ZEROS", "Z-1", "00000000000000") + "\n";              // 0.000.000
+        QCOMPARE(import(QStringLiteral("CLIENTES.Cad"), file), ActionOutcome::Done);
+
+        QCOMPARE(m_messages.texts(), (QStringList{kRefusals, kImported}));
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Information);
+        QCOMPARE(m_messages.shown()[1].icon, MessageIcon::Information);
+        QCOMPARE(clients(), (QStringList{
+                                u"0.000.000|ZEROS                         |Z-1                      |NAO"_qs,
+                                QString::fromUtf8("1.234.566|MARIA JOSÉ                    |M-1                      |NAO"),
+                                u"12.345.674|JA CADASTRADA||SIM"_qs,
+                            }));
+        QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")),
+                 *Cp1252::encode(QString::fromUtf8("A conta:   12.345.678   é inválida.\r\n"
+                                                   "A conta:  é inválida.\r\n")));
+        QCOMPARE(staged(), (QStringList{u"1.234.566|NAO"_qs, u"12.345.674|NAO"_qs, u"1.234.566|NAO"_qs,
+                                        u"0.000.000|NAO"_qs}));
+        QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/CLIENTES.Cad"))));
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/CLIENTES.Cad")), file);
+
+        // The same file again adds nothing, and without refusals no log is left.
+        m_messages.clear();
+        const QByteArray valid = client("maria", "M-1", "0001234566") + "\r\n";
+        QCOMPARE(import(QStringLiteral("CLIENTES.Dbt"), valid), ActionOutcome::Done);
+        QCOMPARE(m_messages.texts(), QStringList{kImported});
+        QCOMPARE(clients().size(), 3);
+        QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Cliente.log"))));
+        QCOMPARE(staged(), QStringList{u"1.234.566|NAO"_qs});
+    }
+
+    // Files refused before anything changes: the log of the last import and
+    // the staged clients stay, the file stays where it is.
+    void refusesWhatCannotBeImported_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("withStaging");
+        QTest::addColumn<QString>("message");
+        const QByteArray valid = client("ANA", "A-1", "1234566") + "\r\n";
+        QTest::newRow("Import.Mdb missing") << valid << false
+            << QStringLiteral("O Banco de Dados ( Import.Mdb ) não foi encontrado.\rNão será possível a importação...");
+        QTest::newRow("undefined byte") << valid + client("B\x81", "B-1", "1234566") << true
+            << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 2 tem caracteres inválidos.\r"
+                              "Nenhum cliente foi importado.");
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << true
+            << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 1 tem caracteres inválidos.\r"
+                              "Nenhum cliente foi importado.");
+    }
+    void refusesWhatCannotBeImported()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, withStaging);
+        QFETCH(QString, message);
+        QCOMPARE(import(QStringLiteral("OLD.Cad"), client("VELHA", "V-1", "0.000.000") + "\r\n" + client("X", "", "1")),
+                 ActionOutcome::Done);
+        const QByteArray log = m_folder->read(QStringLiteral("Cliente.log"));
+        QVERIFY(!log.isEmpty());
+        if (!withStaging)
+            QVERIFY(QFile::remove(m_folder->file(QStringLiteral("Import.Mdb"))));
+        m_messages.clear();
+        const QStringList before = clients();
+        QCOMPARE(import(QStringLiteral("NOVOS.Cad"), bytes), ActionOutcome::Refused);
+        QCOMPARE(m_messages.texts(), QStringList{message});
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Error);
+        QCOMPARE(clients(), before);
+        QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")), log);
+        if (withStaging)
+            QCOMPARE(staged(), QStringList{u"0.000.000|NAO"_qs});
+        QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/NOVOS.Cad"))));
+    }
+
+    // A database failure rolls both files back and keeps the import file.
+    void rollsBackAnImportTheDatabaseRefuses()
+    {
+        m_folder->write(QStringLiteral("Cliente.log"), "previous\r\n");
+        Database::exec(m_context->database(),
+                       QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ZEL_Clientes "
+                                      "WHEN NEW.CL_Nome LIKE 'FALHA%' BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+        const QStringList before = clients();
+        QCOMPARE(import(QStringLiteral("NOVOS.Cad"), client("ANA", "A-1", "1234566") + "\r\n"
+                                                         + client("ERRADA", "E-1", "1234567") + "\r\n"
+                                                         + client("FALHA", "F-1", "0.000.000") + "\r\n"),
+                 ActionOutcome::Failed);
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY(m_messages.texts()[0].contains(u"disco cheio"));
+        QCOMPARE(m_messages.shown()[0].title, kAppTitle);
+        QCOMPARE(clients(), before);
+        QVERIFY(staged().isEmpty());
+        QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")), QByteArray("previous\r\n"));
+        QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/NOVOS.Cad"))));
+        // The staging database is detached again: a later import works.
+        Database::exec(m_context->database(), QStringLiteral("DROP TRIGGER refuse"));
+        m_messages.clear();
+        QCOMPARE(importAgain(QStringLiteral("NOVOS.Cad")), ActionOutcome::Done);
+        QCOMPARE(clients().size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(ClientImportTest)
+#include "client_import_test.moc"
