@@ -1,5 +1,7 @@
 #include "batch/BatchCommand.h"
 #include "batch/BatchSession.h"
+#include "batch/ImportarCommand.h"
+#include "batch/RetornoCommand.h"
 #include "batch/VerifyCommand.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@ namespace {
 // One line per command.
 const BatchCommand kCommands[] = {
     {"verificar", "verificar", runVerificar},
+    {"retorno", "retorno --empresa CODIGO ARQUIVO", runRetorno},
+    {"importar", "importar ARQUIVO", runImportar},
 };
 
 int usage()

@@ -1,0 +1,31 @@
+#include "batch/BatchFileAction.h"
+
+#include "batch/BatchSession.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zel {
+
+int runFileAction(BatchSession &session, ReturnFileAction::Mode mode, const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        session.messages().show(Message::error(QStringLiteral("Arquivo não encontrado: ")
+                                               + QDir::toNativeSeparators(file)));
+        return BatchSession::kUnusable;
+    }
+    switch (ReturnFileAction(session.context(), mode).run(info.absolutePath(), info.fileName())) {
+    case ActionOutcome::Done:
+    case ActionOutcome::Transferred:
+        return BatchSession::kSuccess;
+    case ActionOutcome::NothingChosen:
+    case ActionOutcome::Ignored:
+    case ActionOutcome::Refused:
+    case ActionOutcome::Failed:
+        break;
+    }
+    return BatchSession::kRefused;
+}
+
+} // namespace zel

@@ -1,0 +1,211 @@
+#include "database/Database.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+Result runBatch(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return {process.exitCode(), lines};
+}
+
+QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
+{
+    QByteArray line(150, ' ');
+    line[0] = code;
+    for (const auto &[start, text] : fields)
+        line.replace(start - 1, text.size(), text);
+    return line + "\r\n";
+}
+
+QByteArray header(const QByteArray &agreement = "1234")
+{
+    return record('A', {{2, "2"}, {3, agreement}, {74, "000007"}, {82, "DEBITO AUTOMATICO"}});
+}
+
+// A return with one result for each of the debits 1..count.
+QByteArray returnOf(int count)
+{
+    QByteArray data = header();
+    for (int id = 1; id <= count; ++id)
+        data += record('F', {{45, "20240305"}, {68, "00"}, {70, QByteArray::number(id)}});
+    return data;
+}
+
+qint64 scalar(const TestProgramFolder &folder, const QString &sql)
+{
+    qint64 value = -1;
+    {
+        const QSqlDatabase db = Database::open(folder.database(), QStringLiteral("check"));
+        value = Database::scalar(db, sql).toLongLong();
+    }
+    Database::close(QStringLiteral("check"));
+    return value;
+}
+
+void addDebits(const TestProgramFolder &folder, int count)
+{
+    folder.sql(QStringLiteral(
+        "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123456', 'EMPRESA', 'AB');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) SELECT i, 1, 7, '1.234.566' FROM n")
+                   .arg(count));
+}
+
+qint64 applied(const TestProgramFolder &folder)
+{
+    return scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '00'"));
+}
+
+} // namespace
+
+class BatchReturnsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void processesAReturn()
+    {
+        TestProgramFolder folder;
+        addDebits(folder, 3);
+        folder.write(QStringLiteral("EDI/RET.Dbt"), returnOf(3));
+        const Result result = runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
+        QCOMPARE(result.lines, QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(applied(folder), 3);
+        QVERIFY(!QFileInfo::exists(folder.file("EDI/RET.Dbt")));
+        QCOMPARE(folder.read("Ret_Proc/RET.Dbt"), returnOf(3));
+        QCOMPARE(folder.read("Retornos/RET.Dbt"), returnOf(3));
+    }
+
+    void refusesWhatItCannotProcess_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // FILE stands for the return file
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("other agreement") << QStringList{"retorno", "--empresa", "1", "FILE"} << header("9999") << 1
+                                         << QStringList{u"Este retorno não pertence a"_qs,
+                                                        u"Empresa cadastrada neste aplicativo..."_qs};
+        QTest::newRow("unknown company") << QStringList{"retorno", "--empresa", "9", "FILE"} << header() << 1
+                                         << QStringList{u"Empresa não cadastrada: 9"_qs};
+        QTest::newRow("missing file") << QStringList{"retorno", "--empresa", "1", "NONE"} << header() << 2
+                                      << QStringList{};
+        QTest::newRow("company not a number") << QStringList{"retorno", "--empresa", "AB", "FILE"} << header() << 2
+                                              << QStringList{};
+        QTest::newRow("no company") << QStringList{"retorno", "FILE"} << header() << 2 << QStringList{};
+        QTest::newRow("import without file") << QStringList{"importar"} << header() << 2 << QStringList{};
+        QTest::newRow("import of a binary file") << QStringList{"importar", "FILE"} << QByteArray("\0\0", 2) << 1
+                                                 << QStringList{u"O arquivo RET.Dbt não é um arquivo texto: a linha 1 tem caracteres inválidos."_qs,
+                                                                u"Nenhum cliente foi importado."_qs};
+    }
+    void refusesWhatItCannotProcess()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, data);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        TestProgramFolder folder;
+        addDebits(folder, 1);
+        folder.write(QStringLiteral("EDI/RET.Dbt"), data);
+        arguments.replaceInStrings(QRegularExpression("^FILE$"), folder.file("EDI/RET.Dbt"));
+        arguments.replaceInStrings(QRegularExpression("^NONE$"), folder.file("EDI/NONE.Dbt"));
+        const Result result = runBatch(QStringList{"--pasta", folder.path()} + arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        if (exitCode != 2 || !lines.isEmpty())
+            QCOMPARE(result.lines, lines);
+        QCOMPARE(applied(folder), 0);
+        QCOMPARE(folder.read("EDI/RET.Dbt"), data);
+    }
+
+    void importsClients()
+    {
+        TestProgramFolder folder;
+        const QByteArray file = QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n"
+            + QByteArray("bia").leftJustified(55, ' ') + "1234567\r\n";
+        folder.write(QStringLiteral("Entrada/CLI.Cad"), file);
+        const Result result = runBatch({"--pasta", folder.path(), "importar", folder.file("Entrada/CLI.Cad")});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines, (QStringList{u"Abra o Arquivo < Cliente.log > que se"_qs,
+                                            u"encontrar na mesma pasta do programa."_qs,
+                                            u"Verifique as Contas Correntes não importadas"_qs,
+                                            u"por inconsistência..."_qs,
+                                            u"Os clientes com Contas Correntes válidas foram importadas..."_qs}));
+        QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE CL_Nome LIKE 'ANA%'")), 1);
+        QCOMPARE(folder.read("Ret_Proc/CLI.Cad"), file);
+    }
+
+    // Killed at any moment, a return is applied whole or not at all, and it
+    // leaves the return folder only once applied; no folder ever holds a
+    // partial copy under the file's name.
+    void aKilledProcessingNeverHalfApplies()
+    {
+        constexpr int debits = 20000;
+        const QByteArray data = returnOf(debits);
+        qint64 duration = 0;
+        {
+            TestProgramFolder folder;
+            addDebits(folder, debits);
+            folder.write(QStringLiteral("EDI/RET.Dbt"), data);
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")}).exitCode, 0);
+            duration = timer.elapsed();
+        }
+        int killedBeforeCommit = 0;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            TestProgramFolder folder;
+            addDebits(folder, debits);
+            folder.write(QStringLiteral("EDI/RET.Dbt"), data);
+            QProcess child;
+            child.start(QStringLiteral(ZEL_BATCH_EXECUTABLE),
+                        {"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
+            QVERIFY(child.waitForStarted());
+            QThread::msleep(QRandomGenerator::global()->bounded(duration + 1));
+            child.kill();
+            child.waitForFinished();
+
+            const qint64 done = applied(folder);
+            QVERIFY2(done == 0 || done == debits, qPrintable(QString::number(done)));
+            QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")), 0);
+            const bool waiting = QFileInfo::exists(folder.file("EDI/RET.Dbt"));
+            if (done == 0) {
+                ++killedBeforeCommit;
+                QVERIFY(waiting);
+            }
+            for (const char *copy : {"EDI/RET.Dbt", "Retornos/RET.Dbt", "Ret_Proc/RET.Dbt"}) {
+                if (QFileInfo::exists(folder.file(QLatin1String(copy))))
+                    QCOMPARE(folder.read(QLatin1String(copy)), data);
+            }
+            // The next run finishes the job.
+            if (waiting) {
+                QCOMPARE(runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")}).exitCode, 0);
+                QCOMPARE(applied(folder), debits);
+            }
+        }
+        qInfo("killed before the commit in %d of 8 runs (a run takes %lld ms)", killedBeforeCommit, duration);
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchReturnsTest)
+#include "batch_returns_test.moc"
