@@ -72,13 +72,22 @@ RecordBuilder &RecordBuilder::number(const char *field, int width, qint64 value)
     return digits(field, width, QString::number(value));
 }
 
+RecordBuilder &RecordBuilder::amount(const char *field, int width, std::optional<Centavos> value)
+{
+    if (!value)
+        refuse(field, width, QStringLiteral("não é um valor."));
+    return number(field, width, value->value());
+}
+
 RecordBuilder &RecordBuilder::digits(const char *field, int width, QStringView value)
 {
     if (value.isEmpty() || !std::all_of(value.begin(), value.end(), isDigit))
         refuse(field, width, quoted(value) + QStringLiteral(" não é um número."));
     if (value.size() > width) {
         refuse(field, width,
-               value.toString() + QStringLiteral(" não cabe em %1 dígitos.").arg(width));
+               value.toString()
+                   + (width == 1 ? QStringLiteral(" não cabe em 1 dígito.")
+                                 : QStringLiteral(" não cabe em %1 dígitos.").arg(width)));
     }
     m_bytes.append(width - value.size(), '0');
     for (const QChar c : value)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "interchange/Centavos.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 namespace zel {
 
@@ -29,6 +32,8 @@ public:
     RecordBuilder &blanks(int width);
     // An N field from a number that may not be negative.
     RecordBuilder &number(const char *field, int width, qint64 value);
+    // An N field of centavos; a missing amount is refused.
+    RecordBuilder &amount(const char *field, int width, std::optional<Centavos> value);
     // An N field from a text that must be one or more digits.
     RecordBuilder &digits(const char *field, int width, QStringView value);
 

@@ -16,7 +16,7 @@ struct Debit {
     QString clientId;                 // the client's identification at the company; may be empty
     QString account;                  // as stored, with dots
     QDate dueDate;
-    Centavos amount;
+    std::optional<Centavos> amount;   // nothing when the stored value is no amount
     qint64 rowId = 0;                 // RM_Id, brought back by the return
     std::optional<QString> cpfCnpj;   // nothing when null
     QString movement;                 // "0" normal debit, "1" cancellation

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "interchange/StepFailure.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace zel {
+
+class AppContext;
+class RemittanceLot;
+class RemittanceOutput;
+
+// Writes the remittance file of one lot of the company in use: the checks and
+// questions before it, the local file in the company folder and the copy in
+// the transfer program's pickup folder. A failing step is offered again until
+// the user gives up, which leaves both folders as they were.
+class Gerar_Remessa {
+public:
+    enum class Outcome { Generated, Stopped };
+
+    Gerar_Remessa(AppContext &context, qint64 lot);
+
+    Outcome run();
+
+private:
+    using Step = std::function<std::optional<StepFailure>()>;
+
+    bool foldersReady();
+    bool folderReady(const QString &folder, const QString &question, const QString &refusal);
+    bool lotReady(const RemittanceLot &rows, QString &agreement, QString &companyName);
+    bool retrying(const Step &step);
+    std::optional<StepFailure> writeFiles(RemittanceOutput &output, const RemittanceLot &rows,
+                                          const QString &agreement, const QString &companyName);
+    bool refuse(const QString &text);
+
+    AppContext &m_context;
+    qint64 m_lot;
+    QString m_companyFolder;
+};
+
+} // namespace zel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "interchange/RemittanceRecords.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace zel {
+
+// The rows a remittance is written from: the company of an agreement and
+// the debits of one lot of a company. Queries throw SqlError.
+class RemittanceLot {
+public:
+    struct Company {
+        QString agreement;
+        QString name;
+    };
+    // What must hold before a lot's file is written.
+    struct Summary {
+        qint64 debits = 0;
+        bool dueDateMissing = false;  // a due date that names no date, empty included
+        bool valueMissing = false;    // a value that is no amount, empty included
+    };
+
+    RemittanceLot(QSqlDatabase db, qint64 company, qint64 lot);
+
+    // The first company whose agreement code is `agreement` (null counts as empty).
+    std::optional<Company> companyOf(const QString &agreement) const;
+    Summary summary() const;
+    // Every debit of the lot in the text order of its account, read one row
+    // at a time.
+    void forEachDebit(const std::function<void(const RemittanceRecords::Debit &)> &each) const;
+
+private:
+    QSqlDatabase m_db;
+    qint64 m_company;
+    qint64 m_lot;
+};
+
+} // namespace zel

@@ -1,0 +1,390 @@
+#include "app/AppContext.h"
+#include "database/Database.h"
+#include "interchange/Gerar_Remessa.h"
+#include "interchange/InterchangeFiles.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace zel;
+
+namespace {
+
+const QString kConfirm = QStringLiteral(
+    "Atenção: Após gerar a remessa, você não poderá mais editar o lote associado a ela, deseja "
+    "continuar?");
+const QString kReplace = QStringLiteral(
+    "Já existe um arquivo gerado para esta remessa...\r\rDeseja substitui-lo?");
+
+// Scripted answers, plus an action run when a message is shown: it plays
+// what the user or another program does meanwhile.
+class ActingMessages final : public Messages {
+public:
+    explicit ActingMessages(test::ScriptedMessages &script) : m_script(script) {}
+    Answer show(const Message &message) override
+    {
+        if (m_action)
+            m_action(message);
+        return m_script.show(message);
+    }
+    std::optional<QString> input(const QString &p, const QString &t, const QString &d) override
+    {
+        return m_script.input(p, t, d);
+    }
+    void setAction(std::function<void(const Message &)> action) { m_action = std::move(action); }
+
+private:
+    test::ScriptedMessages &m_script;
+    std::function<void(const Message &)> m_action;
+};
+
+QByteArray expectedFile()
+{
+    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/DAAB0007.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class GerarRemessaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writesTheLotAndItsPickupCopy();
+    void stopsBeforeWriting_data();
+    void stopsBeforeWriting();
+    void refusedConfirmationWritesNothing();
+    void missingFolders_data();
+    void missingFolders();
+    void replacingAnEarlierFile_data();
+    void replacingAnEarlierFile();
+    void givingUpLeavesBothFoldersAsTheyWere_data();
+    void givingUpLeavesBothFoldersAsTheyWere();
+    void retriedStepSucceeds();
+    void vanishedCompanyFolderIsCreatedAgain();
+
+private:
+    Gerar_Remessa::Outcome generate() { return Gerar_Remessa(*m_context, 7).run(); }
+    QString companyFolder() const { return m_folder->file(QStringLiteral("Remessas/CV000123")); }
+    QString localFile() const { return companyFolder() + QStringLiteral("/DAAB0007.txt"); }
+    QString pickupFile() const { return m_pickup + QStringLiteral("/DAAB0007.Txt"); }
+    void expectNothingWritten();
+
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    std::unique_ptr<test::ScriptedMessages> m_script;
+    std::unique_ptr<ActingMessages> m_messages;
+    test::RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
+    std::unique_ptr<AppContext> m_context;
+    QString m_pickup;
+};
+
+void GerarRemessaTest::init()
+{
+    m_folder = std::make_unique<test::TestProgramFolder>();
+    m_folder->sql(QStringLiteral(
+        "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) "
+        "VALUES (1, '123', 'SÃO JOSÉ LTDA', 'AB'), (2, '456', 'OUTRA', 'CD');"
+        "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, "
+        "RM_CNPJ_CPF, RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento) VALUES "
+        "(11, 1, 7, '2.000.001', 'CLI-ç', '12345678901', 0, 10, '10/04/2024'),"
+        "(12, 1, 7, '1.234.566', 'CLI-1', NULL, 0, 0.05, '10/04/2024'),"
+        "(13, 1, 7, '12.345.674', NULL, '12345678000199', 1, 1234.5, '05/05/2024'),"
+        "(14, 1, 7, '1.234.566', 'CLI-1', NULL, 0, 99.99, '10/04/2024'),"
+        "(15, 2, 7, '1.111.111', 'OUTRO', NULL, 0, 50, '10/04/2024'),"
+        "(16, 1, 8, '1.111.111', 'OUTRO LOTE', NULL, 0, 50, '10/04/2024')"));
+    QDir().mkpath(m_folder->file(QStringLiteral("Remessas/CV000123")));
+    m_pickup = m_folder->file(QStringLiteral("EDI/Remessa"));
+    QDir().mkpath(m_pickup);
+
+    m_script = std::make_unique<test::ScriptedMessages>();
+    m_messages = std::make_unique<ActingMessages>(*m_script);
+    m_context = std::make_unique<AppContext>(*m_messages, m_screens, m_clock, m_folder->path());
+    m_context->state.Empresa_Atual = 1;
+    m_context->state.Sigla_Atual = QStringLiteral("AB");
+    m_context->state.Convenio_Atual = QStringLiteral("123");
+    m_context->state.Caminho_Remessa = m_pickup;
+    Database::open(m_folder->database(), Database::kMain);
+}
+
+void GerarRemessaTest::cleanup()
+{
+    Database::close(Database::kMain);
+    m_context.reset();
+    m_folder.reset();
+}
+
+void GerarRemessaTest::expectNothingWritten()
+{
+    QCOMPARE(entries(companyFolder()), QStringList());
+    QCOMPARE(entries(m_pickup), QStringList());
+}
+
+void GerarRemessaTest::writesTheLotAndItsPickupCopy()
+{
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+
+    const QByteArray expected = expectedFile();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expected);
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expected);
+    QCOMPARE(entries(companyFolder()), QStringList{QStringLiteral("DAAB0007.txt")});
+    QCOMPARE(entries(m_pickup), QStringList{QStringLiteral("DAAB0007.Txt")});
+
+    const QList<Message> &shown = m_script->shown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].text, kConfirm);
+    QCOMPARE(shown[0].title, QStringLiteral("Remessa"));
+    QCOMPARE(shown[0].icon, MessageIcon::None);
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(shown[1].text, QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: "
+                                           "DAAB0007.txt\r\rLocalização: ")
+                                + m_pickup + u'/');
+    QCOMPARE(shown[1].title, QStringLiteral("Mensagem"));
+    QCOMPARE(shown[1].icon, MessageIcon::Information);
+    QCOMPARE(shown[1].buttons, MessageButtons::Ok);
+}
+
+void GerarRemessaTest::stopsBeforeWriting_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("agreement");
+    QTest::addColumn<QStringList>("texts");
+
+    const QString noDueDate = QStringLiteral(
+        "Lote nº: 7\rHá um ou mais registros sem data de vencimento.\rPor favor, corrija o problema "
+        "e tente novamente.");
+    const QString noValue = QStringLiteral(
+        "Lote nº: 7\rHá um ou mais registros sem valor.\rPor favor, corrija o problema e tente "
+        "novamente.");
+    const QString badAgreement = QStringLiteral(
+        "Código de convênio inválido.\rPor favor, acerte o cadastro da empresa.");
+
+    QTest::newRow("lot without debits") << "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 1" << "123"
+                                        << QStringList{"Não há dados suficientes para gerar remessa..."};
+    QTest::newRow("empty agreement")
+        << "UPDATE ZEL_Empresa SET EM_Cod_Convenio = NULL WHERE EM_Codigo = 1" << ""
+        << QStringList{badAgreement};
+    QTest::newRow("agreement of no company") << "" << "999" << QStringList{badAgreement};
+    QTest::newRow("impossible due date")
+        << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '31/02/2024' WHERE RM_Id = 14" << "123"
+        << QStringList{noDueDate};
+    QTest::newRow("due date checked before value")
+        << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '', RM_Vlr_Debito = 'abc' WHERE RM_Id = 14"
+        << "123" << QStringList{noDueDate};
+    QTest::newRow("value abc") << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 'abc' WHERE RM_Id = 13"
+                               << "123" << QStringList{noValue};
+    QTest::newRow("empty value") << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = NULL WHERE RM_Id = 13"
+                                 << "123" << QStringList{noValue};
+    QTest::newRow("value that does not fit, after the confirmation")
+        << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 10000000000000 WHERE RM_Id = 13" << "123"
+        << QStringList{kConfirm,
+                       "Registro E, campo Valor do débito (posições 53 a 67): 1000000000000000 não "
+                       "cabe em 15 dígitos.\rConta corrente: 12.345.674"};
+}
+
+void GerarRemessaTest::stopsBeforeWriting()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, agreement);
+    QFETCH(QStringList, texts);
+    if (!sql.isEmpty())
+        m_folder->sql(sql);
+    m_context->state.Convenio_Atual = agreement;
+    QDir().mkpath(InterchangeFiles::companyFolder(m_folder->path(), agreement));
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+
+    QCOMPARE(m_script->texts(), texts);
+    QCOMPARE(m_script->shown().last().title, QStringLiteral("Mensagem"));
+    QCOMPARE(m_script->shown().last().icon, MessageIcon::Error);
+    expectNothingWritten();
+}
+
+void GerarRemessaTest::refusedConfirmationWritesNothing()
+{
+    m_script->setNextAnswer(Answer::No);
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(m_script->texts(), (QStringList{kConfirm, "Geração da remessa foi cancelada!"}));
+    QCOMPARE(m_script->shown()[1].title, QStringLiteral("ZEL"));
+    QCOMPARE(m_script->shown()[1].icon, MessageIcon::None);
+    expectNothingWritten();
+}
+
+void GerarRemessaTest::missingFolders_data()
+{
+    QTest::addColumn<QString>("missing"); // relative to the program folder
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("refusal");
+
+    const QString company = QStringLiteral("%1/Remessas/CV000123");
+    QTest::newRow("remittances folder")
+        << "Remessas"
+        << "Atenção, diretório remessa foi removido ou renomeado. Quer que crie um novo ditório vazio?"
+        << "Processo de geração de remessa não poderá ser feito sem o diretório Remessa. Retorne com "
+           "o diretório. Processo de geração da remessa cancelado.";
+    QTest::newRow("company folder")
+        << "Remessas/CV000123"
+        << "Atenção, diretório remessa " + company
+               + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"
+        << "Processo de geração de remessa não poderá ser feito sem o diretório de remessa " + company
+               + " . Retorne com o diretório. Processo de geração da remessa cancelado.";
+    QTest::newRow("pickup folder")
+        << "EDI/Remessa"
+        << "Atenção. O diretório de recebimento de Remessa do EDI definido na tela de Parâmetros foi "
+           "removido ou renomeado. Quer que crie um novo ditório vazio?"
+        << "Processo de geração de remessa não poderá ser feito sem o diretório de Recebimento da "
+           "Remessa pelo EDI. Retorne com o diretório. Processo de geração da remessa cancelado.";
+}
+
+void GerarRemessaTest::missingFolders()
+{
+    QFETCH(QString, missing);
+    QFETCH(QString, question);
+    QFETCH(QString, refusal);
+    question.replace(QStringLiteral("%1"), m_folder->path());
+    refusal.replace(QStringLiteral("%1"), m_folder->path());
+    const QString folder = m_folder->file(missing);
+
+    QVERIFY(QDir(folder).removeRecursively());
+    m_script->setNextAnswer(Answer::No);
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(m_script->texts(), (QStringList{question, refusal}));
+    const Message asked = m_script->shown()[0];
+    QCOMPARE(asked.title, QStringLiteral("Diretório não encontrado"));
+    QCOMPARE(asked.icon, MessageIcon::None);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(m_script->shown()[1].title, QStringLiteral("ZEL"));
+    QCOMPARE(m_script->shown()[1].buttons, MessageButtons::Ok);
+    QVERIFY(!QFileInfo::exists(folder));
+
+    m_script->clear();
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(m_script->texts().first(), question);
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedFile());
+}
+
+void GerarRemessaTest::replacingAnEarlierFile_data()
+{
+    QTest::addColumn<QString>("pickupName");
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("kept") << "DAAB0007.Txt" << Answer::No;
+    QTest::newRow("replaced") << "DAAB0007.Txt" << Answer::Yes;
+    QTest::newRow("replaced under its own spelling") << "DAAB0007.txt" << Answer::Yes;
+}
+
+void GerarRemessaTest::replacingAnEarlierFile()
+{
+    QFETCH(QString, pickupName);
+    QFETCH(Answer, answer);
+    m_folder->write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
+    m_folder->write(QStringLiteral("EDI/Remessa/") + pickupName, "earlier, still waiting\r\n");
+
+    m_script->setNextAnswer(answer);
+    generate();
+
+    const Message asked = m_script->shown()[0];
+    QCOMPARE(asked.text, kReplace);
+    QCOMPARE(asked.title, QStringLiteral("Mensagem"));
+    QCOMPARE(asked.icon, MessageIcon::Information);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    const bool replaced = answer == Answer::Yes;
+    QCOMPARE(m_script->shown().size(), replaced ? 3 : 1);
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")),
+             replaced ? expectedFile() : QByteArray("earlier\r\n"));
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/") + pickupName),
+             replaced ? expectedFile() : QByteArray("earlier, still waiting\r\n"));
+    QCOMPARE(entries(companyFolder()), QStringList{QStringLiteral("DAAB0007.txt")});
+    QCOMPARE(entries(m_pickup), QStringList{pickupName});
+}
+
+void GerarRemessaTest::givingUpLeavesBothFoldersAsTheyWere_data()
+{
+    QTest::addColumn<QString>("blocked"); // a folder where a file must go
+    QTest::addColumn<bool>("earlierFiles");
+
+    QTest::newRow("staging blocked, first generation") << ".DAAB0007.Txt.tmp" << false;
+    QTest::newRow("staging blocked, earlier local file") << ".DAAB0007.Txt.tmp" << true;
+    QTest::newRow("pickup name blocked, first generation") << "DAAB0007.Txt" << false;
+    QTest::newRow("pickup name blocked, earlier local file") << "DAAB0007.Txt" << true;
+}
+
+void GerarRemessaTest::givingUpLeavesBothFoldersAsTheyWere()
+{
+    QFETCH(QString, blocked);
+    QFETCH(bool, earlierFiles);
+    // A folder in the way fails every attempt, whoever runs the program.
+    m_folder->write(QStringLiteral("EDI/Remessa/") + blocked + QStringLiteral("/x"), "x");
+    if (earlierFiles) {
+        m_folder->write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
+        m_script->setNextAnswer(Answer::Yes);
+    }
+    const QStringList localBefore = entries(companyFolder());
+    const QStringList pickupBefore = entries(m_pickup);
+    m_script->setNextAnswer(Answer::Yes); // the confirmation
+    m_script->setNextAnswer(Answer::Yes); // try again
+    m_script->setNextAnswer(Answer::No);  // give up
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+
+    const QList<Message> &shown = m_script->shown();
+    QCOMPARE(shown.size(), earlierFiles ? 4 : 3);
+    for (const Message &retry : shown.mid(shown.size() - 2)) {
+        QVERIFY2(retry.text.startsWith(QStringLiteral("75 ==> Erro de acesso ao caminho/arquivo: ")
+                                       + m_pickup + u'/'),
+                 qPrintable(retry.text));
+        QVERIFY(retry.text.endsWith(QStringLiteral("\r\rDeseja tentar novamente?")));
+        QCOMPARE(retry.title, QStringLiteral("Mensagem"));
+        QCOMPARE(retry.icon, MessageIcon::Error);
+        QCOMPARE(retry.buttons, MessageButtons::YesNo);
+    }
+    QCOMPARE(entries(companyFolder()), localBefore);
+    QCOMPARE(entries(m_pickup), pickupBefore);
+    if (earlierFiles)
+        QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), "earlier\r\n");
+}
+
+void GerarRemessaTest::retriedStepSucceeds()
+{
+    const QString blocker = m_pickup + QStringLiteral("/DAAB0007.Txt");
+    m_folder->write(QStringLiteral("EDI/Remessa/DAAB0007.Txt/x"), "x");
+    m_messages->setAction([&](const Message &message) {
+        if (message.text.endsWith(QStringLiteral("Deseja tentar novamente?")))
+            QDir(blocker).removeRecursively();
+    });
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(m_script->shown().size(), 3);
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedFile());
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
+}
+
+void GerarRemessaTest::vanishedCompanyFolderIsCreatedAgain()
+{
+    m_messages->setAction([&](const Message &message) {
+        if (message.text == kConfirm)
+            QDir(companyFolder()).removeRecursively();
+    });
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(m_script->shown().size(), 2);
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
+}
+
+QTEST_GUILESS_MAIN(GerarRemessaTest)
+#include "gerar_remessa_test.moc"
