@@ -24,6 +24,8 @@ private slots:
     void clickRunsTheNode();
     void sairShowsTheClosingScreenThenCloses();
     void activationShowsTheCompanyInUse();
+    void picturesOfTheProgramFolder_data();
+    void picturesOfTheProgramFolder();
 
 private:
     QTreeWidgetItem *node(const QString &text) const;
@@ -152,6 +154,29 @@ void MenuTest::activationShowsTheCompanyInUse()
     m_menu->queueActivation();
     QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
     QTRY_COMPARE(panel->text(), QStringLiteral("3 - PADARIA"));
+}
+
+void MenuTest::picturesOfTheProgramFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("cursor and logo") << QStringLiteral(ZEL_FIXTURES_DIR "/../../resources") << true;
+    QTest::newRow("neither: standard cursor, no logo") << QStringLiteral(ZEL_FIXTURES_DIR) << false;
+}
+
+void MenuTest::picturesOfTheProgramFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, present);
+    AppContext context(m_messages, m_screens, m_clock, folder);
+    Menu menu(context);
+    QVERIFY(menu.load());
+
+    const QCursor cursor = menu.findChild<QTreeWidget *>(QStringLiteral("TreeView1"))->cursor();
+    QCOMPARE(cursor.shape(), present ? Qt::BitmapCursor : Qt::PointingHandCursor);
+    if (present)
+        QCOMPARE(cursor.hotSpot(), QPoint(7, 1)); // the file's own hot spot
+    QCOMPARE(menu.findChild<QLabel *>(QStringLiteral("Banda1"))->pixmap().isNull(), !present);
 }
 
 QTEST_MAIN(MenuTest)

@@ -1,0 +1,225 @@
+#include "app/AppContext.h"
+#include "app/screens/ParametrosScreen.h"
+#include "app/screens/SelecionarCaminhoScreen.h"
+#include "app/screens/TelaFinalScreen.h"
+#include "database/Database.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace zel;
+using test::RecordingScreenOpener;
+using test::ScriptedMessages;
+using test::TestProgramFolder;
+
+class AppScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void parametrosShowsTheStoredRow();
+    void parametrosSaveFocusesTheLastBlankField();
+    void parametrosEnterDoesNothingAndEscTestsThePaths();
+    void parametrosPlusBringsThePickedPath();
+    void parametrosSaveStoresAndCloses();
+    void pickerPicksTheTransferProgram();
+    void pickerExitKeepsTheValueInUse();
+    void closingScreenClosesOnEnterAndEsc_data();
+    void closingScreenClosesOnEnterAndEsc();
+
+private:
+    QString path(const QString &relative) const { return m_folder->file(relative); }
+    void useValidPaths();
+    QLineEdit *field(QWidget *screen, int index) const
+    {
+        return screen->findChild<QLineEdit *>(QStringLiteral("Tx%1").arg(index));
+    }
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    ScriptedMessages m_messages;
+    RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+};
+
+void AppScreensTest::init()
+{
+    m_folder = std::make_unique<TestProgramFolder>();
+    for (const char *folder : {"Remessas", "Retornos", "Reimpressao", "edi/sub"})
+        QDir().mkpath(path(QLatin1String(folder)));
+    m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
+    m_folder->sql(QStringLiteral(
+        "CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
+        "PR_Reimpressao VARCHAR(255));"
+        "INSERT INTO ZEL_Parametro VALUES ('r1', 'r2', 'r3', 'r4');"));
+    Database::open(m_folder->database(), Database::kMain);
+    m_messages.clear();
+    m_screens.clear();
+    m_screens.setAction({});
+    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    m_context->state.Parametros_Invalidos = 1;
+}
+
+void AppScreensTest::cleanup()
+{
+    m_context.reset();
+    Database::close(Database::kMain);
+    m_folder.reset();
+}
+
+void AppScreensTest::useValidPaths()
+{
+    AppState &state = m_context->state;
+    state.Caminho_Remessa = path("Remessas");
+    state.Caminho_Retorno = path("Retornos");
+    state.Caminho_EDI = path("edi/Transfer.exe");
+    state.Caminho_Reimpressao = path("Reimpressao");
+}
+
+void AppScreensTest::parametrosShowsTheStoredRow()
+{
+    ParametrosScreen screen(*m_context);
+    screen.show();
+    QCOMPARE(screen.windowTitle(), QStringLiteral("PARÂMETROS"));
+    for (int index = 0; index < 4; ++index)
+        QCOMPARE(field(&screen, index)->text(), QStringLiteral("r%1").arg(index + 1));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("Bt1"))->text(), QStringLiteral("&Salvar\r\n< F10 >"));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("Bt0"))->text(), QStringLiteral("Sai&r\r\n< Esc >"));
+}
+
+void AppScreensTest::parametrosSaveFocusesTheLastBlankField()
+{
+    ParametrosScreen screen(*m_context);
+    screen.show();
+    field(&screen, 1)->setText(QStringLiteral("  "));
+    field(&screen, 3)->clear();
+
+    QTest::keyClick(&screen, Qt::Key_F10);
+
+    QCOMPARE(m_messages.shown().size(), 1);
+    QCOMPARE(m_messages.shown().first().title, QStringLiteral("Mensagem"));
+    QCOMPARE(screen.focusWidget(), field(&screen, 3));
+    QVERIFY(screen.isVisible());
+}
+
+void AppScreensTest::parametrosEnterDoesNothingAndEscTestsThePaths()
+{
+    ParametrosScreen screen(*m_context);
+    screen.show();
+    QTest::keyClick(field(&screen, 0), Qt::Key_Return);
+    QVERIFY(m_messages.shown().isEmpty());
+    QVERIFY(screen.isVisible());
+
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    QCOMPARE(m_messages.texts(),
+             QStringList{"Diretório  do parâmetro Remessa não existe ou informação inválida. Favor corrigir."});
+    QVERIFY(screen.isVisible());
+
+    useValidPaths();
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
+}
+
+void AppScreensTest::parametrosPlusBringsThePickedPath()
+{
+    m_screens.setAction([this](const ScreenRequest &) {
+        m_context->state.Caminho_Selecionado = path("edi/Transfer.exe");
+        return true;
+    });
+    ParametrosScreen screen(*m_context);
+    screen.show();
+
+    screen.findChild<QPushButton *>(QStringLiteral("Bt4"))->click();
+
+    QCOMPARE(m_screens.requests().size(), 1);
+    QCOMPARE(m_screens.requests().first().mode, QStringLiteral("4"));
+    QCOMPARE(field(&screen, 2)->text(), path("edi/Transfer.exe"));
+    QCOMPARE(m_context->state.Caminho_EDI, path("edi/Transfer.exe"));
+}
+
+void AppScreensTest::parametrosSaveStoresAndCloses()
+{
+    ParametrosScreen screen(*m_context);
+    screen.show();
+    const QStringList typed{path("Remessas"), path("Retornos"), path("edi/Transfer.exe"), path("Reimpressao")};
+    for (int index = 0; index < 4; ++index)
+        field(&screen, index)->setText(typed[index]);
+
+    QTest::keyClick(&screen, Qt::Key_F10);
+
+    QVERIFY(m_messages.shown().isEmpty());
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(Database::scalar(m_context->database(), QStringLiteral("SELECT PR_Arquivo FROM ZEL_Parametro")).toString(),
+             typed[2]);
+}
+
+void AppScreensTest::pickerPicksTheTransferProgram()
+{
+    useValidPaths();
+    SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
+    picker.show();
+    QCOMPARE(picker.folder(), path("edi"));
+    auto *files = picker.findChild<QListWidget *>(QStringLiteral("File1"));
+    QVERIFY(files->isEnabled());
+    QCOMPARE(files->count(), 1);
+
+    QTest::keyClick(&picker, Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{"Não há arquivo selecionado."});
+    QVERIFY(picker.isVisible());
+
+    auto *folders = picker.findChild<QListWidget *>(QStringLiteral("lista_diretorios"));
+    emit folders->itemActivated(folders->findItems(QStringLiteral("sub"), Qt::MatchExactly).first());
+    QCOMPARE(picker.folder(), path("edi/sub"));
+    emit folders->itemActivated(folders->findItems(QStringLiteral(".."), Qt::MatchExactly).first());
+    QCOMPARE(picker.folder(), path("edi"));
+
+    files->setCurrentRow(0);
+    QTest::keyClick(&picker, Qt::Key_F10);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(m_context->state.Caminho_Selecionado, path("edi/Transfer.exe"));
+}
+
+void AppScreensTest::pickerExitKeepsTheValueInUse()
+{
+    useValidPaths();
+    SelecionarCaminhoScreen picker(*m_context, QStringLiteral("3"));
+    picker.show();
+    QVERIFY(!picker.findChild<QGroupBox *>(QStringLiteral("Frame_Arquivo"))->isEnabled());
+    auto *folders = picker.findChild<QListWidget *>(QStringLiteral("lista_diretorios"));
+    emit folders->itemActivated(folders->findItems(QStringLiteral(".."), Qt::MatchExactly).first());
+
+    QTest::keyClick(&picker, Qt::Key_Escape);
+
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(m_context->state.Caminho_Selecionado, path("Retornos"));
+}
+
+void AppScreensTest::closingScreenClosesOnEnterAndEsc_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void AppScreensTest::closingScreenClosesOnEnterAndEsc()
+{
+    QFETCH(int, key);
+    TelaFinalScreen screen(*m_context);
+    screen.show();
+    QCOMPARE(screen.windowTitle(), QStringLiteral("DÉBITO AUTOMÁTICO"));
+    QTest::keyClick(&screen, Qt::Key(key));
+    QVERIFY(!screen.isVisible());
+}
+
+QTEST_MAIN(AppScreensTest)
+#include "app_screens_test.moc"
