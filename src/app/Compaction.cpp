@@ -121,7 +121,7 @@ QString Compaction::clearLeftovers() const
 // a journal left beside it would be replayed onto the compacted file.
 void Compaction::check(const QString &database) const
 {
-    const QList<SqlError> problems = DatabaseCheck::problems(database);
+    const QList<SqlError> problems = DatabaseCheck::problems(database, DatabaseCheck::Depth::Full);
     if (!problems.isEmpty())
         rethrowClassified(problems.first());
     if (QFileInfo::exists(database + QStringLiteral("-journal")))

@@ -49,7 +49,7 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
 
 bool DatabaseStartup::Repara_Banco(const QString &databaseFile)
 {
-    const QList<SqlError> problems = DatabaseCheck::problems(databaseFile);
+    const QList<SqlError> problems = DatabaseCheck::problems(databaseFile, DatabaseCheck::Depth::Structure);
     if (problems.isEmpty())
         return true;
     for (const SqlError &problem : problems)

@@ -10,21 +10,29 @@ namespace {
 
 const QString kConnection = QStringLiteral("zel-check");
 
-QList<SqlError> reportedProblems(const QSqlDatabase &db)
+QList<SqlError> reportedProblems(const QSqlDatabase &db, DatabaseCheck::Depth depth)
 {
     QList<SqlError> problems;
-    QSqlQuery rows = Database::exec(db, QStringLiteral("PRAGMA integrity_check"));
+    QSqlQuery rows = Database::exec(db, depth == DatabaseCheck::Depth::Full
+                                            ? QStringLiteral("PRAGMA integrity_check")
+                                            : QStringLiteral("PRAGMA quick_check"));
+    // The engine may report several problems in one row, one per line, under
+    // a heading that names the database.
     while (rows.next()) {
         const QString row = rows.value(0).toString();
-        if (row != QLatin1String("ok"))
-            problems.append(SqlError(DatabaseCheck::kCorruptNumber, row));
+        if (row == QLatin1String("ok"))
+            continue;
+        for (const QString &line : row.split(u'\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QLatin1String("*** in database")))
+                problems.append(SqlError(DatabaseCheck::kCorruptNumber, line));
+        }
     }
     return problems;
 }
 
 } // namespace
 
-QList<SqlError> DatabaseCheck::problems(const QString &file)
+QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
 {
     const QFileInfo info(file);
     if (info.isFile() && !info.isReadable())
@@ -33,7 +41,7 @@ QList<SqlError> DatabaseCheck::problems(const QString &file)
     QList<SqlError> problems;
     try {
         const QSqlDatabase db = Database::open(file, kConnection);
-        problems = reportedProblems(db);
+        problems = reportedProblems(db, depth);
     } catch (const SqlError &error) {
         problems = {error};
     }

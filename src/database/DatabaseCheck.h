@@ -14,7 +14,12 @@ class DatabaseCheck {
 public:
     static inline const QString kCorruptNumber = QStringLiteral("11");
 
-    static QList<SqlError> problems(const QString &file);
+    // Structure checks every page, record and b-tree in time linear in the
+    // file's size (what every start can afford); Full also matches every
+    // index against its table, several times slower on a large file.
+    enum class Depth { Structure, Full };
+
+    static QList<SqlError> problems(const QString &file, Depth depth);
 };
 
 } // namespace zel

@@ -190,30 +190,34 @@ void StartupTest::unusableDatabaseFile()
 void StartupTest::damagedDatabaseGivesOneMessagePerProblem()
 {
     TestProgramFolder folder;
-    folder.sql("CREATE TABLE Filler (Text VARCHAR(200));"
-               "CREATE INDEX IX_Filler ON Filler (Text)");
+    folder.sql("CREATE TABLE Filler (Text VARCHAR(200))");
+    int root = 0;
+    int pageSize = 0;
     {
         const QSqlDatabase db = Database::open(folder.database(), "fill");
         QSqlQuery insert = Database::prepare(db, "INSERT INTO Filler VALUES (?)");
         for (int i = 0; i < 400; ++i)
-            Database::run(insert, {QString(150, QChar(u'a' + i % 26)) + QString::number(i)});
+            Database::run(insert, {QString(150, QChar(u'a' + i % 26))});
+        root = Database::scalar(db, "SELECT rootpage FROM sqlite_master WHERE name = 'Filler'").toInt();
+        pageSize = Database::scalar(db, "PRAGMA page_size").toInt();
     }
     Database::close("fill");
-    // Scribble over the index's pages: the table stays readable, the index no longer matches it.
+    // The table's root page points to its leaves; send its right-most child pointer nowhere.
     QByteArray bytes = folder.read("ZEL.mdb");
-    const qsizetype at = bytes.lastIndexOf(QByteArray(150, 'a'));
-    QVERIFY(at > 0);
-    bytes.replace(at, 150, QByteArray(150, 'b'));
+    const qsizetype header = qsizetype(root - 1) * pageSize;
+    QCOMPARE(int(bytes.at(header)), 0x05);
+    bytes.replace(header + 8, 4, QByteArray("\x7f\xff\xff\x00", 4));
     folder.write("ZEL.mdb", bytes);
 
     Run run(folder);
     QVERIFY(run.startup.checkInstance());
     QVERIFY(!run.startup.openEnvironment());
     const QStringList texts = run.messages.texts();
-    QVERIFY(texts.size() >= 2);
-    for (qsizetype i = 0; i + 1 < texts.size(); ++i)
-        QVERIFY2(texts.at(i).startsWith("Banco de Dados avariado...\rNúmero do erro: 11 ==> "),
-                 qPrintable(texts.at(i)));
+    QCOMPARE(texts.size(), 3);
+    QVERIFY2(texts.at(0).startsWith("Banco de Dados avariado...\rNúmero do erro: 11 ==> On tree page "),
+             qPrintable(texts.at(0)));
+    QVERIFY2(texts.at(1).startsWith("Banco de Dados avariado...\rNúmero do erro: 11 ==> Page "),
+             qPrintable(texts.at(1)));
     QCOMPARE(texts.last(), StartupTexts::kReplaceDatabase);
 }
 

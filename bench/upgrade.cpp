@@ -1,0 +1,148 @@
+// Times the opening of a program folder whose ZEL_Remessas holds N debits
+// (default 1,000,000): the schema upgrades alone, the whole opening as
+// zel-batch verificar does it (in this process and as the real executable),
+// and, for comparison, the one-time rebuild of an old narrow column.
+// Usage: bench_upgrade [N]
+
+#include "app/AppContext.h"
+#include "app/DatabaseStartup.h"
+#include "app/InstanceLock.h"
+#include "app/Messages.h"
+#include "app/ScreenOpener.h"
+#include "database/Database.h"
+#include "database/DatabaseCheck.h"
+#include "database/DatabaseUpgrade.h"
+#include "database/Transaction.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+using namespace zel;
+
+namespace {
+
+class PrintedMessages final : public Messages {
+public:
+    Answer show(const Message &message) override
+    {
+        std::printf("message: %s\n", qPrintable(message.text));
+        return message.defaultAnswer;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &text) override
+    {
+        return text;
+    }
+};
+
+class NoScreens final : public ScreenOpener {
+public:
+    bool open(const ScreenRequest &) override { return false; }
+};
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void fill(const QString &file, int debits)
+{
+    {
+        const QSqlDatabase db = Database::open(file, "fill");
+        Transaction transaction(db);
+        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('123', 'ALFA', 'AL')");
+        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('45', 'ALEGRE', 'AE')");
+        QSqlQuery insert = Database::prepare(
+            db, "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_CNPJ_CPF, "
+                "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao, "
+                "RM_Cod_Retorno, RM_Dta_Debito, RM_Dta_Processamento, RM_NSA_Ret, RM_Nm_Arq_Ret) "
+                "VALUES (?, ?, ?, ?, ?, 0, ?, '10/01/2027', '2026-12-20', '10:11:12', '00', "
+                "'10/01/2027', '10/01/2027', ?, ?)");
+        for (int i = 0; i < debits; ++i) {
+            const int lot = i / 1000 + 1;
+            Database::run(insert, {1 + i % 2, lot, QString("%1.%2").arg(10 + i % 89).arg(i % 1000000, 6, 10, QChar('0')),
+                                   QString("ID%1").arg(i), QString("%1").arg(i, 11, 10, QChar('0')),
+                                   (i % 100000) / 100.0, lot, QString("DBT%1.Dbt").arg(lot, 6, 10, QChar('0'))});
+        }
+        transaction.commit();
+    }
+    Database::close("fill");
+}
+
+// The opening zel-batch verificar does, without its console.
+void openAsBatch(const QString &folder)
+{
+    PrintedMessages messages;
+    NoScreens screens;
+    SystemClock clock;
+    AppContext context(messages, screens, clock, folder);
+    InstanceLock lock(folder);
+    if (lock.acquire() != InstanceLock::Result::Acquired)
+        qFatal("folder locked");
+    DatabaseStartup startup(context);
+    if (startup.Abre_Banco_Dados() != DatabaseStartup::Outcome::Opened)
+        qFatal("database not opened");
+    DatabaseStartup::createWorkFolders(context);
+    Atualiza_Banco(startup.databaseFile(), folder);
+    Database::close(Database::kMain);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int debits = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString file = folder + "/ZEL.mdb";
+    QFile::copy(ZEL_DELIVERED_DIR "/ZEL.mdb", file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+
+    std::printf("filling %d debits: %.0f ms\n", debits, millisecondsOf([&] { fill(file, debits); }));
+    std::printf("database file: %.1f MB\n", double(QFileInfo(file).size()) / (1 << 20));
+    openAsBatch(folder); // first opening adds the parameter table and its row
+
+    for (int round = 1; round <= 3; ++round) {
+        const double upgrade = millisecondsOf([&] { Atualiza_Banco(file, folder); });
+        const double opening = millisecondsOf([&] { openAsBatch(folder); });
+        std::printf("round %d: upgrade sequence %.1f ms, whole opening (in process) %.1f ms\n", round,
+                    upgrade, opening);
+    }
+
+    std::printf("consistency check alone: structure %.1f ms, full (indexes against tables) %.1f ms\n",
+                millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Structure); }),
+                millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Full); }));
+
+    const QString batch = QCoreApplication::applicationDirPath() + "/../ZEL/zel-batch";
+    if (QFileInfo::exists(batch)) {
+        for (int round = 1; round <= 3; ++round) {
+            int exitCode = -1;
+            const double elapsed = millisecondsOf([&] {
+                QProcess process;
+                process.start(batch, {"--pasta", folder, "verificar"});
+                process.waitForFinished(-1);
+                exitCode = process.exitCode();
+            });
+            std::printf("round %d: zel-batch verificar %.1f ms (exit %d)\n", round, elapsed, exitCode);
+        }
+    }
+
+    {
+        const QSqlDatabase db = Database::open(file, "narrow");
+        Database::exec(db, "ALTER TABLE ZEL_Remessas RENAME COLUMN RM_Nm_Arq_Ret TO RM_Nm_Arq_Ret2");
+    }
+    Database::close("narrow");
+    std::printf("one-time rebuild from a spare column left behind: %.1f ms\n",
+                millisecondsOf([&] { Atualiza_Banco(file, folder); }));
+    return 0;
+}
