@@ -18,6 +18,8 @@ public:
 
     ReturnFileAction(AppContext &context, Mode mode);
 
+    Mode mode() const { return m_mode; }
+
     // Before the screen shows the return folder: a missing folder is created
     // after asking; false when the user declines and the screen must close.
     bool ensureReturnFolder();

@@ -1,11 +1,16 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "interchange/screens/ProcessarRetornoScreen.h"
+
 namespace zel {
 
 // The screens of this layer, by the names other screens open them with.
 void registerInterchangeScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("Processar_Retorno"),
+                 [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
+                     return new ProcessarRetornoScreen(context, request.mode, parent);
+                 });
 }
 
 } // namespace zel

@@ -1,0 +1,155 @@
+#include "app/AppContext.h"
+#include "app/screens/ScreenRegistry.h"
+#include "database/Database.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
+{
+    QByteArray line(150, ' ');
+    line[0] = code;
+    for (const auto &[start, text] : fields)
+        line.replace(start - 1, text.size(), text);
+    return line + "\r\n";
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+void choose(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    list->setCurrentItem(found.first());
+}
+
+} // namespace
+
+class ProcessarRetornoScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestProgramFolder> m_folder;
+    test::ScriptedMessages m_messages;
+    test::RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 6), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+    ScreenRegistry m_registry;
+
+    std::unique_ptr<QDialog> open(const QString &mode, const QString &title, const QString &action)
+    {
+        ScreenRequest request{QStringLiteral("Processar_Retorno"), mode, title,
+                              {{QStringLiteral("cmdSair"), QStringLiteral("Sai&r\r\n< Esc >")},
+                               {QStringLiteral("cmdAcao"), action + QStringLiteral("\r\n< F10 >")}},
+                              {}};
+        std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+        screen->show();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->sql(QStringLiteral(
+            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123456', 'EMPRESA', 'AB');"
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (1, 1, 7, '1.234.566')"));
+        for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
+            QDir().mkpath(m_folder->file(QLatin1String(folder)));
+        Database::open(m_folder->database(), Database::kMain);
+        m_messages.clear();
+        m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+        m_context->state.Empresa_Atual = 1;
+        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Retorno"));
+        m_registry.setContext(m_context.get());
+        registerInterchangeScreens(m_registry);
+    }
+
+    void cleanup()
+    {
+        m_context.reset();
+        Database::close(Database::kMain);
+        m_folder.reset();
+    }
+
+    void processesTheChosenReturnWithF10()
+    {
+        QByteArray data = record('A', {{2, "2"}, {3, "1234"}, {74, "000007"}, {82, "DEBITO AUTOMATICO"}});
+        for (int i = 0; i < 1499; ++i)
+            data += record('F', {{45, "20240305"}, {68, "00"}, {70, "1"}});
+        for (const char *name : {"RET.Dbt", "outro.CAD", "BANCO.Rap", "LISTA.rel", "NOTAS.txt"})
+            m_folder->write(QStringLiteral("EDI/Retorno/") + QLatin1String(name), data);
+        const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        QCOMPARE(screen->windowTitle(), u"PROCESSAR RETORNO"_qs);
+        QCOMPARE(screen->findChild<QPushButton *>("cmdAcao")->text(), u"&Processar\n< F10 >"_qs);
+        QCOMPARE(screen->findChild<QPushButton *>("cmdSair")->text(), u"Sai&r\n< Esc >"_qs);
+        auto *files = screen->findChild<QListWidget *>("File1");
+        QCOMPARE(items(files), (QStringList{"BANCO.Rap", "LISTA.rel", "outro.CAD", "RET.Dbt"}));
+
+        choose(files, QStringLiteral("RET.Dbt"));
+        QTest::keyClick(files, Qt::Key_F10);
+        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
+        QCOMPARE(screen->findChild<QLabel *>("lblContador")->text(), u" Contador: 1.500 de 1.500 "_qs);
+        QCOMPARE(screen->findChild<QProgressBar *>("ProgressBar1")->value(), 1500);
+        QCOMPARE(screen->findChild<QProgressBar *>("ProgressBar1")->maximum(), 1500);
+        QCOMPARE(items(files), (QStringList{"BANCO.Rap", "LISTA.rel", "outro.CAD"}));
+        QCOMPARE(Database::scalar(m_context->database(), u"SELECT RM_Cod_Retorno FROM ZEL_Remessas"_qs).toString(),
+                 u"00"_qs);
+
+        m_messages.clear();
+        files->clearSelection();
+        QTest::keyClick(screen.get(), Qt::Key_F10);
+        QCOMPARE(m_messages.texts(), QStringList{u"Não há arquivo selecionado."_qs});
+
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Rejected));
+    }
+
+    void importsFromTheProgramFolder()
+    {
+        m_folder->write(QStringLiteral("CLIENTES.Cad"), QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n");
+        const auto screen = open(QStringLiteral("2"), QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar"));
+        QCOMPARE(screen->findChild<QLabel *>("lblPasta")->text(), QDir::toNativeSeparators(m_folder->path()));
+        auto *files = screen->findChild<QListWidget *>("File1");
+        QCOMPARE(items(files), QStringList{u"CLIENTES.Cad"_qs});
+        choose(files, QStringLiteral("CLIENTES.Cad"));
+        screen->findChild<QPushButton *>("cmdAcao")->click();
+        QCOMPARE(m_messages.texts(), QStringList{u"Os clientes com Contas Correntes válidas foram importadas..."_qs});
+        QCOMPARE(Database::scalar(m_context->database(), u"SELECT CL_Nome FROM ZEL_Clientes"_qs).toString(),
+                 u"ANA"_qs.leftJustified(30, u' '));
+        QVERIFY(items(files).isEmpty());
+    }
+
+    void closesWhenTheMissingReturnFolderIsNotCreated()
+    {
+        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Sumiu"));
+        m_messages.setNextAnswer(Answer::No);
+        const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        QTRY_VERIFY(!screen->isVisible());
+        QCOMPARE(m_messages.shown().size(), 2);
+        QVERIFY(!QFileInfo::exists(m_context->state.Caminho_Retorno));
+    }
+};
+
+QTEST_MAIN(ProcessarRetornoScreenTest)
+#include "processar_retorno_screen_test.moc"
