@@ -1,6 +1,7 @@
 #include "batch/BatchCommand.h"
 #include "batch/BatchSession.h"
 #include "batch/ImportarCommand.h"
+#include "batch/RemessaCommand.h"
 #include "batch/RetornoCommand.h"
 #include "batch/VerifyCommand.h"
 
@@ -19,6 +20,7 @@ const BatchCommand kCommands[] = {
     {"verificar", "verificar", runVerificar},
     {"retorno", "retorno --empresa CODIGO ARQUIVO", runRetorno},
     {"importar", "importar ARQUIVO", runImportar},
+    {"remessa", "remessa --empresa CODIGO --lote N [--substituir]", runRemessa},
 };
 
 int usage()

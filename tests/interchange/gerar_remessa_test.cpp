@@ -44,10 +44,21 @@ private:
     std::function<void(const Message &)> m_action;
 };
 
+QByteArray fixtureBytes(const QString &name)
+{
+    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString fixture(const QString &name)
+{
+    return QString::fromUtf8(fixtureBytes(name));
+}
+
+// Lot 7 of the company AB, agreement 123, written on 15/03/2024.
 QByteArray expectedFile()
 {
-    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/DAAB0007.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fixtureBytes(QStringLiteral("DAAB0007.txt"));
 }
 
 QStringList entries(const QString &folder)
@@ -96,17 +107,7 @@ private:
 void GerarRemessaTest::init()
 {
     m_folder = std::make_unique<test::TestProgramFolder>();
-    m_folder->sql(QStringLiteral(
-        "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) "
-        "VALUES (1, '123', 'SÃO JOSÉ LTDA', 'AB'), (2, '456', 'OUTRA', 'CD');"
-        "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, "
-        "RM_CNPJ_CPF, RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento) VALUES "
-        "(11, 1, 7, '2.000.001', 'CLI-ç', '12345678901', 0, 10, '10/04/2024'),"
-        "(12, 1, 7, '1.234.566', 'CLI-1', NULL, 0, 0.05, '10/04/2024'),"
-        "(13, 1, 7, '12.345.674', NULL, '12345678000199', 1, 1234.5, '05/05/2024'),"
-        "(14, 1, 7, '1.234.566', 'CLI-1', NULL, 0, 99.99, '10/04/2024'),"
-        "(15, 2, 7, '1.111.111', 'OUTRO', NULL, 0, 50, '10/04/2024'),"
-        "(16, 1, 8, '1.111.111', 'OUTRO LOTE', NULL, 0, 50, '10/04/2024')"));
+    m_folder->sql(fixture(QStringLiteral("lot7.sql")));
     QDir().mkpath(m_folder->file(QStringLiteral("Remessas/CV000123")));
     m_pickup = m_folder->file(QStringLiteral("EDI/Remessa"));
     QDir().mkpath(m_pickup);

@@ -1,0 +1,189 @@
+#include "support/TestProgramFolder.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+
+using namespace zel::test;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+Result runBatch(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return {process.exitCode(), lines};
+}
+
+QByteArray fixtureBytes(const QString &name)
+{
+    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pickup folder lives apart from the program's own folders.
+void setPickupFolder(const TestProgramFolder &folder)
+{
+    folder.sql(QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno "
+                              "VARCHAR(255), PR_Arquivo VARCHAR(255), PR_Reimpressao VARCHAR(255));"
+                              "INSERT INTO ZEL_Parametro VALUES ('%1', '%2', '/', '%2')")
+                   .arg(folder.file(QStringLiteral("EDI/Remessa")), folder.path()));
+}
+
+// Lot 7 of company 1 as written today.
+QByteArray expectedToday()
+{
+    QByteArray bytes = fixtureBytes(QStringLiteral("DAAB0007.txt"));
+    return bytes.replace(65, 8, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1());
+}
+
+QStringList remessa(const TestProgramFolder &folder, const QStringList &more = {})
+{
+    return QStringList{"--pasta", folder.path(), "remessa", "--empresa", "1", "--lote", "7"} + more;
+}
+
+} // namespace
+
+class BatchRemittanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheLotCreatingMissingFolders();
+    void replacesAnEarlierFileOnlyWhenAsked();
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+    void aKilledRemittanceNeverLeavesAPartialFile();
+};
+
+void BatchRemittanceTest::writesTheLotCreatingMissingFolders()
+{
+    TestProgramFolder folder;
+    folder.sql(QString::fromUtf8(fixtureBytes(QStringLiteral("lot7.sql"))));
+    setPickupFolder(folder);
+
+    const Result result = runBatch(remessa(folder));
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedToday());
+    QCOMPARE(folder.read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedToday());
+    QCOMPARE(result.lines.mid(result.lines.size() - 5),
+             (QStringList{"O arquivo foi gerado com sucesso...", "", "Nome do Arquivo: DAAB0007.txt", "",
+                          "Localização: " + folder.file("EDI/Remessa") + "/"}));
+    QVERIFY(result.lines.contains("Atenção, diretório remessa " + folder.file("Remessas/CV000123")
+                                  + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"));
+}
+
+void BatchRemittanceTest::replacesAnEarlierFileOnlyWhenAsked()
+{
+    TestProgramFolder folder;
+    folder.sql(QString::fromUtf8(fixtureBytes(QStringLiteral("lot7.sql"))));
+    setPickupFolder(folder);
+    folder.write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
+
+    const Result kept = runBatch(remessa(folder));
+    QCOMPARE(kept.exitCode, 1);
+    QCOMPARE(kept.lines.mid(kept.lines.size() - 3),
+             (QStringList{"Já existe um arquivo gerado para esta remessa...", "", "Deseja substitui-lo?"}));
+    QCOMPARE(folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), "earlier\r\n");
+    QVERIFY(!QFile::exists(folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"))));
+
+    QCOMPARE(runBatch(remessa(folder, {"--substituir"})).exitCode, 0);
+    QCOMPARE(folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedToday());
+    QCOMPARE(folder.read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedToday());
+}
+
+void BatchRemittanceTest::refusesBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("no lot") << QStringList{"remessa", "--empresa", "1"} << 2;
+    QTest::newRow("lot not a number") << QStringList{"remessa", "--empresa", "1", "--lote", "7a"} << 2;
+    QTest::newRow("lot zero") << QStringList{"remessa", "--empresa", "1", "--lote", "0"} << 2;
+    QTest::newRow("unknown flag") << QStringList{"remessa", "--empresa", "1", "--lote", "7", "--x"} << 2;
+    QTest::newRow("company not registered") << QStringList{"remessa", "--empresa", "9", "--lote", "7"} << 1;
+    QTest::newRow("lot without debits") << QStringList{"remessa", "--empresa", "1", "--lote", "9"} << 1;
+    QTest::newRow("lot over six digits") << QStringList{"remessa", "--empresa", "1", "--lote", "1000000"} << 1;
+}
+
+void BatchRemittanceTest::refusesBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    TestProgramFolder folder;
+    folder.sql(QString::fromUtf8(fixtureBytes(QStringLiteral("lot7.sql"))));
+    folder.sql(QStringLiteral("UPDATE ZEL_Remessas SET RM_NSA_Rem = 1000000 WHERE RM_Id = 16"));
+    setPickupFolder(folder);
+
+    QCOMPARE(runBatch(QStringList{"--pasta", folder.path()} + arguments).exitCode, exitCode);
+    QVERIFY(!QFile::exists(folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"))));
+}
+
+// Killed at any moment, a run leaves under the final names either nothing
+// or the whole file, in both folders.
+void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
+{
+    constexpr int debits = 50000;
+    constexpr qint64 wholeSize = qint64(debits + 2) * 152;
+    TestProgramFolder folder;
+    folder.sql(QStringLiteral(
+        "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', 'AB');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
+        "RM_Vlr_Debito, RM_Dta_Vencimento) SELECT 1, 7, '1.234.566', 0, 12.34, '10/04/2024' FROM n")
+                   .arg(debits));
+    setPickupFolder(folder);
+    const QString local = folder.file(QStringLiteral("Remessas/CV000123/DAAB0007.txt"));
+    const QString pickup = folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"));
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(runBatch(remessa(folder)).exitCode, 0);
+    const qint64 duration = timer.elapsed();
+    const QByteArray whole = folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt"));
+    QCOMPARE(whole.size(), wholeSize);
+
+    int leftWhole = 0;
+    constexpr int attempts = 8;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        QFile::remove(local);
+        QFile::remove(pickup);
+        QProcess child;
+        child.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), remessa(folder));
+        QVERIFY(child.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(duration + 1));
+        child.kill();
+        child.waitForFinished();
+
+        for (const QString &path : {local, pickup}) {
+            QFile file(path);
+            if (!file.exists())
+                continue;
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), whole);
+        }
+        leftWhole += QFile::exists(pickup) ? 1 : 0;
+        // A later run still works, replacing what was left.
+        QCOMPARE(runBatch(remessa(folder, {"--substituir"})).exitCode, 0);
+        QCOMPARE(folder.read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), whole);
+    }
+    qInfo("a run takes %lld ms; %d of %d killed runs had finished the pickup copy", duration, leftWhole,
+          attempts);
+}
+
+QTEST_GUILESS_MAIN(BatchRemittanceTest)
+#include "batch_remittance_test.moc"
