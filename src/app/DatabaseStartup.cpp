@@ -33,6 +33,12 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
         m_context.messages().error(StartupTexts::kDatabaseMissing);
         return Outcome::Missing;
     }
+    const QFileInfo info(file);
+    if (!info.isReadable() || !info.isWritable()) {
+        m_context.messages().error(info.isReadable() ? StartupTexts::kDatabaseReadOnly
+                                                     : StartupTexts::kDatabaseUnreadable);
+        return Outcome::Failed;
+    }
     if (!Repara_Banco(file))
         return Outcome::Damaged;
     try {

@@ -24,6 +24,15 @@ inline const QString kDatabaseMissing = QStringLiteral(
     "O Banco de Dados ( ZEL.Mdb ) não foi encontrado.\r"
     "O programa será finalizado...");
 
+inline const QString kDatabaseUnreadable = QStringLiteral(
+    "O Banco de Dados ( ZEL.Mdb ) não pode ser lido: sem permissão de leitura.\r"
+    "O programa será finalizado...");
+
+inline const QString kDatabaseReadOnly = QStringLiteral(
+    "O Banco de Dados ( ZEL.Mdb ) está com a propriedade de 'Somente Leitura'.\r"
+    "Retire esta propriedade e execute novamente o programa.\r"
+    "O programa será finalizado...");
+
 // Followed by the error number, " ==> " and the description.
 inline const QString kDatabaseDamaged = QStringLiteral("Banco de Dados avariado...\rNúmero do erro: ");
 

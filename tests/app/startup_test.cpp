@@ -73,9 +73,12 @@ private slots:
     void compactionOffer_data();
     void compactionOffer();
     void compactionThatCannotRemoveTheSpareEnds();
+    void compactionWhileAnotherCopyRunsEnds();
     void activationOpensTheMandatoryScreens_data();
     void activationOpensTheMandatoryScreens();
     void refusedProbeFolderClosesTheProgram();
+    void filesWithoutPermission_data();
+    void filesWithoutPermission();
 };
 
 void StartupTest::versionText()
@@ -326,6 +329,20 @@ void StartupTest::compactionThatCannotRemoveTheSpareEnds()
     Database::close("after");
 }
 
+void StartupTest::compactionWhileAnotherCopyRunsEnds()
+{
+    TestProgramFolder folder;
+    Run running(folder);
+    QVERIFY(running.startup.checkInstance());
+    const QByteArray database = folder.read("ZEL.mdb");
+    Run second(folder);
+    second.messages.setNextAnswer(Answer::Yes);
+    second.messages.setNextAnswer(Answer::Yes);
+    QVERIFY(!second.startup.offerCompaction());
+    QCOMPARE(second.messages.texts().last(), QStringLiteral("Você não tem permissão para compactar o arquivo!"));
+    QCOMPARE(folder.read("ZEL.mdb"), database);
+}
+
 void StartupTest::activationOpensTheMandatoryScreens_data()
 {
     QTest::addColumn<int>("company");
@@ -372,6 +389,37 @@ void StartupTest::refusedProbeFolderClosesTheProgram()
     QCOMPARE(run.messages.shown().first().icon, MessageIcon::None);
     QVERIFY(run.screens.requests().isEmpty());
     QFile::setPermissions(folder.file("Remessas"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void StartupTest::filesWithoutPermission_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<QString>("message");
+    const int readOnly = int(QFile::ReadOwner | QFile::ExeOwner);
+    QTest::newRow("read-only program folder") << "." << readOnly << QString();
+    QTest::newRow("unreadable database") << "ZEL.mdb" << int(QFile::WriteOwner) << StartupTexts::kDatabaseUnreadable;
+    QTest::newRow("read-only database") << "ZEL.mdb" << int(QFile::ReadOwner) << StartupTexts::kDatabaseReadOnly;
+}
+
+void StartupTest::filesWithoutPermission()
+{
+    QFETCH(QString, file);
+    QFETCH(int, permissions);
+    QFETCH(QString, message);
+    if (runningAsRoot())
+        QSKIP("permissions do not bind the superuser");
+    TestProgramFolder folder;
+    const QString path = QDir(folder.path()).filePath(file);
+    const QFile::Permissions before = QFile::permissions(path);
+    QFile::setPermissions(path, QFile::Permissions(permissions));
+    Run run(folder);
+    const bool started = run.startup.checkInstance() && run.startup.openEnvironment();
+    QFile::setPermissions(path, before);
+    QVERIFY(!started);
+    QCOMPARE(run.messages.texts(),
+             QStringList{message.isEmpty() ? StartupTexts::folderNotWritable(QDir::toNativeSeparators(folder.path()))
+                                           : message});
 }
 
 QTEST_GUILESS_MAIN(StartupTest)
