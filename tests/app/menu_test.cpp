@@ -1,7 +1,10 @@
 #include "app/AppContext.h"
+#include "app/Startup.h"
 #include "app/screens/Menu.h"
+#include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
 
 #include <QLabel>
 #include <QTreeWidget>
@@ -11,6 +14,7 @@
 using namespace zel;
 using test::RecordingScreenOpener;
 using test::ScriptedMessages;
+using test::TestProgramFolder;
 
 class MenuTest : public QObject {
     Q_OBJECT
@@ -24,6 +28,7 @@ private slots:
     void clickRunsTheNode();
     void sairShowsTheClosingScreenThenCloses();
     void activationShowsTheCompanyInUse();
+    void startupThenActivationThenShutdown();
     void picturesOfTheProgramFolder_data();
     void picturesOfTheProgramFolder();
 
@@ -153,7 +158,43 @@ void MenuTest::activationShowsTheCompanyInUse()
     m_context.state.Empresa_Status = QStringLiteral("3 - PADARIA");
     m_menu->queueActivation();
     QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
-    QTRY_COMPARE(panel->text(), QStringLiteral("3 - PADARIA"));
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->text(), QStringLiteral("3 - PADARIA"));
+}
+
+void MenuTest::startupThenActivationThenShutdown()
+{
+    TestProgramFolder folder;
+    AppContext context(m_messages, m_screens, m_clock, folder.path());
+    Startup startup(context);
+    startup.setShortDateText([](const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); });
+    Menu menu(context, &startup);
+    m_messages.setNextAnswer(Answer::No); // no compaction
+    m_messages.setNextAnswer(Answer::No); // first run: go on
+
+    QVERIFY(menu.load());
+    QCOMPARE(m_messages.shown().size(), 2);
+    QCOMPARE(menu.findChild<QLabel *>(QStringLiteral("Panel1"))->text(), Startup::versionText());
+    QVERIFY(context.database().isOpen());
+
+    QWidget parametersOnDisplay;
+    parametersOnDisplay.setObjectName(QStringLiteral("Parametros"));
+    for (bool onDisplay : {false, true}) {
+        m_screens.clear();
+        context.state.Parametros_Invalidos = 1;
+        parametersOnDisplay.setVisible(onDisplay);
+        menu.queueActivation();
+        menu.queueActivation();
+        QStringList expected{"Lista_Empresas|9"};
+        if (!onDisplay)
+            expected << "Parametros|";
+        QCoreApplication::processEvents();
+        QCOMPARE(requested(), expected);
+    }
+
+    menu.show();
+    QVERIFY(menu.close());
+    QVERIFY(!QSqlDatabase::contains(Database::kMain));
 }
 
 void MenuTest::picturesOfTheProgramFolder_data()

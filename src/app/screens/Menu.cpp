@@ -218,39 +218,27 @@ bool Menu::event(QEvent *event)
 
 void Menu::queueActivation()
 {
-    if (!m_loaded || m_closing)
-        return;
-    if (m_activating) {
-        m_activatedMeanwhile = true;
-        return;
-    }
-    if (m_activationQueued)
+    if (!m_loaded || m_closing || m_activating || m_activationQueued)
         return;
     m_activationQueued = true;
     QMetaObject::invokeMethod(this, &Menu::activate, Qt::QueuedConnection);
 }
 
-// The activation checks. A screen they open makes the window active again
-// when it closes; that activation runs the checks once more after this pass,
-// so the companies list comes back until a company is chosen.
+// The activation checks. The window becoming active again while they run
+// (when a screen they opened closes) does not start them once more.
 void Menu::activate()
 {
     m_activationQueued = false;
     if (m_closing)
         return;
     m_activating = true;
-    m_activatedMeanwhile = false;
     sizeBands();
     const Startup::Activation outcome =
         m_startup ? m_startup->activate(parametersOnDisplay()) : Startup::Activation::Continue;
     refreshCompany();
     m_activating = false;
-    if (outcome == Startup::Activation::CloseProgram) {
+    if (outcome == Startup::Activation::CloseProgram)
         close();
-        return;
-    }
-    if (m_activatedMeanwhile)
-        queueActivation();
 }
 
 void Menu::refreshCompany()

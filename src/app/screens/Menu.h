@@ -58,7 +58,6 @@ private:
     bool m_loaded = false;
     bool m_activationQueued = false;
     bool m_activating = false;
-    bool m_activatedMeanwhile = false;
     bool m_closing = false;
 };
 
