@@ -9,7 +9,6 @@
 #include <QDir>
 
 #include <cstdio>
-#include <iterator>
 
 using namespace zel;
 

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace zel;
 using namespace zel::test;
@@ -49,7 +51,11 @@ QStringList parameterRows(const TestProgramFolder &folder)
 
 bool runningAsRoot()
 {
+#ifdef Q_OS_UNIX
     return ::geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 } // namespace
