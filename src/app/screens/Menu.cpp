@@ -44,7 +44,8 @@ Menu::Menu(AppContext &context, Startup *startup, QWidget *parent)
 {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("DÉBITO AUTOMÁTICO"));
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto *central = new QWidget(this);
     central->setAutoFillBackground(true);
