@@ -49,6 +49,21 @@ QString SelecionarCaminho::defaultDrive()
 #endif
 }
 
+QStringList SelecionarCaminho::machineDrives()
+{
+    QStringList drives;
+#ifdef Q_OS_WIN
+    for (const QFileInfo &drive : QDir::drives())
+        drives << drive.path().left(2).toLower();
+#else
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        drives << volume.rootPath();
+    drives.sort();
+    drives.removeDuplicates();
+#endif
+    return drives;
+}
+
 QString SelecionarCaminho::driveOf(const QString &path)
 {
 #ifdef Q_OS_WIN

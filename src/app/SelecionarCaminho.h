@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zel {
 
@@ -33,6 +34,8 @@ public:
     // The drive part of a path: the first two characters on systems with
     // drive letters, the mount point holding the path elsewhere.
     static QString driveOf(const QString &path);
+    // The drives of the machine, or the mount points where there are no drive letters.
+    static QStringList machineDrives();
     // The drive and folder offered for a parameter shorter than two characters.
     static QString defaultDrive();
 

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 namespace zel {
@@ -24,22 +23,6 @@ QGroupBox *frame(const QString &title, QWidget *content, QWidget *parent)
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(content);
     return box;
-}
-
-// The drives of the machine, or the mount points where there are no drive letters.
-QStringList machineDrives()
-{
-    QStringList drives;
-#ifdef Q_OS_WIN
-    for (const QFileInfo &drive : QDir::drives())
-        drives << drive.path().left(2).toLower();
-#else
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        drives << volume.rootPath();
-    drives.sort();
-    drives.removeDuplicates();
-#endif
-    return drives;
 }
 
 } // namespace
@@ -105,7 +88,7 @@ SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QStr
 void SelecionarCaminhoScreen::fillDrives()
 {
     const QSignalBlocker blocker(m_drives);
-    m_drives->addItems(machineDrives());
+    m_drives->addItems(SelecionarCaminho::machineDrives());
     m_drives->setCurrentIndex(-1);
 }
 

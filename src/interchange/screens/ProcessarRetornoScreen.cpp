@@ -15,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 namespace zel {
@@ -115,18 +114,8 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
 
 void ProcessarRetornoScreen::fillDrives()
 {
-    QStringList drives;
-#ifdef Q_OS_WIN
-    for (const QFileInfo &drive : QDir::drives())
-        drives << drive.path().left(2).toLower();
-#else
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        drives << volume.rootPath();
-    drives.sort();
-    drives.removeDuplicates();
-#endif
     const QSignalBlocker blocker(m_drives);
-    m_drives->addItems(drives);
+    m_drives->addItems(SelecionarCaminho::machineDrives());
     m_drives->setCurrentIndex(-1);
 }
 
