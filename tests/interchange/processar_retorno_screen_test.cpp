@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zel;
@@ -123,6 +124,27 @@ private slots:
         QTest::keyClick(screen.get(), Qt::Key_Escape);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Rejected));
+    }
+
+    // Events run while a file is handled: Esc does not close the screen and
+    // the lists cannot move to another folder under the running action.
+    void staysOpenAndStillWhileHandlingAFile()
+    {
+        m_folder->write(QStringLiteral("EDI/Retorno/RET.Dbt"),
+                        record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO AUTOMATICO"}}));
+        const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        auto *files = screen->findChild<QListWidget *>("File1");
+        choose(files, QStringLiteral("RET.Dbt"));
+        bool listsLocked = false;
+        QTimer::singleShot(0, screen.get(), [&] {
+            listsLocked = !files->isEnabled() && !screen->findChild<QListWidget *>("Dir1")->isEnabled();
+            QTest::keyClick(screen.get(), Qt::Key_Escape);
+        });
+        QTest::keyClick(screen.get(), Qt::Key_F10);
+        QVERIFY(listsLocked);
+        QVERIFY(screen->isVisible());
+        QVERIFY(files->isEnabled());
+        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
     }
 
     void importsFromTheProgramFolder()

@@ -227,11 +227,17 @@ void ProcessarRetornoScreen::runAction()
         return;
     const QListWidgetItem *chosen = m_files->currentItem();
     const QString name = chosen && chosen->isSelected() ? chosen->text() : QString();
+    const QString folder = m_folder;
+    // Pending events run while the file is handled; the lists keep still.
     m_busy = true;
+    for (QWidget *list : std::initializer_list<QWidget *>{m_drives, m_folders, m_files})
+        list->setEnabled(false);
     setCursor(Qt::WaitCursor);
     ProgressDisplay display(m_counter, m_bar);
-    m_action.run(m_folder, name, [&display](qint64 done, qint64 total) { display(done, total); });
+    m_action.run(folder, name, [&display](qint64 done, qint64 total) { display(done, total); });
     unsetCursor();
+    for (QWidget *list : std::initializer_list<QWidget *>{m_drives, m_folders, m_files})
+        list->setEnabled(true);
     m_busy = false;
     listFiles();
 }
