@@ -154,6 +154,14 @@ bool Gerar_Remessa::lotReady(const RemittanceLot &rows, QString &agreement, QStr
         return refuse(lotProblem(m_lot, QStringLiteral("Há um ou mais registros sem valor.")));
     agreement = company->agreement;
     companyName = company->name;
+    // The header and the trailer's count are known now: a value they cannot
+    // hold is refused before the user is asked to go on.
+    try {
+        RemittanceRecords::header(agreement, companyName, m_context.clock().today(), m_lot);
+        RemittanceRecords::trailer(summary.debits + 2, Centavos());
+    } catch (const LayoutError &refusal) {
+        return refuse(refusal.text());
+    }
     return true;
 }
 

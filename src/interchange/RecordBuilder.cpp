@@ -1,7 +1,6 @@
 #include "interchange/RecordBuilder.h"
 
 #include "interchange/Cp1252.h"
-#include "interchange/FileDates.h"
 #include "interchange/LayoutError.h"
 
 #include <algorithm>
@@ -18,6 +17,12 @@ bool isDigit(QChar c)
 QString quoted(QStringView value)
 {
     return u'"' + value.toString() + u'"';
+}
+
+QString doesNotFit(const QString &value, int width)
+{
+    return value + (width == 1 ? QStringLiteral(" não cabe em 1 dígito.")
+                               : QStringLiteral(" não cabe em %1 dígitos.").arg(width));
 }
 
 } // namespace
@@ -46,13 +51,18 @@ RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView val
                quoted(value) + QStringLiteral(" tem %1 caracteres; o campo comporta %2.")
                                    .arg(value.size()).arg(width));
     }
-    const qsizetype bad = Cp1252::firstUnencodable(value);
-    if (bad >= 0) {
-        refuse(field, width,
-               QStringLiteral("o caractere ") + quoted(value.mid(bad, 1))
-                   + QStringLiteral(" não existe na página de código Windows-1252."));
+    if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (const QChar c : value)
+            m_bytes.append(char(c.unicode()));
+    } else {
+        const std::optional<QByteArray> bytes = Cp1252::encode(value);
+        if (!bytes) {
+            refuse(field, width,
+                   QStringLiteral("o caractere ") + quoted(value.mid(Cp1252::firstUnencodable(value), 1))
+                       + QStringLiteral(" não existe na página de código Windows-1252."));
+        }
+        m_bytes.append(*bytes);
     }
-    m_bytes.append(*Cp1252::encode(value));
     m_bytes.append(width - value.size(), ' ');
     return *this;
 }
@@ -69,7 +79,9 @@ RecordBuilder &RecordBuilder::number(const char *field, int width, qint64 value)
         refuse(field, width,
                QString::number(value) + QStringLiteral(" é negativo; o campo só comporta números sem sinal."));
     }
-    return digits(field, width, QString::number(value));
+    if (!appendNumber(width, value))
+        refuse(field, width, doesNotFit(QString::number(value), width));
+    return *this;
 }
 
 RecordBuilder &RecordBuilder::amount(const char *field, int width, std::optional<Centavos> value)
@@ -84,10 +96,7 @@ RecordBuilder &RecordBuilder::digits(const char *field, int width, QStringView v
     if (value.isEmpty() || !std::all_of(value.begin(), value.end(), isDigit))
         refuse(field, width, quoted(value) + QStringLiteral(" não é um número."));
     if (value.size() > width) {
-        refuse(field, width,
-               value.toString()
-                   + (width == 1 ? QStringLiteral(" não cabe em 1 dígito.")
-                                 : QStringLiteral(" não cabe em %1 dígitos.").arg(width)));
+        refuse(field, width, doesNotFit(value.toString(), width));
     }
     m_bytes.append(width - value.size(), '0');
     for (const QChar c : value)
@@ -97,18 +106,40 @@ RecordBuilder &RecordBuilder::digits(const char *field, int width, QStringView v
 
 RecordBuilder &RecordBuilder::date(const char *field, const QDate &value)
 {
-    if (!value.isValid() || value.year() < 1000 || value.year() > 9999)
+    int year = 0, month = 0, day = 0;
+    value.getDate(&year, &month, &day);
+    if (!value.isValid() || year < 1000 || year > 9999)
         refuse(field, 8, QStringLiteral("não é uma data válida."));
-    return digits(field, 8, FileDates::toField(value));
+    appendNumber(4, year);
+    appendNumber(2, month);
+    appendNumber(2, day);
+    return *this;
 }
 
-QByteArray RecordBuilder::line() const
+bool RecordBuilder::appendNumber(int width, qint64 value)
+{
+    char digits[20];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    if (length > width)
+        return false;
+    m_bytes.append(width - length, '0');
+    while (length > 0)
+        m_bytes.append(digits[--length]);
+    return true;
+}
+
+QByteArray RecordBuilder::line()
 {
     if (m_bytes.size() != kWidth) {
         throw LayoutError(QStringLiteral("Registro %1: %2 caracteres em vez de %3.")
                               .arg(QLatin1Char(m_code)).arg(m_bytes.size()).arg(kWidth));
     }
-    return m_bytes + "\r\n";
+    m_bytes.append("\r\n", 2);
+    return std::move(m_bytes);
 }
 
 void RecordBuilder::refuse(const char *field, int width, const QString &why) const

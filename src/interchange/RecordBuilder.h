@@ -40,10 +40,12 @@ public:
     // An N field of eight digits yyyymmdd; an invalid date is refused.
     RecordBuilder &date(const char *field, const QDate &value);
 
-    // The finished line with its CR LF.
-    QByteArray line() const;
+    // The finished line with its CR LF; the builder is spent.
+    QByteArray line();
 
 private:
+    // Appends a non-negative number zero-filled to `width`; false when it is wider.
+    bool appendNumber(int width, qint64 value);
     [[noreturn]] void refuse(const char *field, int width, const QString &why) const;
 
     char m_code;

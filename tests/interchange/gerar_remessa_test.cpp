@@ -191,6 +191,10 @@ void GerarRemessaTest::stopsBeforeWriting_data()
                                << "123" << QStringList{noValue};
     QTest::newRow("empty value") << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = NULL WHERE RM_Id = 13"
                                  << "123" << QStringList{noValue};
+    QTest::newRow("header that does not fit, before the confirmation")
+        << "UPDATE ZEL_Empresa SET EM_Nome = 'EMPRESA DE NOME LONGO' WHERE EM_Codigo = 1" << "123"
+        << QStringList{"Registro A, campo Nome da empresa (posições 23 a 42): \"EMPRESA DE NOME "
+                       "LONGO\" tem 21 caracteres; o campo comporta 20."};
     QTest::newRow("value that does not fit, after the confirmation")
         << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 10000000000000 WHERE RM_Id = 13" << "123"
         << QStringList{kConfirm,
