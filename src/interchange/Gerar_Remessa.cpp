@@ -58,8 +58,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
         return Outcome::Stopped;
 
     const RemittanceLot rows(m_context.database(), state.Empresa_Atual, m_lot);
-    QString agreement, companyName;
-    if (!lotReady(rows, agreement, companyName))
+    if (!lotReady(rows))
         return Outcome::Stopped;
 
     if (!messages.ask({GerarRemessaTexts::kConfirmQuestion, QStringLiteral("Remessa"),
@@ -67,24 +66,28 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
         messages.show(Message::plain(QStringLiteral("Geração da remessa foi cancelada!")));
         return Outcome::Stopped;
     }
-
-    const QString pickupPath = files::resolve(
-        state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot));
-    RemittanceOutput output(localPath, pickupPath);
-    try {
-        if (!retrying([&] { return writeFiles(output, rows, agreement, companyName); }))
-            return Outcome::Stopped;
-    } catch (const LayoutError &refusal) {
-        refuse(refusal.text());
-        return Outcome::Stopped;
-    }
-    if (!retrying([&] { return output.publish(); }))
+    if (!writeAndPublish(rows, localPath))
         return Outcome::Stopped;
 
     messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ") + fileName
                        + QStringLiteral("\r\rLocalização: ") + state.Caminho_Remessa + u'/',
                    kTitleMensagem, MessageIcon::Information});
     return Outcome::Generated;
+}
+
+bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, const QString &localPath)
+{
+    const AppState &state = m_context.state;
+    const QString pickupPath = files::resolve(
+        state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot));
+    RemittanceOutput output(localPath, pickupPath);
+    try {
+        if (!retrying([&] { return writeFiles(output, rows); }))
+            return false;
+    } catch (const LayoutError &refusal) {
+        return refuse(refusal.text());
+    }
+    return retrying([&] { return output.publish(); });
 }
 
 bool Gerar_Remessa::foldersReady()
@@ -132,7 +135,7 @@ bool Gerar_Remessa::folderReady(const QString &folder, const QString &question,
     return true;
 }
 
-bool Gerar_Remessa::lotReady(const RemittanceLot &rows, QString &agreement, QString &companyName)
+bool Gerar_Remessa::lotReady(const RemittanceLot &rows)
 {
     std::optional<RemittanceLot::Company> company;
     RemittanceLot::Summary summary;
@@ -152,12 +155,12 @@ bool Gerar_Remessa::lotReady(const RemittanceLot &rows, QString &agreement, QStr
         return refuse(lotProblem(m_lot, QStringLiteral("Há um ou mais registros sem data de vencimento.")));
     if (summary.valueMissing)
         return refuse(lotProblem(m_lot, QStringLiteral("Há um ou mais registros sem valor.")));
-    agreement = company->agreement;
-    companyName = company->name;
+    m_agreement = company->agreement;
+    m_companyName = company->name;
     // The header and the trailer's count are known now: a value they cannot
     // hold is refused before the user is asked to go on.
     try {
-        RemittanceRecords::header(agreement, companyName, m_context.clock().today(), m_lot);
+        RemittanceRecords::header(m_agreement, m_companyName, m_context.clock().today(), m_lot);
         RemittanceRecords::trailer(summary.debits + 2, Centavos());
     } catch (const LayoutError &refusal) {
         return refuse(refusal.text());
@@ -188,13 +191,11 @@ bool Gerar_Remessa::retrying(const Step &step)
 }
 
 std::optional<StepFailure> Gerar_Remessa::writeFiles(RemittanceOutput &output,
-                                                     const RemittanceLot &rows,
-                                                     const QString &agreement,
-                                                     const QString &companyName)
+                                                     const RemittanceLot &rows)
 {
     if (auto failure = output.open())
         return failure;
-    output.write(RemittanceRecords::header(agreement, companyName, m_context.clock().today(), m_lot));
+    output.write(RemittanceRecords::header(m_agreement, m_companyName, m_context.clock().today(), m_lot));
     RemittanceTotals totals;
     rows.forEachDebit([&](const RemittanceRecords::Debit &debit) {
         try {

@@ -29,15 +29,18 @@ private:
 
     bool foldersReady();
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
-    bool lotReady(const RemittanceLot &rows, QString &agreement, QString &companyName);
+    // Reads the company row and checks the lot; a refusal is shown.
+    bool lotReady(const RemittanceLot &rows);
+    bool writeAndPublish(const RemittanceLot &rows, const QString &localPath);
     bool retrying(const Step &step);
-    std::optional<StepFailure> writeFiles(RemittanceOutput &output, const RemittanceLot &rows,
-                                          const QString &agreement, const QString &companyName);
+    std::optional<StepFailure> writeFiles(RemittanceOutput &output, const RemittanceLot &rows);
     bool refuse(const QString &text);
 
     AppContext &m_context;
     qint64 m_lot;
     QString m_companyFolder;
+    QString m_agreement;
+    QString m_companyName;
 };
 
 } // namespace zel

@@ -87,6 +87,7 @@ private slots:
     void givingUpLeavesBothFoldersAsTheyWere();
     void retriedStepSucceeds();
     void vanishedCompanyFolderIsCreatedAgain();
+    void databaseFailureIsOfferedAgain();
 
 private:
     Gerar_Remessa::Outcome generate() { return Gerar_Remessa(*m_context, 7).run(); }
@@ -389,6 +390,24 @@ void GerarRemessaTest::vanishedCompanyFolderIsCreatedAgain()
     QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
     QCOMPARE(m_script->shown().size(), 2);
     QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
+}
+
+void GerarRemessaTest::databaseFailureIsOfferedAgain()
+{
+    m_folder->sql(QStringLiteral("ALTER TABLE ZEL_Remessas RENAME TO ZEL_Remessas_Fora"));
+    m_script->setNextAnswer(Answer::Yes);
+    m_script->setNextAnswer(Answer::No);
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+
+    QCOMPARE(m_script->shown().size(), 2);
+    for (const Message &retry : m_script->shown()) {
+        QVERIFY2(retry.text.contains(QStringLiteral(" ==> ")) && retry.text.contains("ZEL_Remessas"),
+                 qPrintable(retry.text));
+        QVERIFY(retry.text.endsWith(QStringLiteral("\r\rDeseja tentar novamente?")));
+        QCOMPARE(retry.icon, MessageIcon::Error);
+    }
+    expectNothingWritten();
 }
 
 QTEST_GUILESS_MAIN(GerarRemessaTest)
