@@ -1,11 +1,31 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "registers/screens/ClientEditScreen.h"
+#include "registers/screens/ClientListScreen.h"
+#include "registers/screens/CompanyEditScreen.h"
+#include "registers/screens/CompanyListScreen.h"
+
 namespace zel {
+
+namespace {
+
+template <typename Screen>
+ScreenRegistry::Factory factory()
+{
+    return [](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
+        return new Screen(context, request, parent);
+    };
+}
+
+} // namespace
 
 // The screens of this layer, by the names other screens open them with.
 void registerRegistersScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.add(QStringLiteral("Lista_Empresas"), factory<CompanyListScreen>());
+    registry.add(QStringLiteral("Cadastrar_Empresa"), factory<CompanyEditScreen>());
+    registry.add(QStringLiteral("Lista_Clientes"), factory<ClientListScreen>());
+    registry.add(QStringLiteral("Cadastra_Clientes"), factory<ClientEditScreen>());
 }
 
 } // namespace zel

@@ -1,0 +1,65 @@
+#include "registers/ClientList.h"
+
+#include "app/Suporte.h"
+#include "database/Database.h"
+
+namespace zel {
+
+const QString ClientList::kDependency = QStringLiteral(
+    "Não é possivel a exclusão do cliente.\r\nHá registro de movimentação para esta Conta Corrente.");
+const QString ClientList::kNothingToConsult = QStringLiteral("Não há registro a ser consultado...");
+const QString ClientList::kInvalidAccount = QStringLiteral("A conta informada é inválida...");
+
+ClientList::ClientList(AppContext &context)
+    : RegisterList(context, definition(), QStringLiteral("Cadastra_Clientes"))
+{
+}
+
+ListDefinition ClientList::definition()
+{
+    ListDefinition definition;
+    definition.from = QStringLiteral("ZEL_Clientes");
+    definition.columns = {
+        {QStringLiteral("C. Corrente"), QStringLiteral("CL_Cta_Corrente"), 2000},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 5000},
+        {QStringLiteral("Id. Na Empresa"), QStringLiteral("CL_Id_Emp"), 3500},
+    };
+    definition.defaultOrder = QStringLiteral("CL_Cta_Corrente");
+    definition.keyField = QStringLiteral("CL_Cta_Corrente");
+    return definition;
+}
+
+void ClientList::consult(int row)
+{
+    if (isEmpty())
+        m_context.messages().error(kNothingToConsult);
+    else
+        RegisterList::consult(row);
+}
+
+RegisterList::Search ClientList::searchSpec() const
+{
+    return {QStringLiteral("Informe o número da Conta Corrente"), QStringLiteral("PESQUISA DE CLIENTE"),
+            QStringLiteral("CL_Cta_Corrente"), QStringLiteral("Cliente não cadastrado...")};
+}
+
+std::optional<QString> ClientList::searchValue(const QString &answer)
+{
+    const QString account = Suporte::Formata_Conta(answer);
+    if (!Suporte::Valida_Conta(account)) {
+        m_context.messages().error(kInvalidAccount);
+        return std::nullopt;
+    }
+    return account;
+}
+
+std::optional<QString> ClientList::dependency(const QVariant &key)
+{
+    if (Database::scalar(m_context.database(),
+                         QStringLiteral("SELECT EXISTS (SELECT 1 FROM ZEL_Remessas WHERE RM_Cta_Corrente = ?)"), {key})
+            .toBool())
+        return kDependency;
+    return std::nullopt;
+}
+
+} // namespace zel

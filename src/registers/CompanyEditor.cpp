@@ -1,0 +1,58 @@
+#include "registers/CompanyEditor.h"
+
+#include "database/SqlError.h"
+#include "registers/CompanyFolder.h"
+
+namespace zel {
+
+const QStringList CompanyEditor::kFields = {
+    QStringLiteral("EM_Nome"),      QStringLiteral("EM_Sigla"),     QStringLiteral("EM_Cod_Convenio"),
+    QStringLiteral("EM_Cod_Banco"), QStringLiteral("EM_Nme_Banco"), QStringLiteral("EM_Lay_Out"),
+    QStringLiteral("EM_Servico"),   QStringLiteral("EM_Moeda"),
+};
+const QStringList CompanyEditor::kTyped = kFields.mid(0, 3);
+const QString CompanyEditor::kBadAgreement = QStringLiteral("Nº de Convênio inválido...");
+const QString CompanyEditor::kBadAbbreviation = QStringLiteral("Sigla inválida...");
+const QString CompanyEditor::kNotWritten = QStringLiteral("Contrato já cadastrado...");
+const QString CompanyEditor::kBadFolder = QStringLiteral("Pasta Inválida - Procure o Responsável pela TI...");
+
+CompanyEditor::CompanyEditor(AppContext &context)
+    : RegisterEditor(context, QStringLiteral("ZEL_Empresa"), QStringLiteral("EM_Codigo"), kFields)
+{
+}
+
+SaveResult CompanyEditor::save(const QVariantMap &typed)
+{
+    const QString agreement = typed.value(QStringLiteral("EM_Cod_Convenio")).toString();
+    if (agreement.trimmed().isEmpty())
+        return correctOrClose(kBadAgreement, QStringLiteral("EM_Cod_Convenio"));
+    if (typed.value(QStringLiteral("EM_Sigla")).toString().trimmed().isEmpty())
+        return correctOrClose(kBadAbbreviation, QStringLiteral("EM_Sigla"));
+
+    const bool wasNew = isNew();
+    QVariantMap row;
+    for (const QString &field : kTyped)
+        row.insert(field, typed.value(field).toString());
+    try {
+        m_record.write(row);
+    } catch (const SqlError &) {
+        m_context.messages().error(kNotWritten);
+        return {SaveResult::Next::KeepTyped, {}};
+    }
+
+    switch (CompanyFolder::ensure(m_context.programFolder(), agreement)) {
+    case CompanyFolder::Result::Ready:
+        return afterWrite(wasNew);
+    case CompanyFolder::Result::AlreadyThere:
+        break;
+    case CompanyFolder::Result::TakenByFile:
+        m_context.messages().error(kBadFolder);
+        break;
+    case CompanyFolder::Result::Failed:
+        m_context.messages().error(kNotWritten);
+        break;
+    }
+    return {SaveResult::Next::ShowSaved, {}};
+}
+
+} // namespace zel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "registers/RegisterEditor.h"
+
+namespace zel {
+
+// The company edit screen's rules: the agreement and the abbreviation must
+// be filled in, the abbreviation is unique, and a saved company gets its
+// folder of remittances.
+class CompanyEditor final : public RegisterEditor {
+public:
+    explicit CompanyEditor(AppContext &context);
+
+    SaveResult save(const QVariantMap &typed) override;
+
+    // The fields the screen shows, in order; the first three are typed.
+    static const QStringList kFields;
+    static const QStringList kTyped;
+    static const QString kBadAgreement;
+    static const QString kBadAbbreviation;
+    static const QString kNotWritten;
+    static const QString kBadFolder;
+};
+
+} // namespace zel

@@ -1,0 +1,85 @@
+#include "registers/CompanyList.h"
+
+#include "database/Database.h"
+#include "database/SqlError.h"
+
+namespace zel {
+
+namespace {
+
+enum Column { Codigo, Convenio, Nome, Sigla };
+
+} // namespace
+
+const QString CompanyList::kDependency =
+    QStringLiteral("Não é possivel a exclusão de Empresa.\r\nHá registro de movimentação para esta Empresa.");
+
+CompanyList::CompanyList(AppContext &context)
+    : RegisterList(context, definition(), QStringLiteral("Cadastrar_Empresa"))
+{
+}
+
+ListDefinition CompanyList::definition()
+{
+    ListDefinition definition;
+    definition.from = QStringLiteral("ZEL_Empresa");
+    definition.columns = {
+        {QStringLiteral("Código"), QStringLiteral("EM_Codigo"), 2000},
+        {QStringLiteral("Convênio"), QStringLiteral("EM_Cod_Convenio"), 4000},
+        {QStringLiteral("Nome"), QStringLiteral("EM_Nome"), 3500},
+        {QStringLiteral("Sigla"), QStringLiteral("EM_Sigla"), 1000},
+    };
+    definition.defaultOrder = QStringLiteral("EM_Codigo");
+    definition.keyField = QStringLiteral("EM_Codigo");
+    definition.numericKey = true;
+    return definition;
+}
+
+bool CompanyList::noCompanies()
+{
+    try {
+        return !Database::scalar(m_context.database(), QStringLiteral("SELECT EXISTS (SELECT 1 FROM ZEL_Empresa)"))
+                    .toBool();
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
+}
+
+bool CompanyList::choose(int row)
+{
+    if (isEmpty() || row < 0)
+        return false;
+    const PagedQueryModel &rows = model();
+    AppState &state = m_context.state;
+    state.Convenio_Atual = rows.value(row, Convenio).toString();
+    state.Empresa_Atual = int16_t(rows.value(row, Codigo).toInt());
+    state.Sigla_Atual = rows.value(row, Sigla).toString();
+    state.Empresa_Status = rows.value(row, Codigo).toString() + QStringLiteral(" - ") + rows.value(row, Nome).toString();
+    return true;
+}
+
+void CompanyList::consult(int row)
+{
+    if (isEmpty())
+        include();
+    else
+        RegisterList::consult(row);
+}
+
+RegisterList::Search CompanyList::searchSpec() const
+{
+    return {QStringLiteral("Informe o Convênio da Empresa"), QStringLiteral("PESQUISA DE EMPRESA"),
+            QStringLiteral("EM_Cod_Convenio"), QStringLiteral("Empresa não cadastrado...")};
+}
+
+std::optional<QString> CompanyList::dependency(const QVariant &key)
+{
+    if (Database::scalar(m_context.database(),
+                         QStringLiteral("SELECT EXISTS (SELECT 1 FROM ZEL_Remessas WHERE RM_Cod_Emp = ?)"), {key})
+            .toBool())
+        return kDependency;
+    return std::nullopt;
+}
+
+} // namespace zel

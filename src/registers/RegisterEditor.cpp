@@ -1,0 +1,47 @@
+#include "registers/RegisterEditor.h"
+
+#include "database/SqlError.h"
+
+namespace zel {
+
+const QString RegisterEditor::kCorrect = QStringLiteral("\r\nDeseja Corrigir ? ");
+
+RegisterEditor::RegisterEditor(AppContext &context, const QString &table, const QString &keyField,
+                               const QStringList &fields)
+    : m_context(context), m_record(context.database(), table, keyField, fields)
+{
+}
+
+bool RegisterEditor::open(const QVariant &key)
+{
+    try {
+        m_record.load(key);
+        return true;
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+        return false;
+    }
+}
+
+SaveResult RegisterEditor::correctOrClose(const QString &problem, const QString &field)
+{
+    const Message question{problem + kCorrect, kTitleMensagem, MessageIcon::Error, MessageButtons::YesNo, Answer::No};
+    if (m_context.messages().ask(question))
+        return {SaveResult::Next::Focus, field};
+    return {SaveResult::Next::Close, {}};
+}
+
+SaveResult RegisterEditor::afterWrite(bool wasNew)
+{
+    if (!wasNew)
+        return {SaveResult::Next::Close, {}};
+    try {
+        m_record.startNew();
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+        return {SaveResult::Next::ShowSaved, {}};
+    }
+    return {SaveResult::Next::NextBlank, {}};
+}
+
+} // namespace zel

@@ -1,0 +1,154 @@
+#include "registers/RegisterList.h"
+
+#include "database/Database.h"
+#include "database/SqlError.h"
+
+namespace zel {
+
+const QString RegisterList::kNothingToDelete = QStringLiteral("Não há registro a ser excluído...");
+const QString RegisterList::kConfirmDelete = QStringLiteral("Confirma a exclusão do registro marcado?");
+
+RegisterList::RegisterList(AppContext &context, ListDefinition definition, QString editScreen)
+    : m_context(context), m_model(context.database(), std::move(definition)), m_editScreen(std::move(editScreen))
+{
+}
+
+int RegisterList::activate()
+{
+    AppState &state = m_context.state;
+    if (state.Ordem_Atual.isEmpty())
+        state.Ordem_Atual = m_model.definition().defaultOrder;
+    m_model.setOrder(state.Ordem_Atual);
+    int row = -1;
+    try {
+        m_model.reload();
+        if (!isEmpty()) {
+            row = 0;
+            if (state.Registro_Atual != u"0")
+                row = qMax(0, m_model.rowOfKey(storedKey(state.Registro_Atual)));
+        }
+    } catch (const SqlError &error) {
+        reportError(error);
+    }
+    state.Registro_Atual = QStringLiteral("0");
+    return row;
+}
+
+QString RegisterList::total()
+{
+    try {
+        const QVariant count =
+            Database::scalar(m_context.database(), QStringLiteral("SELECT COUNT(*) FROM ") + table());
+        return count.toString() + u' ';
+    } catch (const SqlError &error) {
+        reportError(error);
+        return {};
+    }
+}
+
+bool RegisterList::sortBy(int column)
+{
+    const ListDefinition &definition = m_model.definition();
+    if (isEmpty() || column < 0 || column >= definition.columns.size())
+        return false;
+    const QString &field = definition.columns[column].field;
+    m_model.setOrder(field);
+    m_context.state.Ordem_Atual = field;
+    try {
+        m_model.reload();
+    } catch (const SqlError &error) {
+        reportError(error);
+    }
+    return true;
+}
+
+void RegisterList::close()
+{
+    m_context.state.Registro_Atual = QStringLiteral("0");
+    m_context.state.Ordem_Atual.clear();
+}
+
+std::optional<int> RegisterList::search()
+{
+    const Search spec = searchSpec();
+    const std::optional<QString> answer = m_context.messages().input(spec.prompt, spec.title, QString());
+    if (!answer || answer->isEmpty())
+        return std::nullopt;
+    const std::optional<QString> value = searchValue(*answer);
+    if (!value)
+        return std::nullopt;
+    try {
+        const int row = m_model.firstRowWhere(spec.field, *value);
+        if (row >= 0)
+            return row;
+        m_context.messages().error(spec.notFound);
+    } catch (const SqlError &error) {
+        reportError(error);
+    }
+    return isEmpty() ? std::nullopt : std::optional<int>(0);
+}
+
+bool RegisterList::remove(int row)
+{
+    Messages &messages = m_context.messages();
+    if (isEmpty()) {
+        messages.error(kNothingToDelete);
+        return false;
+    }
+    const QVariant key = m_model.key(row);
+    try {
+        if (const std::optional<QString> refusal = dependency(key)) {
+            messages.error(*refusal);
+            return false;
+        }
+        if (!messages.ask(Message{kConfirmDelete, kTitleMensagem, MessageIcon::Question, MessageButtons::YesNo,
+                                  Answer::No}))
+            return false;
+        deleteRow(key);
+        m_model.reload();
+        return true;
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
+}
+
+void RegisterList::deleteRow(const QVariant &key)
+{
+    Database::exec(m_context.database(),
+                   QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(), m_model.definition().keyField), {key});
+}
+
+void RegisterList::include()
+{
+    openEditor(QVariant());
+}
+
+void RegisterList::consult(int row)
+{
+    const QVariant key = m_model.key(row);
+    m_context.state.Registro_Atual = key.toString();
+    openEditor(key);
+}
+
+void RegisterList::openEditor(const QVariant &key)
+{
+    ScreenRequest request{m_editScreen};
+    if (key.isValid())
+        request.arguments.insert(QStringLiteral("key"), key);
+    m_context.screens().open(request);
+}
+
+void RegisterList::reportError(const SqlError &error)
+{
+    m_context.messages().show(Message::plain(error.text()));
+}
+
+QVariant RegisterList::storedKey(const QString &text) const
+{
+    if (m_model.definition().numericKey)
+        return text.toLongLong();
+    return text;
+}
+
+} // namespace zel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "registers/PagedQueryModel.h"
+
+#include <QString>
+#include <optional>
+
+namespace zel {
+
+// The rules every list screen shares: the list query in the order of
+// Ordem_Atual, the count of the total box, the return to the row of
+// Registro_Atual, sorting by a column, the search and delete patterns and the
+// opening of the edit screen. A register fills in its query, its search and
+// its dependencies. An unexpected database error is shown with the engine's
+// text and leaves the stored data as it was.
+class RegisterList {
+public:
+    RegisterList(AppContext &context, ListDefinition definition, QString editScreen);
+    virtual ~RegisterList() = default;
+    RegisterList(const RegisterList &) = delete;
+    RegisterList &operator=(const RegisterList &) = delete;
+
+    PagedQueryModel &model() { return m_model; }
+    const PagedQueryModel &model() const { return m_model; }
+    bool isEmpty() const { return m_model.rowCount() == 0; }
+
+    // Runs the list query in the order of Ordem_Atual (its default when
+    // empty) and consumes Registro_Atual. Returns the row for the grid cursor:
+    // the row of Registro_Atual, else the first row; -1 for an empty list.
+    int activate();
+    // The total box: the count followed by one blank.
+    QString total();
+    // Sorts by the data column behind grid column `column`; an empty list is
+    // not sorted. False when the order did not change.
+    bool sortBy(int column);
+    // Leaving the screen: no row chosen, default order next time.
+    void close();
+
+    // The search: the row to move the cursor to, or nothing when it stays.
+    std::optional<int> search();
+    // The delete: true when the row was deleted and the grid must be read again.
+    bool remove(int row);
+    // Opens the edit screen in new mode.
+    void include();
+    // Opens the edit screen on `row`, which becomes Registro_Atual.
+    virtual void consult(int row);
+
+    static const QString kNothingToDelete;
+    static const QString kConfirmDelete;
+
+protected:
+    struct Search {
+        QString prompt;
+        QString title;
+        QString field;
+        QString notFound;
+    };
+    virtual Search searchSpec() const = 0;
+    // The answer as the search column holds it; nothing (after a message) to stop.
+    virtual std::optional<QString> searchValue(const QString &answer) { return answer; }
+    // The refusal when other rows depend on this key, else nothing.
+    virtual std::optional<QString> dependency(const QVariant &key) = 0;
+    virtual void deleteRow(const QVariant &key);
+    // The table the edit screen writes and that deleteRow deletes from.
+    virtual QString table() const { return model().definition().from; }
+
+    void openEditor(const QVariant &key);
+    void reportError(const class SqlError &error);
+    QVariant storedKey(const QString &text) const;
+
+    AppContext &m_context;
+
+private:
+    PagedQueryModel m_model;
+    QString m_editScreen;
+};
+
+} // namespace zel

@@ -1,0 +1,51 @@
+#include "registers/screens/CompanyListScreen.h"
+
+#include <QPushButton>
+
+namespace zel {
+
+const QString CompanyListScreen::kMandatoryMode = QStringLiteral("9");
+
+CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
+    : ListScreen(context, std::make_unique<CompanyList>(context), parent), m_mandatory(request.mode == kMandatoryMode)
+{
+    setObjectName(QStringLiteral("Lista_Empresas"));
+    addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, 0, [this] { choose(); });
+    addButton(QStringLiteral("Pesquisa"), QStringLiteral("&Pesquisa(F4)"), {}, Qt::Key_F4, [this] { search(); });
+    addButton(QStringLiteral("Excluir"), QStringLiteral("&Excluir(Del)"), QStringLiteral("&Excluir\r\n< Del >"),
+              Qt::Key_Delete, [this] { remove(); });
+    addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"), QStringLiteral("&Consultar\r\n< F12 >"),
+              Qt::Key_F12, [this] { consult(); });
+    addButton(QStringLiteral("Incluir"), QStringLiteral("&Incluir(Ins)"), QStringLiteral("&Incluir\r\n< Ins >"),
+              Qt::Key_Insert, [this] { include(); });
+    m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("Sai&r(Esc)"), QStringLiteral("Sai&r\r\n< Esc >"), 0,
+                       [this] { exit(); });
+    build(QStringLiteral("EMPRESAS"), QStringLiteral("Total de Empresas"));
+}
+
+void CompanyListScreen::activate()
+{
+    m_exit->setEnabled(!m_mandatory);
+    m_mandatory = false;
+    if (companies().noCompanies()) {
+        // Back from the edit screen opened for an empty table with nothing
+        // saved: leave instead of opening it again and again.
+        if (m_openedForEmptyTable) {
+            closeList();
+            return;
+        }
+        m_openedForEmptyTable = true;
+        include();
+        return;
+    }
+    m_openedForEmptyTable = false;
+    ListScreen::activate();
+}
+
+void CompanyListScreen::choose()
+{
+    if (companies().choose(currentRow()))
+        closeList();
+}
+
+} // namespace zel

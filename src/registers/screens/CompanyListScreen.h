@@ -1,0 +1,30 @@
+#pragma once
+
+#include "registers/CompanyList.h"
+#include "registers/screens/ListScreen.h"
+
+namespace zel {
+
+// Lista_Empresas: the companies, and the choice of the company in use. In
+// the mandatory-choice mode (mode "9") the first activation disables the
+// exit; with no company stored it opens the edit screen at once.
+class CompanyListScreen final : public ListScreen {
+    Q_OBJECT
+
+public:
+    CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent = nullptr);
+
+    static const QString kMandatoryMode;
+
+protected:
+    void activate() override;
+
+private:
+    CompanyList &companies() { return static_cast<CompanyList &>(*m_list); }
+    void choose();
+
+    bool m_mandatory = false;
+    bool m_openedForEmptyTable = false;
+};
+
+} // namespace zel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+namespace zel {
+
+// What may reach an edit field: every character through Trata_Tecla (no
+// quotes, capitals), and for a numeric field through Somente_Numeros as
+// well. Used for each key typed and, as a validator, for pasted text.
+class FieldFilter final : public QValidator {
+public:
+    FieldFilter(bool numeric, QObject *parent);
+
+    // The character as it reaches the field; null when it is dropped.
+    QChar filter(QChar typed) const;
+    State validate(QString &input, int &position) const override;
+
+private:
+    bool m_numeric;
+};
+
+} // namespace zel

@@ -1,0 +1,209 @@
+#include "registers/screens/ListScreen.h"
+
+#include "registers/screens/ListGrid.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zel {
+
+ListScreen::ListScreen(AppContext &context, std::unique_ptr<RegisterList> list, QWidget *parent)
+    : QDialog(parent), m_context(context), m_list(std::move(list)), m_bar(new QHBoxLayout)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_grid = new ListGrid(this);
+    m_grid->setModel(&m_list->model());
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ListScreen::sortBy);
+}
+
+QPushButton *ListScreen::addButton(const QString &name, const QString &design, const QString &activated, int key,
+                                   std::function<void()> action)
+{
+    auto *button = new QPushButton(design, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setMinimumHeight(2 * button->fontMetrics().height() + 12);
+    connect(button, &QPushButton::clicked, this, std::move(action));
+    m_buttons.append({button, activated, key});
+    m_bar->addWidget(button);
+    return button;
+}
+
+void ListScreen::build(const QString &title, const QString &totalLabel)
+{
+    setWindowTitle(title);
+    m_bar->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_bar);
+    layout->addWidget(m_grid);
+    auto *footer = new QHBoxLayout;
+    auto *hint = new QLabel(QStringLiteral("Ordenar: Clique sobre o título da coluna."), this);
+    hint->setObjectName(QStringLiteral("Hint"));
+    footer->addWidget(hint);
+    footer->addStretch();
+    if (!totalLabel.isEmpty()) {
+        m_total = new QLineEdit(this);
+        m_total->setObjectName(QStringLiteral("Total"));
+        m_total->setReadOnly(true);
+        m_total->setFocusPolicy(Qt::NoFocus);
+        m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_total->setFixedWidth(m_total->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+        footer->addWidget(new QLabel(totalLabel, this));
+        footer->addWidget(m_total);
+    }
+    layout->addLayout(footer);
+    int width = 0;
+    for (const ListColumn &column : m_list->model().definition().columns)
+        width += column.width * logicalDpiX() / 1440;
+    resize(qMax(width + 60, m_bar->sizeHint().width() + 24), 480);
+}
+
+int ListScreen::currentRow() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    return current.isValid() ? current.row() : (m_list->isEmpty() ? -1 : 0);
+}
+
+void ListScreen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        scheduleActivation();
+}
+
+// Queued, so that a screen the activation opens runs from the event loop
+// and a chain of returns never nests.
+void ListScreen::scheduleActivation()
+{
+    if (m_activationQueued)
+        return;
+    m_activationQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_activationQueued = false;
+            if (isVisible())
+                activate();
+        },
+        Qt::QueuedConnection);
+}
+
+void ListScreen::activate()
+{
+    for (const Button &button : std::as_const(m_buttons)) {
+        if (!button.activated.isEmpty())
+            button.button->setText(button.activated);
+    }
+    const int row = m_list->activate();
+    adjustTotals();
+    adjustColumns();
+    moveTo(row);
+}
+
+void ListScreen::adjustColumns()
+{
+    const QList<ListColumn> &columns = m_list->model().definition().columns;
+    QHeaderView *header = m_grid->horizontalHeader();
+    for (int column = 0; column < columns.size(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, columns[column].width * logicalDpiX() / 1440);
+    }
+    m_grid->setFocus();
+}
+
+void ListScreen::adjustTotals()
+{
+    if (m_total)
+        m_total->setText(m_list->total());
+}
+
+void ListScreen::moveTo(int row)
+{
+    if (row < 0)
+        return;
+    const QModelIndex index = m_list->model().index(row, 0);
+    m_grid->setCurrentIndex(index);
+    m_grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void ListScreen::sortBy(int column)
+{
+    m_list->sortBy(column);
+    if (!m_list->isEmpty())
+        moveTo(0);
+    adjustColumns();
+}
+
+void ListScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    for (const Button &button : std::as_const(m_buttons)) {
+        if (button.key != 0 && event->key() == button.key) {
+            button.button->click();
+            return;
+        }
+    }
+    event->accept();
+}
+
+// Esc and the close box run the exit button, and do nothing while it is disabled.
+void ListScreen::reject()
+{
+    if (m_exit && m_exit->isEnabled())
+        m_exit->click();
+}
+
+void ListScreen::closeList()
+{
+    m_list->close();
+    QDialog::reject();
+}
+
+void ListScreen::openAndReturn(const std::function<void()> &open)
+{
+    open();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    scheduleActivation();
+}
+
+void ListScreen::search()
+{
+    if (const std::optional<int> row = m_list->search())
+        moveTo(*row);
+}
+
+void ListScreen::remove()
+{
+    if (m_list->isEmpty()) {
+        m_list->remove(-1);
+        return;
+    }
+    if (m_list->remove(currentRow()))
+        moveTo(m_list->isEmpty() ? -1 : 0);
+    adjustTotals();
+    adjustColumns();
+}
+
+void ListScreen::include()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    openAndReturn([this] { m_list->include(); });
+}
+
+void ListScreen::consult()
+{
+    const int row = currentRow();
+    openAndReturn([this, row] { m_list->consult(row); });
+}
+
+} // namespace zel

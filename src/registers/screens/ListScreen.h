@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "registers/RegisterList.h"
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+#include <memory>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace zel {
+
+// A list screen: a bar of buttons, a grid over the list query sorted by a
+// click on a column title, a hint line and an optional total box. Each
+// button may have one key; the screen answers those keys only (Esc runs the
+// exit button), and a disabled button's key does nothing. The screen runs
+// its activation when it is first shown and again each time a screen it
+// opened closes.
+class ListScreen : public QDialog {
+    Q_OBJECT
+
+public:
+    void reject() override;
+
+    QTableView *grid() const { return m_grid; }
+    int currentRow() const;
+
+protected:
+    ListScreen(AppContext &context, std::unique_ptr<RegisterList> list, QWidget *parent);
+
+    // Adds a button to the bar. An empty `activated` keeps the design caption.
+    QPushButton *addButton(const QString &name, const QString &design, const QString &activated, int key,
+                           std::function<void()> action);
+    // Lays the screen out once its buttons are added; an empty `totalLabel` means no total box.
+    void build(const QString &title, const QString &totalLabel);
+
+    // The activation steps; a screen may add its own before calling them.
+    virtual void activate();
+    // Runs `open` (which opens a screen modally), then the activation again.
+    void openAndReturn(const std::function<void()> &open);
+    // Leaves the screen: no row chosen, default order next time.
+    void closeList();
+    // The exit button's action.
+    void exit() { closeList(); }
+
+    void search();
+    void remove();
+    void include();
+    void consult();
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // AjustaColunas: widths, fixed sizes, the focus on the grid.
+    void adjustColumns();
+    // AjustaTotais.
+    void adjustTotals();
+    void moveTo(int row);
+    void scheduleActivation();
+
+    AppContext &m_context;
+    std::unique_ptr<RegisterList> m_list;
+    QPushButton *m_exit = nullptr;
+
+private:
+    void sortBy(int column);
+
+    struct Button {
+        QPushButton *button;
+        QString activated;
+        int key;
+    };
+    QList<Button> m_buttons;
+    QHBoxLayout *m_bar = nullptr;
+    QTableView *m_grid = nullptr;
+    QLineEdit *m_total = nullptr;
+    bool m_activationQueued = false;
+};
+
+} // namespace zel

@@ -1,0 +1,250 @@
+#include "app/AppContext.h"
+#include "database/Database.h"
+#include "registers/ClientList.h"
+#include "registers/CompanyList.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace zel;
+using test::RecordingScreenOpener;
+using test::ScriptedMessages;
+using test::TestProgramFolder;
+
+// The list rules shared by every register, through the two registers that use them.
+class RegisterListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rowsFollowTheOrderWithTheKeyBreakingTies();
+    void positionOfAKeyMatchesTheGrid_data();
+    void positionOfAKeyMatchesTheGrid();
+    void activationReturnsToTheEditedRowAndConsumesIt();
+    void emptyListIsNotSorted();
+    void closeResetsTheSharedValues();
+    void search_data();
+    void search();
+    void deletePattern_data();
+    void deletePattern();
+    void consultAndIncludeOpenTheEditScreen();
+    void databaseErrorIsShownWithTheEngineText();
+
+private:
+    QStringList column(PagedQueryModel &model, int column) const;
+    void addClients();
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    ScriptedMessages m_messages;
+    RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+};
+
+void RegisterListTest::init()
+{
+    m_folder = std::make_unique<TestProgramFolder>();
+    Database::open(m_folder->database(), Database::kMain);
+    m_messages.clear();
+    m_screens.clear();
+    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+}
+
+void RegisterListTest::cleanup()
+{
+    m_context.reset();
+    Database::close(Database::kMain);
+    m_folder.reset();
+}
+
+QStringList RegisterListTest::column(PagedQueryModel &model, int column) const
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.data(model.index(row, column)).toString();
+    return values;
+}
+
+// Names repeat and one is missing, so ties and nulls both matter.
+void RegisterListTest::addClients()
+{
+    m_folder->sql(QStringLiteral(
+        "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES ('3.000.007', 'BIA', 'X');"
+        "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES ('1.000.009', 'BIA', 'Y');"
+        "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES ('2.000.008', NULL, 'Z');"
+        "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES ('4.000.006', 'ANA', 'W');"
+        "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES ('5.000.005', 'BIA', 'V')"));
+}
+
+void RegisterListTest::rowsFollowTheOrderWithTheKeyBreakingTies()
+{
+    addClients();
+    ClientList list(*m_context);
+    QCOMPARE(list.activate(), 0);
+    QCOMPARE(column(list.model(), 0),
+             QStringList({"1.000.009", "2.000.008", "3.000.007", "4.000.006", "5.000.005"}));
+    QVERIFY(list.sortBy(1));
+    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
+    QCOMPARE(column(list.model(), 0),
+             QStringList({"2.000.008", "4.000.006", "1.000.009", "3.000.007", "5.000.005"}));
+    QCOMPARE(list.model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("Id. Na Empresa"));
+}
+
+void RegisterListTest::positionOfAKeyMatchesTheGrid_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("by key") << "CL_Cta_Corrente";
+    QTest::newRow("by name, nulls and ties") << "CL_Nome";
+    QTest::newRow("by id") << "CL_Id_Emp";
+}
+
+void RegisterListTest::positionOfAKeyMatchesTheGrid()
+{
+    QFETCH(QString, order);
+    addClients();
+    m_context->state.Ordem_Atual = order;
+    ClientList list(*m_context);
+    list.activate();
+    const QStringList shown = column(list.model(), 0);
+    for (int row = 0; row < shown.size(); ++row)
+        QCOMPARE(list.model().rowOfKey(shown[row]), row);
+    QCOMPARE(list.model().rowOfKey(QStringLiteral("9.999.999")), -1);
+}
+
+void RegisterListTest::activationReturnsToTheEditedRowAndConsumesIt()
+{
+    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('9', 'ZETA', 'ZZ');"
+                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ALFA', 'AA');"
+                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('5', 'BETA', 'BB')"));
+    m_context->state.Ordem_Atual = QStringLiteral("EM_Nome");
+    m_context->state.Registro_Atual = QStringLiteral("1");
+    CompanyList list(*m_context);
+    QCOMPARE(list.activate(), 2);
+    QCOMPARE(list.model().key(2).toInt(), 1);
+    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QCOMPARE(list.activate(), 0);
+}
+
+void RegisterListTest::emptyListIsNotSorted()
+{
+    ClientList list(*m_context);
+    QCOMPARE(list.activate(), -1);
+    QVERIFY(!list.sortBy(1));
+    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Cta_Corrente"));
+    QCOMPARE(list.total(), QStringLiteral("0 "));
+}
+
+void RegisterListTest::closeResetsTheSharedValues()
+{
+    addClients();
+    ClientList list(*m_context);
+    list.activate();
+    list.sortBy(2);
+    m_context->state.Registro_Atual = QStringLiteral("1.000.009");
+    list.close();
+    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QCOMPARE(m_context->state.Ordem_Atual, QString());
+    ClientList again(*m_context);
+    again.activate();
+    QCOMPARE(again.model().order(), QStringLiteral("CL_Cta_Corrente"));
+}
+
+void RegisterListTest::search_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("without dots") << "4000006" << 3 << QStringList();
+    QTest::newRow("with dots") << "3.000.007" << 2 << QStringList();
+    QTest::newRow("not stored") << "1234566" << 0 << QStringList{"Cliente não cadastrado..."};
+    QTest::newRow("bad check digit") << "1234567" << -1 << QStringList{"A conta informada é inválida..."};
+    // Bound as a value, a quote only fails to match.
+    QTest::newRow("apostrophe") << "1'000'009" << 0 << QStringList{"Cliente não cadastrado..."};
+    QTest::newRow("empty") << "" << -1 << QStringList();
+}
+
+void RegisterListTest::search()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, row);
+    QFETCH(QStringList, messages);
+    addClients();
+    ClientList list(*m_context);
+    list.activate();
+    m_messages.setNextInput(answer);
+    const std::optional<int> found = list.search();
+    QCOMPARE(found.value_or(-1), row);
+    QCOMPARE(m_messages.prompts(), QStringList{"Informe o número da Conta Corrente"});
+    QCOMPARE(m_messages.texts(), messages);
+}
+
+void RegisterListTest::deletePattern_data()
+{
+    QTest::addColumn<QString>("debitAccount");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("left");
+    const QString confirm = QStringLiteral("Confirma a exclusão do registro marcado?");
+    QTest::newRow("yes") << "" << Answer::Yes << QStringList{confirm} << 4;
+    QTest::newRow("no") << "" << Answer::No << QStringList{confirm} << 5;
+    QTest::newRow("in a lot")
+        << "1.000.009" << Answer::Yes
+        << QStringList{"Não é possivel a exclusão do cliente.\r\nHá registro de movimentação para esta Conta Corrente."}
+        << 5;
+}
+
+void RegisterListTest::deletePattern()
+{
+    QFETCH(QString, debitAccount);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(int, left);
+    addClients();
+    if (!debitAccount.isEmpty())
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
+                                     "VALUES (7, 3, '%1')").arg(debitAccount));
+    ClientList list(*m_context);
+    list.activate();
+    m_messages.setNextAnswer(answer);
+    QCOMPARE(list.remove(0), left == 4);
+    QCOMPARE(m_messages.texts(), messages);
+    if (!m_messages.shown().isEmpty() && m_messages.shown().first().buttons == MessageButtons::YesNo)
+        QCOMPARE(m_messages.shown().first().defaultAnswer, Answer::No);
+    QCOMPARE(list.total(), QString::number(left) + u' ');
+    QCOMPARE(list.model().rowCount(), left);
+}
+
+void RegisterListTest::consultAndIncludeOpenTheEditScreen()
+{
+    addClients();
+    ClientList list(*m_context);
+    list.activate();
+    list.consult(1);
+    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("2.000.008"));
+    list.include();
+    QCOMPARE(m_screens.requests().size(), 2);
+    QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastra_Clientes"));
+    QCOMPARE(m_screens.requests()[0].arguments.value("key").toString(), QStringLiteral("2.000.008"));
+    QVERIFY(!m_screens.requests()[1].arguments.contains("key"));
+}
+
+void RegisterListTest::databaseErrorIsShownWithTheEngineText()
+{
+    addClients();
+    ClientList list(*m_context);
+    list.activate();
+    m_folder->sql(QStringLiteral("DROP TABLE ZEL_Remessas"));
+    QVERIFY(!list.remove(0));
+    QCOMPARE(m_messages.shown().size(), 1);
+    QCOMPARE(m_messages.shown()[0].title, QStringLiteral("ZEL"));
+    QCOMPARE(m_messages.shown()[0].icon, MessageIcon::None);
+    QVERIFY(m_messages.shown()[0].text.contains(QStringLiteral("no such table: ZEL_Remessas")));
+    QCOMPARE(list.model().rowCount(), 5);
+}
+
+QTEST_GUILESS_MAIN(RegisterListTest)
+#include "register_list_test.moc"
