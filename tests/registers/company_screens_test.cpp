@@ -1,0 +1,343 @@
+#include "app/AppContext.h"
+#include "database/Database.h"
+#include "registers/screens/CompanyEditScreen.h"
+#include "registers/screens/CompanyListScreen.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+using namespace zel;
+using test::RecordingScreenOpener;
+using test::ScriptedMessages;
+using test::TestProgramFolder;
+
+class CompanyScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void mandatoryModeOnAnEmptyTable();
+    void emptyTableClosesWhenNothingWasSaved();
+    void captionsTitlesAndTotal();
+    void onlyTheScreenKeysWork();
+    void chooseSetsTheCompanyAndCloses();
+    void searchAndDeleteMessages();
+    void consultReturnsToTheEditedRowInAnotherOrder();
+    void typingGoesThroughTheKeyFilters();
+    void saveStartsABlankRowAndMakesTheFolder();
+    void emptyAgreementAsksToCorrect();
+    void escAfterTypingLeavesTheRow();
+
+private:
+    void addCompanies();
+    std::unique_ptr<CompanyListScreen> openList(const QString &mode = {});
+    std::unique_ptr<CompanyEditScreen> openEditor(const QVariant &key = {});
+    QPushButton *button(QWidget *screen, const char *name) const;
+    QString storedNames() const;
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    ScriptedMessages m_messages;
+    RecordingScreenOpener m_screens;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
+    std::unique_ptr<AppContext> m_context;
+};
+
+void CompanyScreensTest::init()
+{
+    m_folder = std::make_unique<TestProgramFolder>();
+    QDir().mkpath(m_folder->file(QStringLiteral("Remessas")));
+    Database::open(m_folder->database(), Database::kMain);
+    m_messages.clear();
+    m_screens.clear();
+    m_screens.setAction({});
+    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+}
+
+void CompanyScreensTest::cleanup()
+{
+    m_context.reset();
+    Database::close(Database::kMain);
+    m_folder.reset();
+}
+
+void CompanyScreensTest::addCompanies()
+{
+    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('300', 'ZETA', 'ZE');"
+                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('100', 'ALFA', 'AL');"
+                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('200', 'BETA', 'BE')"));
+}
+
+std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(const QString &mode)
+{
+    auto screen = std::make_unique<CompanyListScreen>(*m_context, ScreenRequest{"Lista_Empresas", mode});
+    screen->show();
+    QApplication::processEvents();
+    return screen;
+}
+
+std::unique_ptr<CompanyEditScreen> CompanyScreensTest::openEditor(const QVariant &key)
+{
+    ScreenRequest request{"Cadastrar_Empresa"};
+    if (key.isValid())
+        request.arguments.insert("key", key);
+    auto screen = std::make_unique<CompanyEditScreen>(*m_context, request);
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    if (!QTest::qWaitForWindowActive(screen.get()))
+        qWarning("edit screen not active");
+    return screen;
+}
+
+QPushButton *CompanyScreensTest::button(QWidget *screen, const char *name) const
+{
+    auto *found = screen->findChild<QPushButton *>(QLatin1String(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+QString CompanyScreensTest::storedNames() const
+{
+    QStringList names;
+    QSqlQuery query = Database::exec(m_context->database(), QStringLiteral("SELECT EM_Nome FROM ZEL_Empresa ORDER BY EM_Codigo"));
+    while (query.next())
+        names << query.value(0).toString();
+    return names.join(u',');
+}
+
+void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
+{
+    // The edit screen's part: one company is saved.
+    m_screens.setAction([this](const ScreenRequest &) {
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ACME', 'AC')"));
+        return true;
+    });
+    auto list = openList(QStringLiteral("9"));
+    QCOMPARE(m_screens.requests().size(), 1);
+    QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastrar_Empresa"));
+    QVERIFY(!m_screens.requests()[0].arguments.contains("key"));
+    QApplication::processEvents();
+    QCOMPARE(list->grid()->model()->rowCount(), 1);
+    QVERIFY(button(list.get(), "Sair")->isEnabled());
+    QTest::keyClick(list->grid(), Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+
+    // With a company stored, the mandatory mode only disables the exit until the next activation.
+    m_screens.setAction({});
+    list = openList(QStringLiteral("9"));
+    QVERIFY(!button(list.get(), "Sair")->isEnabled());
+    QTest::keyClick(list->grid(), Qt::Key_Escape);
+    list->reject();
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list->grid(), Qt::Key_Insert);
+    QApplication::processEvents();
+    QVERIFY(button(list.get(), "Sair")->isEnabled());
+    QTest::keyClick(list->grid(), Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+}
+
+void CompanyScreensTest::emptyTableClosesWhenNothingWasSaved()
+{
+    auto list = openList();
+    QApplication::processEvents();
+    QCOMPARE(m_screens.requests().size(), 1);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(m_context->state.Ordem_Atual, QString());
+}
+
+void CompanyScreensTest::captionsTitlesAndTotal()
+{
+    addCompanies();
+    auto list = openList();
+    QCOMPARE(list->windowTitle(), QStringLiteral("EMPRESAS"));
+    const QStringList captions{"&Seleciona(F2)",         "&Pesquisa(F4)",         "&Excluir\r\n< Del >",
+                               "&Consultar\r\n< F12 >", "&Incluir\r\n< Ins >", "Sai&r\r\n< Esc >"};
+    const char *names[] = {"Seleciona", "Pesquisa", "Excluir", "Consultar", "Incluir", "Sair"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(button(list.get(), names[i])->text(), captions[i]);
+    QStringList titles;
+    for (int column = 0; column < 4; ++column)
+        titles << list->grid()->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles, QStringList({"Código", "Convênio", "Nome", "Sigla"}));
+    QCOMPARE(list->grid()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
+    auto *total = list->findChild<QLineEdit *>("Total");
+    QCOMPARE(total->text(), QStringLiteral("3 "));
+    QVERIFY(total->alignment() & Qt::AlignRight);
+    QCOMPARE(list->grid()->currentIndex().row(), 0);
+}
+
+void CompanyScreensTest::onlyTheScreenKeysWork()
+{
+    addCompanies();
+    auto list = openList();
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F10, Qt::Key_A, Qt::Key_Return})
+        QTest::keyClick(list->grid(), key);
+    QCOMPARE(m_context->state.Empresa_Atual, int16_t(0));
+    QVERIFY(m_screens.requests().isEmpty());
+    QVERIFY(m_messages.shown().isEmpty());
+    button(list.get(), "Incluir")->setEnabled(false);
+    QTest::keyClick(list->grid(), Qt::Key_Insert);
+    QVERIFY(m_screens.requests().isEmpty());
+    QVERIFY(list->isVisible());
+}
+
+void CompanyScreensTest::chooseSetsTheCompanyAndCloses()
+{
+    addCompanies();
+    auto list = openList();
+    list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0));
+    QTest::mouseClick(button(list.get(), "Seleciona"), Qt::LeftButton);
+    QCOMPARE(m_context->state.Empresa_Atual, int16_t(3));
+    QCOMPARE(m_context->state.Sigla_Atual, QStringLiteral("BE"));
+    QCOMPARE(m_context->state.Convenio_Atual, QStringLiteral("200"));
+    QCOMPARE(m_context->state.Empresa_Status, QStringLiteral("3 - BETA"));
+    QVERIFY(!list->isVisible());
+}
+
+void CompanyScreensTest::searchAndDeleteMessages()
+{
+    addCompanies();
+    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (2, 1)"));
+    auto list = openList();
+    m_messages.setNextInput(QStringLiteral("200"));
+    QTest::keyClick(list->grid(), Qt::Key_F4);
+    QCOMPARE(list->grid()->currentIndex().row(), 2);
+    m_messages.setNextInput(QStringLiteral("999"));
+    QTest::keyClick(list->grid(), Qt::Key_F4);
+    QCOMPARE(list->grid()->currentIndex().row(), 0);
+    QCOMPARE(m_messages.prompts(), QStringList({"Informe o Convênio da Empresa", "Informe o Convênio da Empresa"}));
+
+    list->grid()->setCurrentIndex(list->grid()->model()->index(1, 0));
+    QTest::keyClick(list->grid(), Qt::Key_Delete);
+    list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0));
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(list->grid(), Qt::Key_Delete);
+    QCOMPARE(m_messages.texts(),
+             QStringList({"Empresa não cadastrado...",
+                          "Não é possivel a exclusão de Empresa.\r\nHá registro de movimentação para esta Empresa.",
+                          "Confirma a exclusão do registro marcado?"}));
+    QCOMPARE(storedNames(), QStringLiteral("ZETA,ALFA"));
+    QCOMPARE(list->findChild<QLineEdit *>("Total")->text(), QStringLiteral("2 "));
+}
+
+void CompanyScreensTest::consultReturnsToTheEditedRowInAnotherOrder()
+{
+    addCompanies();
+    auto list = openList();
+    list->grid()->horizontalHeader()->sectionClicked(2);
+    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("EM_Nome"));
+    list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0)); // ZETA, code 1
+    QTest::keyClick(list->grid(), Qt::Key_F12);
+    QCOMPARE(m_screens.requests().last().arguments.value("key").toInt(), 1);
+    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("1"));
+    QApplication::processEvents();
+    QCOMPARE(list->grid()->currentIndex().row(), 2);
+    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QTest::keyClick(list->grid(), Qt::Key_Insert);
+    QApplication::processEvents();
+    QCOMPARE(list->grid()->currentIndex().row(), 0);
+    QTest::keyClick(list->grid(), Qt::Key_Escape);
+    QCOMPARE(m_context->state.Ordem_Atual, QString());
+}
+
+void CompanyScreensTest::typingGoesThroughTheKeyFilters()
+{
+    auto editor = openEditor();
+    QLineEdit *name = editor->field("EM_Nome");
+    QVERIFY(name->hasFocus());
+    QTest::keyClicks(name, "o'b\"rien");
+    QCOMPARE(name->text(), QStringLiteral("OBRIEN"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(editor->field("EM_Sigla")->hasFocus());
+    QTest::keyClick(editor->field("EM_Sigla"), Qt::Key_Return);
+    QLineEdit *agreement = editor->field("EM_Cod_Convenio");
+    QVERIFY(agreement->hasFocus());
+    QTest::keyClicks(agreement, "1a2'3 x");
+    QCOMPARE(agreement->text(), QStringLiteral("123"));
+    agreement->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("4'5\"6b"));
+    agreement->paste();
+    QCOMPARE(agreement->text(), QStringLiteral("456"));
+
+    QLineEdit *bank = editor->field("EM_Nme_Banco");
+    QVERIFY(bank->isReadOnly());
+    QCOMPARE(bank->text(), QStringLiteral("VELANTIS"));
+    QCOMPARE(bank->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QCOMPARE(button(editor.get(), "Salvar")->text(), QStringLiteral("&Salvar\r\n< F10 >"));
+    QCOMPARE(button(editor.get(), "Sair")->text(), QStringLiteral("Sai&r\r\n< Esc >"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("EMPRESA"));
+}
+
+void CompanyScreensTest::saveStartsABlankRowAndMakesTheFolder()
+{
+    auto editor = openEditor();
+    QTest::keyClicks(editor->field("EM_Nome"), "acme");
+    QTest::keyClicks(editor->field("EM_Sigla"), "ac");
+    QTest::keyClicks(editor->field("EM_Cod_Convenio"), "123");
+    QTest::keyClick(editor->field("EM_Cod_Convenio"), Qt::Key_F10);
+    QVERIFY(m_messages.shown().isEmpty());
+    QCOMPARE(storedNames(), QStringLiteral("ACME"));
+    QVERIFY(QFileInfo(m_folder->file("Remessas/CV000123")).isDir());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->field("EM_Nome")->text(), QString());
+    QVERIFY(editor->field("EM_Nome")->hasFocus());
+
+    // A second company with the same abbreviation is refused; its typing stays.
+    QTest::keyClicks(editor->field("EM_Nome"), "outra");
+    QTest::keyClicks(editor->field("EM_Sigla"), "ac");
+    QTest::keyClicks(editor->field("EM_Cod_Convenio"), "9");
+    QTest::keyClick(editor.get(), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{"Contrato já cadastrado..."});
+    QCOMPARE(editor->field("EM_Nome")->text(), QStringLiteral("OUTRA"));
+    QCOMPARE(storedNames(), QStringLiteral("ACME"));
+
+    // Consult mode closes after the save.
+    auto consult = openEditor(1);
+    QCOMPARE(consult->field("EM_Nome")->text(), QStringLiteral("ACME"));
+    consult->field("EM_Cod_Convenio")->setText(QStringLiteral("124"));
+    QTest::keyClick(consult.get(), Qt::Key_F10);
+    QVERIFY(!consult->isVisible());
+    QCOMPARE(consult->result(), int(QDialog::Accepted));
+}
+
+void CompanyScreensTest::emptyAgreementAsksToCorrect()
+{
+    auto editor = openEditor();
+    QTest::keyClicks(editor->field("EM_Nome"), "acme");
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(editor->field("EM_Nome"), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{"Nº de Convênio inválido...\r\nDeseja Corrigir ? "});
+    QVERIFY(editor->field("EM_Cod_Convenio")->hasFocus());
+    QVERIFY(editor->isVisible());
+    m_messages.setNextAnswer(Answer::No);
+    QTest::keyClick(editor->field("EM_Cod_Convenio"), Qt::Key_F10);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(storedNames(), QString());
+}
+
+void CompanyScreensTest::escAfterTypingLeavesTheRow()
+{
+    addCompanies();
+    auto editor = openEditor(2);
+    QLineEdit *name = editor->field("EM_Nome");
+    QCOMPARE(name->text(), QStringLiteral("ALFA"));
+    name->selectAll();
+    QTest::keyClicks(name, "nova");
+    QTest::keyClick(name, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(storedNames(), QStringLiteral("ZETA,ALFA,BETA"));
+}
+
+QTEST_MAIN(CompanyScreensTest)
+#include "company_screens_test.moc"
