@@ -39,17 +39,26 @@ std::optional<RemittanceLot::Company> RemittanceLot::companyOf(const QString &ag
 
 RemittanceLot::Summary RemittanceLot::summary() const
 {
+    Summary summary;
+    summary.debits = Database::scalar(m_db,
+                                      QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas "
+                                                     "WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
+                                      {m_company, m_lot})
+                         .toLongLong();
+    // Each distinct due date is checked once. A value stored as a number of
+    // plausible size is an amount; any other value is checked one by one.
     QSqlQuery query = Database::exec(
         m_db,
-        QStringLiteral("SELECT RM_Dta_Vencimento, RM_Vlr_Debito FROM ZEL_Remessas "
-                       "WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
+        QStringLiteral("SELECT DISTINCT RM_Dta_Vencimento, "
+                       "typeof(RM_Vlr_Debito) IN ('integer', 'real') AND abs(RM_Vlr_Debito) < 1e15, "
+                       "CASE WHEN typeof(RM_Vlr_Debito) IN ('integer', 'real') "
+                       "AND abs(RM_Vlr_Debito) < 1e15 THEN NULL ELSE RM_Vlr_Debito END "
+                       "FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
         {m_company, m_lot});
-    Summary summary;
     while (query.next()) {
-        ++summary.debits;
-        if (!summary.dueDateMissing && !FileDates::fromStored(query.value(0).toString()).isValid())
+        if (!FileDates::fromStored(query.value(0).toString()).isValid())
             summary.dueDateMissing = true;
-        if (!summary.valueMissing && !Centavos::fromReais(query.value(1)))
+        if (!query.value(1).toBool() && !Centavos::fromReais(query.value(2)))
             summary.valueMissing = true;
     }
     throwIfFailed(query);
