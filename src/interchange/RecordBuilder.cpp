@@ -14,6 +14,12 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Line breaks and other control characters would break the file's lines.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 QString quoted(QStringView value)
 {
     return u'"' + value.toString() + u'"';
@@ -51,14 +57,22 @@ RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView val
                quoted(value) + QStringLiteral(" tem %1 caracteres; o campo comporta %2.")
                                    .arg(value.size()).arg(width));
     }
+    const auto control = std::find_if(value.begin(), value.end(), isControl);
+    if (control != value.end()) {
+        refuse(field, width,
+               QStringLiteral("o caractere de código %1 não pode ir num registro.")
+                   .arg(control->unicode()));
+    }
     if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; })) {
         for (const QChar c : value)
             m_bytes.append(char(c.unicode()));
     } else {
         const std::optional<QByteArray> bytes = Cp1252::encode(value);
         if (!bytes) {
+            const qsizetype bad = Cp1252::firstUnencodable(value);
+            const QStringView character = value.mid(bad, value[bad].isHighSurrogate() ? 2 : 1);
             refuse(field, width,
-                   QStringLiteral("o caractere ") + quoted(value.mid(Cp1252::firstUnencodable(value), 1))
+                   QStringLiteral("o caractere ") + quoted(character)
                        + QStringLiteral(" não existe na página de código Windows-1252."));
         }
         m_bytes.append(*bytes);

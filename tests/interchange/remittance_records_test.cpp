@@ -101,6 +101,13 @@ void RemittanceRecordsTest::fields_data()
             "Registro A, campo Nome da empresa (posições 23 a 42): o caractere \"Ā\" não existe na "
             "página de código Windows-1252.");
 
+    refused("character beyond the basic plane", header("1", "EMPRESA 😀", 7),
+            "Registro A, campo Nome da empresa (posições 23 a 42): o caractere \"😀\" não existe na "
+            "página de código Windows-1252.");
+    refused("line break inside a text", header("1", "EMPRESA\rX", 7),
+            "Registro A, campo Nome da empresa (posições 23 a 42): o caractere de código 13 não pode "
+            "ir num registro.");
+
     row("debit layout", debit([](R::Debit &) {}), 1,
         "ECLIENTE 1                    0001234566    20240410000000000001000"
         "0342" + QByteArray(58, ' ') + "0000000000000000    0\r\n");
