@@ -23,6 +23,8 @@ CREATE TABLE ZEL_Clientes (
     CL_Dta_Opcao    DATETIME,
     CL_Tp_Opcao     SMALLINT
 );
+CREATE INDEX IX_Clientes_Nome ON ZEL_Clientes (CL_Nome, CL_Cta_Corrente);
+CREATE INDEX IX_Clientes_Id_Emp ON ZEL_Clientes (CL_Id_Emp, CL_Cta_Corrente);
 
 CREATE TABLE ZEL_Remessas (
     RM_Id                INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace zel {
 
 namespace {
@@ -19,12 +21,6 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         query.bindValue(position, values[position]);
     Database::run(query);
     return query;
-}
-
-qint64 count(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query = run(db, sql, values);
-    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 } // namespace
@@ -47,8 +43,9 @@ void PagedQueryModel::reload()
     m_pages.clear();
     m_count = 0;
     try {
-        m_count = int(count(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition({}),
-                            boundValues({})));
+        QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition({}),
+                              boundValues({}));
+        m_count = query.next() ? query.value(0).toInt() : 0;
     } catch (const SqlError &) {
         endResetModel();
         throw;
@@ -96,44 +93,63 @@ QVariant PagedQueryModel::value(int row, int column) const
 
 int PagedQueryModel::rowOfKey(const QVariant &key) const
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2%3")
-                            .arg(m_order, m_definition.from, condition(m_definition.keyField + QStringLiteral(" = ?")));
-    QSqlQuery query = run(m_db, sql, boundValues({key}));
-    if (!query.next())
-        return -1;
-    return positionOf(query.value(0), key);
+    const QList<QVariantList> rows = select(m_definition.keyField + QStringLiteral(" = ?"), {key}, {}, 1);
+    return rows.isEmpty() ? -1 : place(anchorOf(rows.first()));
 }
 
 int PagedQueryModel::firstRowWhere(const QString &field, const QVariant &value) const
 {
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3%4 ORDER BY %5 LIMIT 1")
-                            .arg(m_order, m_definition.keyField, m_definition.from,
-                                 condition(field + QStringLiteral(" = ?")), orderBy());
-    QSqlQuery query = run(m_db, sql, boundValues({value}));
-    if (!query.next())
-        return -1;
-    return positionOf(query.value(0), query.value(1));
+    const QList<QVariantList> rows = select(field + QStringLiteral(" = ?"), {value}, orderBy(), 1);
+    return rows.isEmpty() ? -1 : place(anchorOf(rows.first()));
 }
 
-// The rows before (orderValue, key) in the order: nulls first, then smaller
-// values, then equal values with a smaller key. Each part is one index range.
-int PagedQueryModel::positionOf(const QVariant &orderValue, const QVariant &key) const
+// The position of the row at `anchor`, with its page read around it so that
+// the grid can show it without reading the rows before it.
+int PagedQueryModel::place(const Anchor &anchor) const
+{
+    const int row = positionOf(anchor);
+    const int page = row / kPageSize;
+    QList<QVariantList> rows = preceding(anchor, row - page * kPageSize);
+    std::reverse(rows.begin(), rows.end());
+    rows += following(anchor, true, (page + 1) * kPageSize - row);
+    keep(page, rows);
+    return row;
+}
+
+// The rows before `anchor`: nulls first, then smaller values, then equal
+// values with a smaller key. Each part is one index range.
+int PagedQueryModel::positionOf(const Anchor &anchor) const
 {
     const QString &order = m_order;
     const QString &keyField = m_definition.keyField;
-    const QString countFrom = QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from;
     if (order == keyField)
-        return int(count(m_db, countFrom + condition(keyField + QStringLiteral(" < ?")), boundValues({key})));
-    if (orderValue.isNull())
-        return int(count(m_db, countFrom + condition(order + QStringLiteral(" IS NULL AND ") + keyField
-                                                     + QStringLiteral(" < ?")),
-                         boundValues({key})));
-    const QString sql = QStringLiteral("SELECT (%1) + (%2) + (%3)")
-                            .arg(countFrom + condition(order + QStringLiteral(" IS NULL")),
-                                 countFrom + condition(order + QStringLiteral(" < ?")),
-                                 countFrom + condition(order + QStringLiteral(" = ? AND ") + keyField
-                                                       + QStringLiteral(" < ?")));
-    return int(count(m_db, sql, boundValues({}) + boundValues({orderValue}) + boundValues({orderValue, key})));
+        return int(countBelow(keyField, anchor.key, m_count));
+    if (anchor.order.isNull())
+        return int(count(order + QStringLiteral(" IS NULL AND ") + keyField + QStringLiteral(" < ?"), {anchor.key}));
+    const qint64 nulls = count(order + QStringLiteral(" IS NULL"), {});
+    const qint64 ties = count(order + QStringLiteral(" = ? AND ") + keyField + QStringLiteral(" < ?"),
+                              {anchor.order, anchor.key});
+    return int(nulls + countBelow(order, anchor.order, m_count - nulls) + ties);
+}
+
+// Rows whose non-null `field` is below `value`, out of `rows` non-null rows:
+// counted on whichever side of the value is smaller.
+qint64 PagedQueryModel::countBelow(const QString &field, const QVariant &value, qint64 rows) const
+{
+    const qint64 half = rows / 2 + 1;
+    const qint64 below = count(field + QStringLiteral(" < ?"), {value}, half);
+    if (below < half)
+        return below;
+    return rows - count(field + QStringLiteral(" >= ?"), {value});
+}
+
+qint64 PagedQueryModel::count(const QString &extra, const QVariantList &values, qint64 limit) const
+{
+    QString rows = QStringLiteral("SELECT 1 FROM ") + m_definition.from + condition(extra);
+    if (limit >= 0)
+        rows += QStringLiteral(" LIMIT %1").arg(limit);
+    QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(rows), boundValues(values));
+    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 QString PagedQueryModel::condition(const QString &extra) const
@@ -158,6 +174,89 @@ QString PagedQueryModel::orderBy() const
     return m_order + QStringLiteral(", ") + m_definition.keyField;
 }
 
+// Index of the sort value within a row read by select().
+int PagedQueryModel::orderIndex() const
+{
+    const int column = m_definition.columnOf(m_order);
+    return column >= 0 ? column : int(m_definition.columns.size());
+}
+
+PagedQueryModel::Anchor PagedQueryModel::anchorOf(const QVariantList &row) const
+{
+    return {row.value(orderIndex()), row.value(int(m_definition.columns.size()))};
+}
+
+// Rows of the grid columns and the key, in `order`.
+QList<QVariantList> PagedQueryModel::select(const QString &extra, const QVariantList &values, const QString &order,
+                                            qint64 limit, qint64 offset) const
+{
+    QStringList fields;
+    for (const ListColumn &column : m_definition.columns)
+        fields << column.field;
+    fields << m_definition.keyField;
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3").arg(fields.join(QStringLiteral(", ")), m_definition.from,
+                                                            condition(extra));
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order;
+    sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset);
+    QSqlQuery query = run(m_db, sql, boundValues(values));
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (int column = 0; column < fields.size(); ++column)
+            row << query.value(column);
+        rows << row;
+    }
+    return rows;
+}
+
+// Up to `limit` rows from `anchor` on (the anchor's own row too when `inclusive`), in order.
+QList<QVariantList> PagedQueryModel::following(const Anchor &anchor, bool inclusive, int limit) const
+{
+    const QString &order = m_order;
+    const QString &keyField = m_definition.keyField;
+    const QString after = keyField + (inclusive ? QStringLiteral(" >= ?") : QStringLiteral(" > ?"));
+    if (limit <= 0)
+        return {};
+    if (order == keyField)
+        return select(after, {anchor.key}, keyField, limit);
+    QList<QVariantList> rows;
+    if (anchor.order.isNull()) {
+        rows = select(order + QStringLiteral(" IS NULL AND ") + after, {anchor.key}, keyField, limit);
+        if (rows.size() < limit)
+            rows += select(order + QStringLiteral(" IS NOT NULL"), {}, orderBy(), limit - rows.size());
+        return rows;
+    }
+    rows = select(order + QStringLiteral(" = ? AND ") + after, {anchor.order, anchor.key}, keyField, limit);
+    if (rows.size() < limit)
+        rows += select(order + QStringLiteral(" > ?"), {anchor.order}, orderBy(), limit - rows.size());
+    return rows;
+}
+
+// Up to `limit` rows before `anchor`, the nearest first.
+QList<QVariantList> PagedQueryModel::preceding(const Anchor &anchor, int limit) const
+{
+    const QString &order = m_order;
+    const QString &keyField = m_definition.keyField;
+    const QString before = keyField + QStringLiteral(" < ?");
+    const QString keyDown = keyField + QStringLiteral(" DESC");
+    if (limit <= 0)
+        return {};
+    if (order == keyField)
+        return select(before, {anchor.key}, keyDown, limit);
+    if (anchor.order.isNull())
+        return select(order + QStringLiteral(" IS NULL AND ") + before, {anchor.key}, keyDown, limit);
+    QList<QVariantList> rows =
+        select(order + QStringLiteral(" = ? AND ") + before, {anchor.order, anchor.key}, keyDown, limit);
+    if (rows.size() < limit)
+        rows += select(order + QStringLiteral(" < ?"), {anchor.order}, order + QStringLiteral(" DESC, ") + keyDown,
+                       limit - rows.size());
+    if (rows.size() < limit)
+        rows += select(order + QStringLiteral(" IS NULL"), {}, keyDown, limit - rows.size());
+    return rows;
+}
+
 const QVariantList *PagedQueryModel::rowAt(int row) const
 {
     if (row < 0 || row >= m_count)
@@ -175,29 +274,37 @@ const QVariantList *PagedQueryModel::rowAt(int row) const
     return offset < rows.size() ? &rows[offset] : nullptr;
 }
 
+// A page next to one already read continues from its edge row; any other
+// page is counted off from the start.
 void PagedQueryModel::readPage(int page) const
 {
-    if (m_pages.size() >= kPagesKept)
-        m_pages.clear();
-    QStringList fields;
-    for (const ListColumn &column : m_definition.columns)
-        fields << column.field;
-    fields << m_definition.keyField;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5 OFFSET %6")
-                            .arg(fields.join(QStringLiteral(", ")), m_definition.from, condition({}), orderBy())
-                            .arg(kPageSize)
-                            .arg(qint64(page) * kPageSize);
-    QSqlQuery query = run(m_db, sql, boundValues({}));
-    QList<QVariantList> rows;
-    rows.reserve(kPageSize);
-    while (query.next()) {
-        QVariantList values;
-        values.reserve(fields.size());
-        for (int column = 0; column < fields.size(); ++column)
-            values << query.value(column);
-        rows << values;
+    const auto previous = m_pages.constFind(page - 1);
+    if (previous != m_pages.constEnd() && previous->size() == kPageSize) {
+        keep(page, following(anchorOf(previous->last()), false, kPageSize));
+        return;
     }
-    m_pages.insert(page, rows);
+    const auto next = m_pages.constFind(page + 1);
+    if (next != m_pages.constEnd() && !next->isEmpty()) {
+        QList<QVariantList> rows = preceding(anchorOf(next->first()), kPageSize);
+        std::reverse(rows.begin(), rows.end());
+        keep(page, rows);
+        return;
+    }
+    keep(page, select({}, {}, orderBy(), kPageSize, qint64(page) * kPageSize));
+}
+
+// Keeps a page, forgetting the one farthest from it when too many are kept.
+void PagedQueryModel::keep(int page, QList<QVariantList> rows) const
+{
+    if (m_pages.size() >= kPagesKept && !m_pages.contains(page)) {
+        int farthest = page;
+        for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
+            if (qAbs(it.key() - page) > qAbs(farthest - page))
+                farthest = it.key();
+        }
+        m_pages.remove(farthest);
+    }
+    m_pages.insert(page, std::move(rows));
 }
 
 } // namespace zel

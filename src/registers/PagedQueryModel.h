@@ -41,12 +41,28 @@ public:
     static constexpr int kPageSize = 256;
 
 private:
+    // Where a row stands in the order: its sort value and its key.
+    struct Anchor {
+        QVariant order;
+        QVariant key;
+    };
+
     QString condition(const QString &extra) const;
     QVariantList boundValues(const QVariantList &extra) const;
     QString orderBy() const;
-    int positionOf(const QVariant &orderValue, const QVariant &key) const;
+    int orderIndex() const;
+    Anchor anchorOf(const QVariantList &row) const;
+    qint64 count(const QString &extra, const QVariantList &values, qint64 limit = -1) const;
+    qint64 countBelow(const QString &field, const QVariant &value, qint64 rows) const;
+    int positionOf(const Anchor &anchor) const;
+    int place(const Anchor &anchor) const;
+    QList<QVariantList> select(const QString &extra, const QVariantList &values, const QString &order,
+                               qint64 limit, qint64 offset = 0) const;
+    QList<QVariantList> following(const Anchor &anchor, bool inclusive, int limit) const;
+    QList<QVariantList> preceding(const Anchor &anchor, int limit) const;
     const QVariantList *rowAt(int row) const;
     void readPage(int page) const;
+    void keep(int page, QList<QVariantList> rows) const;
 
     QSqlDatabase m_db;
     ListDefinition m_definition;

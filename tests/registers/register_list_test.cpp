@@ -24,6 +24,8 @@ private slots:
     void rowsFollowTheOrderWithTheKeyBreakingTies();
     void positionOfAKeyMatchesTheGrid_data();
     void positionOfAKeyMatchesTheGrid();
+    void pagesReadAroundASearchMatchTheOrder_data();
+    void pagesReadAroundASearchMatchTheOrder();
     void activationReturnsToTheEditedRowAndConsumesIt();
     void emptyListIsNotSorted();
     void closeResetsTheSharedValues();
@@ -113,6 +115,40 @@ void RegisterListTest::positionOfAKeyMatchesTheGrid()
     for (int row = 0; row < shown.size(); ++row)
         QCOMPARE(list.model().rowOfKey(shown[row]), row);
     QCOMPARE(list.model().rowOfKey(QStringLiteral("9.999.999")), -1);
+}
+
+void RegisterListTest::pagesReadAroundASearchMatchTheOrder_data()
+{
+    positionOfAKeyMatchesTheGrid_data();
+}
+
+// Enough rows for several pages, with repeated and missing names: the pages
+// read next to a found row must continue the order exactly.
+void RegisterListTest::pagesReadAroundASearchMatchTheOrder()
+{
+    QFETCH(QString, order);
+    m_folder->sql(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
+        "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) "
+        "SELECT printf('%07d', (i * 7919) % 1500), CASE WHEN i % 11 = 0 THEN NULL ELSE 'N' || (i % 13) END, "
+        "'I' || (i % 97) FROM n"));
+    QStringList expected;
+    QSqlQuery query = Database::exec(m_context->database(), QStringLiteral("SELECT CL_Cta_Corrente FROM ZEL_Clientes "
+                                                                           "ORDER BY %1, CL_Cta_Corrente").arg(order));
+    while (query.next())
+        expected << query.value(0).toString();
+    QCOMPARE(expected.size(), 1500);
+
+    m_context->state.Ordem_Atual = order;
+    for (int target : {1300, 700, 5}) {
+        ClientList list(*m_context);
+        list.activate();
+        QCOMPARE(list.model().rowOfKey(expected[target]), target);
+        for (int row = target; row >= qMax(0, target - 600); --row)
+            QCOMPARE(list.model().key(row).toString(), expected[row]);
+        for (int row = target; row < qMin(1500, target + 600); ++row)
+            QCOMPARE(list.model().key(row).toString(), expected[row]);
+    }
 }
 
 void RegisterListTest::activationReturnsToTheEditedRowAndConsumesIt()
