@@ -8,6 +8,8 @@
 
 namespace zel {
 
+class SqlError;
+
 // The rules every list screen shares: the list query in the order of
 // Ordem_Atual, the count of the total box, the return to the row of
 // Registro_Atual, sorting by a column, the search and delete patterns and the
@@ -66,7 +68,7 @@ protected:
     virtual QString table() const { return model().definition().from; }
 
     void openEditor(const QVariant &key);
-    void reportError(const class SqlError &error);
+    void reportError(const SqlError &error);
     QVariant storedKey(const QString &text) const;
 
     AppContext &m_context;

@@ -17,7 +17,7 @@ const QString kAccount = QStringLiteral("CL_Cta_Corrente");
 } // namespace
 
 ClientEditScreen::ClientEditScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : EditScreen(context, std::make_unique<ClientEditor>(context), request, parent)
+    : EditScreen(std::make_unique<ClientEditor>(context), request, parent)
 {
     setObjectName(QStringLiteral("Cadastra_Clientes"));
     setWindowTitle(QStringLiteral("CLIENTES"));

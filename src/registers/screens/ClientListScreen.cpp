@@ -5,7 +5,7 @@
 namespace zel {
 
 ClientListScreen::ClientListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(context, std::make_unique<ClientList>(context), parent)
+    : ListScreen(std::make_unique<ClientList>(context), parent)
 {
     Q_UNUSED(request);
     setObjectName(QStringLiteral("Lista_Clientes"));

@@ -8,7 +8,7 @@
 namespace zel {
 
 CompanyEditScreen::CompanyEditScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : EditScreen(context, std::make_unique<CompanyEditor>(context), request, parent)
+    : EditScreen(std::make_unique<CompanyEditor>(context), request, parent)
 {
     setObjectName(QStringLiteral("Cadastrar_Empresa"));
     setWindowTitle(QStringLiteral("EMPRESA"));

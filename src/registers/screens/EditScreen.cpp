@@ -1,6 +1,5 @@
 #include "registers/screens/EditScreen.h"
 
-#include "app/Suporte.h"
 #include "registers/screens/FieldFilter.h"
 
 #include <QApplication>
@@ -19,9 +18,8 @@ const QColor kReadOnlyBackground(255, 255, 192);
 
 } // namespace
 
-EditScreen::EditScreen(AppContext &context, std::unique_ptr<RegisterEditor> editor, const ScreenRequest &request,
-                       QWidget *parent)
-    : QDialog(parent), m_context(context), m_editor(std::move(editor))
+EditScreen::EditScreen(std::unique_ptr<RegisterEditor> editor, const ScreenRequest &request, QWidget *parent)
+    : QDialog(parent), m_editor(std::move(editor))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/ScreenRequest.h"
 #include "registers/RegisterEditor.h"
 
 #include <QDialog>
@@ -29,8 +29,7 @@ public:
 protected:
     enum class Entry { Text, Numeric, ReadOnly };
 
-    EditScreen(AppContext &context, std::unique_ptr<RegisterEditor> editor, const ScreenRequest &request,
-               QWidget *parent);
+    EditScreen(std::unique_ptr<RegisterEditor> editor, const ScreenRequest &request, QWidget *parent);
 
     // Adds the field for `column` with its label in row `row` of `grid`;
     // `after` is a label that follows the field.
@@ -54,7 +53,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    AppContext &m_context;
     std::unique_ptr<RegisterEditor> m_editor;
 
 private:

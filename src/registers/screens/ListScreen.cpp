@@ -13,8 +13,8 @@
 
 namespace zel {
 
-ListScreen::ListScreen(AppContext &context, std::unique_ptr<RegisterList> list, QWidget *parent)
-    : QDialog(parent), m_context(context), m_list(std::move(list)), m_bar(new QHBoxLayout)
+ListScreen::ListScreen(std::unique_ptr<RegisterList> list, QWidget *parent)
+    : QDialog(parent), m_list(std::move(list)), m_bar(new QHBoxLayout)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_grid = new ListGrid(this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "registers/RegisterList.h"
 
 #include <QDialog>
@@ -31,7 +30,7 @@ public:
     int currentRow() const;
 
 protected:
-    ListScreen(AppContext &context, std::unique_ptr<RegisterList> list, QWidget *parent);
+    ListScreen(std::unique_ptr<RegisterList> list, QWidget *parent);
 
     // Adds a button to the bar. An empty `activated` keeps the design caption.
     QPushButton *addButton(const QString &name, const QString &design, const QString &activated, int key,
@@ -63,7 +62,6 @@ protected:
     void moveTo(int row);
     void scheduleActivation();
 
-    AppContext &m_context;
     std::unique_ptr<RegisterList> m_list;
     QPushButton *m_exit = nullptr;
 
