@@ -33,8 +33,11 @@ SaveResult RegisterEditor::correctOrClose(const QString &problem, const QString 
 
 SaveResult RegisterEditor::afterWrite(bool wasNew)
 {
-    if (!wasNew)
+    if (!wasNew) {
+        // The list returns to the row even when its key was changed.
+        m_context.state.Registro_Atual = m_record.key().toString();
         return {SaveResult::Next::Close, {}};
+    }
     try {
         m_record.startNew();
     } catch (const SqlError &error) {

@@ -44,7 +44,7 @@ public:
 protected:
     // "<problem>" CR LF "Deseja Corrigir ? ": Yes focuses `field`, No closes.
     SaveResult correctOrClose(const QString &problem, const QString &field);
-    // After a write: a fresh blank row in new mode, else close.
+    // After a write: a fresh blank row in new mode, else close on the saved row.
     SaveResult afterWrite(bool wasNew);
 
     AppContext &m_context;
