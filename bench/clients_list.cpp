@@ -160,6 +160,7 @@ int main(int argc, char **argv)
                drawRows(screen);
            }),
            1000);
+    search("search the first account, rows drawn", 0);
     search("search an account at 10%, rows drawn", count / 10);
     search("search an account at 50%, rows drawn", count / 2);
     search("search an account at 95%, rows drawn", count - count / 20);

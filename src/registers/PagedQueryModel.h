@@ -52,7 +52,7 @@ private:
     QString orderBy() const;
     int orderIndex() const;
     Anchor anchorOf(const QVariantList &row) const;
-    qint64 count(const QString &extra, const QVariantList &values, qint64 limit = -1) const;
+    qint64 count(const QString &extra, const QVariantList &values) const;
     qint64 countBelow(const QString &field, const QVariant &value, qint64 rows) const;
     int positionOf(const Anchor &anchor) const;
     int place(const Anchor &anchor) const;
