@@ -30,6 +30,23 @@ QList<SqlError> reportedProblems(const QSqlDatabase &db, DatabaseCheck::Depth de
     return problems;
 }
 
+// A sound file without the delivered tables (an empty file, another
+// program's database) is no usable database either; nothing may be added
+// to it.
+QList<SqlError> missingBaseTables(const QSqlDatabase &db)
+{
+    QList<SqlError> problems;
+    QSqlQuery table = Database::prepare(
+        db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    for (const char *name : {"ZEL_Empresa", "ZEL_Clientes", "ZEL_Remessas", "ZEL_Cod_Retorno"}) {
+        Database::run(table, {QLatin1String(name)});
+        if (!table.next())
+            problems.append(SqlError(QStringLiteral("1"), QStringLiteral("no such table: ") + QLatin1String(name)));
+        table.finish();
+    }
+    return problems;
+}
+
 } // namespace
 
 QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
@@ -42,6 +59,8 @@ QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
     try {
         const QSqlDatabase db = Database::open(file, kConnection);
         problems = reportedProblems(db, depth);
+        if (problems.isEmpty())
+            problems = missingBaseTables(db);
     } catch (const SqlError &error) {
         problems = {error};
     }

@@ -7,9 +7,10 @@
 
 namespace zel {
 
-// The engine's consistency check of a closed database file. Each problem
-// comes back as an error number and a description; a file that cannot be
-// read or is not a database is one problem, never a crash.
+// The engine's consistency check of a closed database file, and the
+// presence of the delivered tables in it. Each problem comes back as an error
+// number and a description; a file that cannot be read or is not a database
+// is one problem, never a crash.
 class DatabaseCheck {
 public:
     static inline const QString kCorruptNumber = QStringLiteral("11");

@@ -174,22 +174,27 @@ void StartupTest::unusableDatabaseFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("number");
-    QTest::newRow("not a database") << QByteArray(4096, 'z') << "26";
+    QTest::addColumn<int>("problems");
+    QTest::newRow("not a database") << QByteArray(4096, 'z') << "26" << 1;
     QTest::newRow("empty header page") << QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\xff')
-                                       << "26";
+                                       << "26" << 1;
+    // A sound but empty file lacks the four delivered tables.
+    QTest::newRow("empty file") << QByteArray() << "1" << 4;
 }
 
 void StartupTest::unusableDatabaseFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, number);
+    QFETCH(int, problems);
     TestProgramFolder folder;
     folder.write("ZEL.mdb", bytes);
     Run run(folder);
     QVERIFY(run.startup.checkInstance());
     QVERIFY(!run.startup.openEnvironment());
     const QStringList texts = run.messages.texts();
-    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.size(), problems + 1);
+    QCOMPARE(folder.read("ZEL.mdb"), bytes);
     QVERIFY2(texts.first().startsWith("Banco de Dados avariado...\rNúmero do erro: " + number + " ==> "),
              qPrintable(texts.first()));
     QCOMPARE(texts.last(), QStringLiteral("Subtitua o Banco de Dados atual,\rpor sua cópia de segurança..."
