@@ -1,5 +1,6 @@
 #include "app/DatabaseStartup.h"
 
+#include "app/BusyCursor.h"
 #include "app/FileAccessError.h"
 #include "app/Files.h"
 #include "app/StartupTexts.h"
@@ -55,7 +56,11 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
 
 bool DatabaseStartup::Repara_Banco(const QString &databaseFile)
 {
-    const QList<SqlError> problems = DatabaseCheck::problems(databaseFile, DatabaseCheck::Depth::Structure);
+    QList<SqlError> problems;
+    {
+        const BusyCursor busy;
+        problems = DatabaseCheck::problems(databaseFile, DatabaseCheck::Depth::Structure);
+    }
     if (problems.isEmpty())
         return true;
     for (const SqlError &problem : problems)

@@ -1,13 +1,11 @@
 #include "app/MenuCommands.h"
 
+#include "app/BusyCursor.h"
 #include "app/Files.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 
-#include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 
 namespace zel {
@@ -33,27 +31,6 @@ namespace {
 const QString kExitCaption = QStringLiteral("Sai&r\r\n< Esc >");
 const QString kEditFiles = QStringLiteral("Editar_Remessa_Retorno");
 const QString kLots = QStringLiteral("Lista_Reg_Lote");
-
-// The busy pointer while a program is being started; harmless without a GUI.
-class BusyCursor {
-public:
-    BusyCursor()
-        : m_active(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_active)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyCursor()
-    {
-        if (m_active)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    bool m_active;
-};
 
 } // namespace
 
