@@ -13,7 +13,29 @@ const QString kLayoutVersion = QStringLiteral("04");
 const QString kService = QStringLiteral("DEBITO AUTOMATICO");
 const QString kCurrency = QStringLiteral("03");
 
-// "2" for a CPF (11 characters), "1" for any other length, "0" when absent.
+QString orZero(const QString &digits)
+{
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+// A CPF or CNPJ as people write it ("123.456.789-01", "12.345.678/0001-99"):
+// the dots, dashes, slashes and blanks between its digits drop out. Any other
+// character stays, so that the number field refuses it instead of a wrong
+// number going to the bank.
+std::optional<QString> withoutSeparators(const std::optional<QString> &cpfCnpj)
+{
+    if (!cpfCnpj)
+        return std::nullopt;
+    QString kept;
+    kept.reserve(cpfCnpj->size());
+    for (const QChar c : *cpfCnpj) {
+        if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
+            kept += c;
+    }
+    return kept;
+}
+
+// "2" for a CPF (11 digits), "1" for any other length, "0" when absent.
 QString identificationType(const std::optional<QString> &cpfCnpj)
 {
     if (!cpfCnpj)
@@ -23,12 +45,7 @@ QString identificationType(const std::optional<QString> &cpfCnpj)
 
 QString identificationNumber(const std::optional<QString> &cpfCnpj)
 {
-    return !cpfCnpj || cpfCnpj->isEmpty() ? QStringLiteral("0") : *cpfCnpj;
-}
-
-QString orZero(const QString &digits)
-{
-    return digits.isEmpty() ? QStringLiteral("0") : digits;
+    return cpfCnpj ? orZero(*cpfCnpj) : QStringLiteral("0");
 }
 
 } // namespace
@@ -52,6 +69,7 @@ QByteArray header(const QString &agreement, const QString &companyName, const QD
 
 QByteArray debit(const Debit &debit)
 {
+    const std::optional<QString> cpfCnpj = withoutSeparators(debit.cpfCnpj);
     return RecordBuilder('E')
         .text("Identificação do cliente na empresa", 25, debit.clientId)
         .blanks(4)
@@ -61,9 +79,9 @@ QByteArray debit(const Debit &debit)
         .amount("Valor do débito", 15, debit.amount)
         .digits("Código da moeda", 2, kCurrency)
         .text("Uso da empresa", 60, QString::number(debit.rowId))
-        .digits("Tipo de identificação", 1, identificationType(debit.cpfCnpj))
+        .digits("Tipo de identificação", 1, identificationType(cpfCnpj))
         .digits("Zero", 1, u"0")
-        .digits("CPF/CNPJ", 14, identificationNumber(debit.cpfCnpj))
+        .digits("CPF/CNPJ", 14, identificationNumber(cpfCnpj))
         .blanks(4)
         .digits("Código de movimento", 1, debit.movement)
         .line();

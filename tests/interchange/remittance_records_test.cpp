@@ -137,8 +137,12 @@ void RemittanceRecordsTest::fields_data()
     row("cpf", debit([](R::Debit &d) { d.cpfCnpj = "12345678901"; }), 130, "2000012345678901    0");
     row("cnpj", debit([](R::Debit &d) { d.cpfCnpj = "12345678000199"; }), 130, "1012345678000199");
     row("empty cpf", debit([](R::Debit &d) { d.cpfCnpj = ""; }), 130, "1000000000000000");
-    refused("cpf with punctuation", debit([](R::Debit &d) { d.cpfCnpj = "123.456.789-01"; }),
-            "Registro E, campo CPF/CNPJ (posições 132 a 145): \"123.456.789-01\" não é um número.");
+    row("cpf as written", debit([](R::Debit &d) { d.cpfCnpj = "123.456.789-01"; }), 130,
+        "2000012345678901");
+    row("cnpj as written", debit([](R::Debit &d) { d.cpfCnpj = " 12.345.678/0001-99"; }), 130,
+        "1012345678000199");
+    refused("cpf with a letter", debit([](R::Debit &d) { d.cpfCnpj = "123.456.789-0l"; }),
+            "Registro E, campo CPF/CNPJ (posições 132 a 145): \"1234567890l\" não é um número.");
     refused("cpf over fourteen", debit([](R::Debit &d) { d.cpfCnpj = "123456789012345"; }),
             "Registro E, campo CPF/CNPJ (posições 132 a 145): 123456789012345 não cabe em 14 dígitos.");
     row("cancellation", debit([](R::Debit &d) { d.movement = "1"; }), 150, "1\r\n");
