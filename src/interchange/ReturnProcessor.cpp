@@ -40,7 +40,7 @@ ActionOutcome ReturnProcessor::run(const QString &folder, const QString &name, c
     try {
         if (!headerAccepted(path))
             return ActionOutcome::Refused;
-        HandledFiles(m_context).keepCopy(folder, name);
+        // A file refused here must not replace the copy of an earlier return of that name.
         const TextFileScan scan = TextFileScan::of(path);
         if (!scan.readError.isEmpty())
             throw readFailure(path, scan.readError);
@@ -51,6 +51,7 @@ ActionOutcome ReturnProcessor::run(const QString &folder, const QString &name, c
                                        + QStringLiteral(" tem caracteres inválidos.\r") + kCheckFile);
             return ActionOutcome::Refused;
         }
+        HandledFiles(m_context).keepCopy(folder, name);
         apply(path, name, scan.lines, progress);
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));

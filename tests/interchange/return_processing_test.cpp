@@ -202,6 +202,7 @@ private slots:
         QFETCH(QString, message);
         m_context->state.Empresa_Atual = int16_t(company);
         leave(QStringLiteral("RET.Dbt"), data);
+        m_folder->write(QStringLiteral("Retornos/RET.Dbt"), "earlier return");
         const QString before = database();
         QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Refused);
         QCOMPARE(m_messages.texts(), QStringList{message});
@@ -210,6 +211,7 @@ private slots:
         QCOMPARE(database(), before);
         QVERIFY(inReturnFolder("RET.Dbt"));
         QVERIFY(!inProcessed("RET.Dbt"));
+        QCOMPARE(m_folder->read("Retornos/RET.Dbt"), QByteArray("earlier return"));
     }
 
     // A database failure in the middle of a return rolls the whole file back
