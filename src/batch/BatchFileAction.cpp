@@ -1,6 +1,7 @@
 #include "batch/BatchFileAction.h"
 
 #include "batch/BatchSession.h"
+#include "interchange/InterchangeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,12 @@ int runFileAction(BatchSession &session, ReturnFileAction::Mode mode, const QStr
     if (!info.isFile()) {
         session.messages().show(Message::error(QStringLiteral("Arquivo não encontrado: ")
                                                + QDir::toNativeSeparators(file)));
+        return BatchSession::kUnusable;
+    }
+    // The screen lists only these kinds; any other file would be passed over without a word.
+    if (InterchangeFiles::fileKind(info.fileName()) == InterchangeFiles::FileKind::None) {
+        session.messages().show(Message::error(QStringLiteral("O arquivo ") + info.fileName()
+                                               + QStringLiteral(" não é .Cad, .Dbt, .Rap nem .Rel.")));
         return BatchSession::kUnusable;
     }
     switch (ReturnFileAction(session.context(), mode).run(info.absolutePath(), info.fileName())) {

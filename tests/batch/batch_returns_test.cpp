@@ -111,6 +111,8 @@ private slots:
                                          << QStringList{u"Empresa não cadastrada: 9"_qs};
         QTest::newRow("missing file") << QStringList{"retorno", "--empresa", "1", "NONE"} << header() << 2
                                       << QStringList{};
+        QTest::newRow("file of another kind") << QStringList{"retorno", "--empresa", "1", "OTHER"} << header() << 2
+                                              << QStringList{u"O arquivo RET.txt não é .Cad, .Dbt, .Rap nem .Rel."_qs};
         QTest::newRow("company not a number") << QStringList{"retorno", "--empresa", "AB", "FILE"} << header() << 2
                                               << QStringList{};
         QTest::newRow("no company") << QStringList{"retorno", "FILE"} << header() << 2 << QStringList{};
@@ -128,7 +130,9 @@ private slots:
         TestProgramFolder folder;
         addDebits(folder, 1);
         folder.write(QStringLiteral("EDI/RET.Dbt"), data);
+        folder.write(QStringLiteral("EDI/RET.txt"), data);
         arguments.replaceInStrings(QRegularExpression("^FILE$"), folder.file("EDI/RET.Dbt"));
+        arguments.replaceInStrings(QRegularExpression("^OTHER$"), folder.file("EDI/RET.txt"));
         arguments.replaceInStrings(QRegularExpression("^NONE$"), folder.file("EDI/NONE.Dbt"));
         const Result result = runBatch(QStringList{"--pasta", folder.path()} + arguments);
         QCOMPARE(result.exitCode, exitCode);
