@@ -37,9 +37,19 @@ void move(const QString &from, const QString &to)
 
 HandledFiles::HandledFiles(const AppContext &context) : m_context(context) {}
 
+// Start-up makes these folders; one removed while the program runs would make
+// every move fail after the file was reported as handled.
+QString HandledFiles::workFolder(const QString &name) const
+{
+    const QString folder = files::resolve(m_context.path(name));
+    if (!files::folderExists(folder))
+        files::makeFolder(folder);
+    return folder;
+}
+
 void HandledFiles::transferReport(const QString &folder, const QString &name) const
 {
-    const QString processed = files::resolve(m_context.path(kRetProc));
+    const QString processed = workFolder(kRetProc);
     if (sameFolder(folder, processed))
         return;
     move(QDir(folder).filePath(name), QDir(processed).filePath(name));
@@ -47,7 +57,7 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
 
 void HandledFiles::keepCopy(const QString &folder, const QString &name) const
 {
-    const QString copies = files::resolve(m_context.path(kRetornos));
+    const QString copies = workFolder(kRetornos);
     if (sameFolder(folder, copies))
         return;
     files::copyReplacing(QDir(folder).filePath(name), QDir(copies).filePath(name));
@@ -55,7 +65,7 @@ void HandledFiles::keepCopy(const QString &folder, const QString &name) const
 
 void HandledFiles::moveToProcessed(const QString &folder, const QString &name) const
 {
-    const QString processed = files::resolve(m_context.path(kRetProc));
+    const QString processed = workFolder(kRetProc);
     if (files::fileExists(QDir(processed).filePath(name)))
         return;
     move(QDir(folder).filePath(name), QDir(processed).filePath(name));

@@ -22,6 +22,9 @@ public:
     void moveToProcessed(const QString &folder, const QString &name) const;
 
 private:
+    // The folder of the program named `name`, made again when it has gone.
+    QString workFolder(const QString &name) const;
+
     const AppContext &m_context;
 };
 

@@ -272,6 +272,23 @@ private slots:
         QVERIFY(!inCopies(name));
     }
 
+    // The folders that receive handled files are made again when they have gone.
+    void remakesMissingFoldersOfHandledFiles()
+    {
+        const QByteArray data = lines({header(), result("57", "00", "20240305")});
+        leave(QStringLiteral("RET.Dbt"), data);
+        leave(QStringLiteral("BANCO.Rel"), "report");
+        QVERIFY(QDir(m_folder->file("Retornos")).removeRecursively());
+        QVERIFY(QDir(m_folder->file("Ret_Proc")).removeRecursively());
+        QCOMPARE(process(QStringLiteral("BANCO.Rel")), ActionOutcome::Transferred);
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        QCOMPARE(m_folder->read("Ret_Proc/BANCO.Rel"), QByteArray("report"));
+        QCOMPARE(m_folder->read("Ret_Proc/RET.Dbt"), data);
+        QCOMPARE(m_folder->read("Retornos/RET.Dbt"), data);
+        QVERIFY(!inReturnFolder("RET.Dbt"));
+        QVERIFY(!inReturnFolder("BANCO.Rel"));
+    }
+
     void leavesAReportChosenInsideTheProcessedFolder()
     {
         m_folder->write(QStringLiteral("Ret_Proc/BANCO.Rap"), "A");
