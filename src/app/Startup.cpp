@@ -156,11 +156,16 @@ Startup::Activation Startup::activate(bool parametersOnDisplay)
     }
     AppState &state = m_context.state;
     state.Registro_Atual = QStringLiteral("0");
-    if (state.Empresa_Atual == 0)
+    Activation outcome = Activation::Continue;
+    if (state.Empresa_Atual == 0) {
         m_context.screens().open({QStringLiteral("Lista_Empresas"), QStringLiteral("9")});
-    if (state.Parametros_Invalidos == 1 && !parametersOnDisplay)
+        outcome = Activation::ScreensOpened;
+    }
+    if (state.Parametros_Invalidos == 1 && !parametersOnDisplay) {
         m_context.screens().open({QStringLiteral("Parametros")});
-    return Activation::Continue;
+        outcome = Activation::ScreensOpened;
+    }
+    return outcome;
 }
 
 // Creates Remessas/Tmp and removes it at once. A probe folder left behind

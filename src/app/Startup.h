@@ -27,7 +27,9 @@ public:
     // "ZEL ( Versão x.y.z )" for the first status-bar panel.
     static QString versionText();
 
-    enum class Activation { Continue, CloseProgram };
+    // ScreensOpened: the pass opened the companies list or the parameters
+    // screen; their closing makes the main window active again.
+    enum class Activation { Continue, ScreensOpened, CloseProgram };
     // One pass of the activation checks, for each activation of the main
     // window: the folder-creation probe, Registro_Atual = "0", the companies
     // list (mode "9") when no company is in use, the parameters screen when a

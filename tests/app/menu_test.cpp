@@ -6,6 +6,8 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -29,6 +31,7 @@ private slots:
     void sairShowsTheClosingScreenThenCloses();
     void activationShowsTheCompanyInUse();
     void startupThenActivationThenShutdown();
+    void failedProbeIsNotRepeatedByWindowActivation();
     void picturesOfTheProgramFolder_data();
     void picturesOfTheProgramFolder();
 
@@ -192,9 +195,53 @@ void MenuTest::startupThenActivationThenShutdown()
         QCOMPARE(requested(), expected);
     }
 
+    // The companies list closed without a choice: it comes back. Once a
+    // company is chosen the checks open nothing more.
+    m_screens.clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(requested(), QStringList{"Lista_Empresas|9"});
+    context.state.Empresa_Atual = 1;
+    m_screens.clear();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(requested(), QStringList{});
+
     menu.show();
     QVERIFY(menu.close());
     QVERIFY(!QSqlDatabase::contains(Database::kMain));
+}
+
+// The probe's message box closing makes the window active again; that must
+// not run the checks again, or a lasting failure shows its message forever.
+void MenuTest::failedProbeIsNotRepeatedByWindowActivation()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a symbolic link");
+#endif
+    TestProgramFolder folder;
+    AppContext context(m_messages, m_screens, m_clock, folder.path());
+    Startup startup(context);
+    startup.setShortDateText([](const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); });
+    Menu menu(context, &startup);
+    m_messages.setNextAnswer(Answer::No); // no compaction
+    m_messages.setNextAnswer(Answer::No); // first run: go on
+    QVERIFY(menu.load());
+    context.state.Empresa_Atual = 1;
+    // A Remessas that points to itself: creating a folder in it fails with an error of its own.
+    QVERIFY(QDir(folder.file("Remessas")).removeRecursively());
+    QVERIFY(QFile::link(folder.file("Remessas"), folder.file("Remessas")));
+    m_messages.clear();
+
+    menu.queueActivation();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_messages.texts().size(), 1);
+    QVERIFY2(m_messages.texts().first().contains(QStringLiteral(" - ")), qPrintable(m_messages.texts().first()));
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&menu, &activation);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_messages.texts().size(), 1);
+    startup.shutdown();
 }
 
 void MenuTest::picturesOfTheProgramFolder_data()

@@ -377,7 +377,8 @@ void StartupTest::activationOpensTheMandatoryScreens()
     run.context.state.Empresa_Atual = int16_t(company);
     run.context.state.Parametros_Invalidos = int16_t(invalid);
     run.context.state.Registro_Atual = "1.234.566";
-    QCOMPARE(run.startup.activate(parametersOnDisplay), Startup::Activation::Continue);
+    QCOMPARE(run.startup.activate(parametersOnDisplay),
+             opened.isEmpty() ? Startup::Activation::Continue : Startup::Activation::ScreensOpened);
     QStringList requests;
     for (const ScreenRequest &request : run.screens.requests())
         requests << request.screen + u'/' + request.mode;

@@ -210,13 +210,6 @@ bool Menu::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Menu::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        queueActivation();
-    return QMainWindow::event(event);
-}
-
 void Menu::queueActivation()
 {
     if (!m_loaded || m_closing || m_activating || m_activationQueued)
@@ -225,8 +218,12 @@ void Menu::queueActivation()
     QMetaObject::invokeMethod(this, &Menu::activate, Qt::QueuedConnection);
 }
 
-// The activation checks. The window becoming active again while they run
-// (when a screen they opened closes) does not start them once more.
+// The activation checks. The window becomes active again when a screen
+// opened from it closes: after each command, and after a pass whose companies
+// list or parameters screen has closed, so those come back until a company is
+// chosen and the paths are valid. A message box closing is no activation, nor
+// is coming back from another program: a check that fails with a message
+// does not repeat it at once.
 void Menu::activate()
 {
     m_activationQueued = false;
@@ -240,6 +237,8 @@ void Menu::activate()
     m_activating = false;
     if (outcome == Startup::Activation::CloseProgram)
         close();
+    else if (outcome == Startup::Activation::ScreensOpened)
+        queueActivation();
 }
 
 void Menu::refreshCompany()
