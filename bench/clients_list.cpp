@@ -4,90 +4,42 @@
 // so nothing here holds the table in memory; the peak memory is printed too.
 // Usage: bench_clients_list [N]
 
+#include "Accounts.h"
+#include "Arguments.h"
+#include "BenchFolder.h"
+#include "BenchMessages.h"
+#include "Measure.h"
+#include "NoScreens.h"
+
 #include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/ScreenOpener.h"
 #include "database/Database.h"
-#include "database/Transaction.h"
 #include "registers/screens/ClientListScreen.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
-#include <functional>
-#include <optional>
 
 using namespace zel;
+using namespace zel::bench;
 
 namespace {
 
-// Answers the search box from `answer`; shows nothing.
-class BenchMessages final : public Messages {
-public:
-    Answer show(const Message &message) override
-    {
-        std::printf("unexpected message: %s\n", qPrintable(message.text));
-        return Answer::Ok;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return answer; }
-    QString answer;
-};
-
-class NoScreens final : public ScreenOpener {
-public:
-    bool open(const ScreenRequest &) override { return false; }
-};
-
-double millisecondsOf(const std::function<void()> &work)
+void fill(const BenchFolder &folder, int count)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-int checkDigit(const QString &eight)
-{
-    static const int weights[] = {2, 1, 2, 1, 2, 1, 2};
-    int sum = 0;
-    for (int i = 0; i < 7; ++i) {
-        const int product = eight[i].digitValue() * weights[i];
-        sum += product > 9 ? product - 9 : product;
-    }
-    const int digit = 10 - sum % 10;
-    return digit == 10 ? 0 : digit;
-}
-
-// The n-th account, dd.ddd.ddd with a right check digit.
-QString account(int n)
-{
-    QString digits = QString::number(1000000 + n).rightJustified(7, u'0') + u'0';
-    digits[7] = QChar(u'0' + checkDigit(digits));
-    return digits.left(2) + u'.' + digits.mid(2, 3) + u'.' + digits.mid(5, 3);
-}
-
-void fill(const QSqlDatabase &db, int count)
-{
-    Transaction transaction(db);
-    QSqlQuery insert = Database::prepare(
-        db, QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES (?, ?, ?)"));
-    for (int n = 0; n < count; ++n) {
-        // Names in an order unrelated to the accounts.
-        const quint32 scrambled = quint32(n) * 2654435761u;
-        Database::run(insert, {account(n), QStringLiteral("CLIENTE %1").arg(scrambled % 9999991, 7, 10, u'0'),
-                               QString::number(scrambled % 100000)});
-    }
-    insert.finish();
-    transaction.commit();
+    folder.fill([count](const QSqlDatabase &db) {
+        QSqlQuery insert = Database::prepare(
+            db, QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp) VALUES (?, ?, ?)"));
+        for (int n = 0; n < count; ++n) {
+            // Names in an order unrelated to the accounts.
+            const quint32 scrambled = quint32(n) * 2654435761u;
+            const QString name = QStringLiteral("CLIENTE %1").arg(scrambled % 9999991, 7, 10, QChar(u'0'));
+            Database::run(insert, {validAccount(n), name, QString::number(scrambled % 100000)});
+        }
+    });
 }
 
 void drawRows(ClientListScreen &screen)
@@ -102,16 +54,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
+    const int count = int(rowCount(argc, argv));
 
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("ZEL.mdb"));
-    QFile::copy(QStringLiteral(ZEL_DELIVERED_DIR "/ZEL.mdb"), file);
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    QSqlDatabase db = Database::open(file, Database::kMain);
-    std::printf("filling %d clients: %.0f ms\n", count, millisecondsOf([&] { fill(db, count); }));
+    const BenchFolder folder;
+    std::printf("filling %d clients: %.0f ms\n", count, millisecondsOf([&] { fill(folder, count); }));
+    Database::open(folder.database(), Database::kMain);
 
-    BenchMessages messages;
+    BenchMessages messages(BenchMessages::Echo::Print);
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
@@ -142,7 +91,7 @@ int main(int argc, char **argv)
 
     // Searches in the default order, then in the name order, at a few depths.
     auto search = [&](const char *what, int target) {
-        messages.answer = account(target).remove(u'.');
+        messages.typed = validAccount(target).remove(u'.');
         int row = -1;
         report(what, millisecondsOf([&] {
                    QMetaObject::invokeMethod(screen.findChild<QObject *>(QStringLiteral("Pesquisa")), "click");
@@ -151,7 +100,7 @@ int main(int argc, char **argv)
                }),
                50);
         const QString found = screen.grid()->model()->index(row, 0).data().toString();
-        const bool right = found == account(target);
+        const bool right = found == validAccount(target);
         failures += right ? 0 : 1;
         std::printf("%-40s row %d, %s %s\n", "  found", row, qPrintable(found), right ? "ok" : "WRONG");
     };
@@ -168,9 +117,7 @@ int main(int argc, char **argv)
     search("by name: search at 95%, rows drawn", count - count / 20);
     search("by name: search at 50%, rows drawn", count / 2);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory: %ld MB\n", usage.ru_maxrss / 1024);
+    std::printf("peak memory: %.1f MiB\n", peakMiB());
     screen.hide();
     return failures == 0 ? 0 : 1;
 }

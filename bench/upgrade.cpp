@@ -4,63 +4,36 @@
 // and, for comparison, the one-time rebuild of an old narrow column.
 // Usage: bench_upgrade [N]
 
+#include "Arguments.h"
+#include "BatchRun.h"
+#include "BenchFolder.h"
+#include "BenchMessages.h"
+#include "Measure.h"
+#include "NoScreens.h"
+
 #include "app/AppContext.h"
 #include "app/DatabaseStartup.h"
 #include "app/InstanceLock.h"
-#include "app/Messages.h"
-#include "app/ScreenOpener.h"
 #include "database/Database.h"
 #include "database/DatabaseCheck.h"
 #include "database/DatabaseUpgrade.h"
-#include "database/Transaction.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QSqlQuery>
 
 #include <cstdio>
-#include <functional>
 
 using namespace zel;
+using namespace zel::bench;
 
 namespace {
 
-class PrintedMessages final : public Messages {
-public:
-    Answer show(const Message &message) override
-    {
-        std::printf("message: %s\n", qPrintable(message.text));
-        return message.defaultAnswer;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &text) override
-    {
-        return text;
-    }
-};
-
-class NoScreens final : public ScreenOpener {
-public:
-    bool open(const ScreenRequest &) override { return false; }
-};
-
-double millisecondsOf(const std::function<void()> &work)
+void fill(const BenchFolder &folder, int debits)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void fill(const QString &file, int debits)
-{
-    {
-        const QSqlDatabase db = Database::open(file, "fill");
-        Transaction transaction(db);
-        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('123', 'ALFA', 'AL')");
-        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('45', 'ALEGRE', 'AE')");
+    folder.fill([debits](const QSqlDatabase &db) {
+        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) "
+                           "VALUES ('123', 'ALFA', 'AL'), ('45', 'ALEGRE', 'AE')");
         QSqlQuery insert = Database::prepare(
             db, "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_CNPJ_CPF, "
                 "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao, "
@@ -69,19 +42,19 @@ void fill(const QString &file, int debits)
                 "'10/01/2027', '10/01/2027', ?, ?)");
         for (int i = 0; i < debits; ++i) {
             const int lot = i / 1000 + 1;
-            Database::run(insert, {1 + i % 2, lot, QString("%1.%2").arg(10 + i % 89).arg(i % 1000000, 6, 10, QChar('0')),
-                                   QString("ID%1").arg(i), QString("%1").arg(i, 11, 10, QChar('0')),
-                                   (i % 100000) / 100.0, lot, QString("DBT%1.Dbt").arg(lot, 6, 10, QChar('0'))});
+            const QString account = QString("%1.%2").arg(10 + i % 89).arg(i % 1000000, 6, 10, QChar('0'));
+            const QString cpf = QString("%1").arg(i, 11, 10, QChar('0'));
+            const QString returnFile = QString("DBT%1.Dbt").arg(lot, 6, 10, QChar('0'));
+            Database::run(insert, {1 + i % 2, lot, account, QString("ID%1").arg(i), cpf, (i % 100000) / 100.0, lot,
+                                   returnFile});
         }
-        transaction.commit();
-    }
-    Database::close("fill");
+    });
 }
 
 // The opening zel-batch verificar does, without its console.
 void openAsBatch(const QString &folder)
 {
-    PrintedMessages messages;
+    BenchMessages messages(BenchMessages::Echo::Print);
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder);
@@ -101,14 +74,12 @@ void openAsBatch(const QString &folder)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int debits = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    QTemporaryDir dir;
+    const int debits = int(rowCount(argc, argv));
+    const BenchFolder dir;
     const QString folder = dir.path();
-    const QString file = folder + "/ZEL.mdb";
-    QFile::copy(ZEL_DELIVERED_DIR "/ZEL.mdb", file);
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    const QString file = dir.database();
 
-    std::printf("filling %d debits: %.0f ms\n", debits, millisecondsOf([&] { fill(file, debits); }));
+    std::printf("filling %d debits: %.0f ms\n", debits, millisecondsOf([&] { fill(dir, debits); }));
     std::printf("database file: %.1f MB\n", double(QFileInfo(file).size()) / (1 << 20));
     openAsBatch(folder); // first opening adds the parameter table and its row
 
@@ -123,18 +94,11 @@ int main(int argc, char **argv)
                 millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Structure); }),
                 millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Full); }));
 
-    const QString batch = QCoreApplication::applicationDirPath() + "/../ZEL/zel-batch";
-    if (QFileInfo::exists(batch)) {
-        for (int round = 1; round <= 3; ++round) {
-            int exitCode = -1;
-            const double elapsed = millisecondsOf([&] {
-                QProcess process;
-                process.start(batch, {"--pasta", folder, "verificar"});
-                process.waitForFinished(-1);
-                exitCode = process.exitCode();
-            });
-            std::printf("round %d: zel-batch verificar %.1f ms (exit %d)\n", round, elapsed, exitCode);
-        }
+    for (int round = 1; round <= 3; ++round) {
+        const std::optional<BatchRun> run = runBatch({"--pasta", folder, "verificar"});
+        if (!run)
+            break;
+        std::printf("round %d: zel-batch verificar %.1f ms (exit %d)\n", round, run->milliseconds, run->exitCode);
     }
 
     {

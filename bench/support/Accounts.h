@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace zel::bench {
+
+// The n-th current account (n below 9,000,000) as dd.ddd.ddd with the check
+// digit the program accepts.
+QString validAccount(qint64 n);
+
+} // namespace zel::bench

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ScreenOpener.h"
+
+namespace zel::bench {
+
+// A screen opener for runs without windows: no screen exists.
+class NoScreens final : public ScreenOpener {
+public:
+    bool open(const ScreenRequest &) override { return false; }
+};
+
+} // namespace zel::bench
