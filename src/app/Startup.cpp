@@ -156,16 +156,12 @@ Startup::Activation Startup::activate(bool parametersOnDisplay)
     }
     AppState &state = m_context.state;
     state.Registro_Atual = QStringLiteral("0");
-    Activation outcome = Activation::Continue;
-    if (state.Empresa_Atual == 0) {
-        m_context.screens().open({QStringLiteral("Lista_Empresas"), QStringLiteral("9")});
-        outcome = Activation::ScreensOpened;
-    }
-    if (state.Parametros_Invalidos == 1 && !parametersOnDisplay) {
-        m_context.screens().open({QStringLiteral("Parametros")});
-        outcome = Activation::ScreensOpened;
-    }
-    return outcome;
+    bool opened = false;
+    if (state.Empresa_Atual == 0)
+        opened = m_context.screens().open({QStringLiteral("Lista_Empresas"), QStringLiteral("9")});
+    if (state.Parametros_Invalidos == 1 && !parametersOnDisplay)
+        opened = m_context.screens().open({QStringLiteral("Parametros")}) || opened;
+    return opened ? Activation::ScreensOpened : Activation::Continue;
 }
 
 // Creates Remessas/Tmp and removes it at once. A probe folder left behind

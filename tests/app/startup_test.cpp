@@ -360,10 +360,14 @@ void StartupTest::activationOpensTheMandatoryScreens_data()
     QTest::addColumn<int>("invalid");
     QTest::addColumn<bool>("parametersOnDisplay");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("nothing to choose") << 3 << 0 << false << QStringList{};
-    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/9"};
-    QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"};
-    QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{};
+    QTest::addColumn<bool>("screensExist");
+    QTest::newRow("nothing to choose") << 3 << 0 << false << QStringList{} << true;
+    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/9"} << true;
+    QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"} << true;
+    QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{} << true;
+    // Nothing opened, so nothing closes and makes the main window active again.
+    QTest::newRow("screens not built") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"}
+                                       << false;
 }
 
 void StartupTest::activationOpensTheMandatoryScreens()
@@ -372,13 +376,16 @@ void StartupTest::activationOpensTheMandatoryScreens()
     QFETCH(int, invalid);
     QFETCH(bool, parametersOnDisplay);
     QFETCH(QStringList, opened);
+    QFETCH(bool, screensExist);
     TestProgramFolder folder;
     Run run(folder);
+    run.screens.setAction([screensExist](const ScreenRequest &) { return screensExist; });
     run.context.state.Empresa_Atual = int16_t(company);
     run.context.state.Parametros_Invalidos = int16_t(invalid);
     run.context.state.Registro_Atual = "1.234.566";
     QCOMPARE(run.startup.activate(parametersOnDisplay),
-             opened.isEmpty() ? Startup::Activation::Continue : Startup::Activation::ScreensOpened);
+             opened.isEmpty() || !screensExist ? Startup::Activation::Continue
+                                               : Startup::Activation::ScreensOpened);
     QStringList requests;
     for (const ScreenRequest &request : run.screens.requests())
         requests << request.screen + u'/' + request.mode;
