@@ -45,11 +45,9 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         return afterWrite(wasNew);
     case CompanyFolder::Result::AlreadyThere:
         break;
-    case CompanyFolder::Result::TakenByFile:
+    case CompanyFolder::Result::Unusable:
+        // The row is saved; only the folder is missing.
         m_context.messages().error(kBadFolder);
-        break;
-    case CompanyFolder::Result::Failed:
-        m_context.messages().error(kNotWritten);
         break;
     }
     return {SaveResult::Next::ShowSaved, {}};

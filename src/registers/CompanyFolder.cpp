@@ -3,32 +3,17 @@
 #include "app/Files.h"
 #include "interchange/InterchangeFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
 
 namespace zel {
 
 namespace {
 
-// Errors of the kind the folder step treats as "path or file access".
-bool isAccessError(const std::error_code &error)
-{
-    const std::errc kinds[] = {std::errc::file_exists, std::errc::permission_denied,
-                               std::errc::operation_not_permitted, std::errc::no_such_file_or_directory,
-                               std::errc::not_a_directory, std::errc::read_only_file_system};
-    for (std::errc kind : kinds) {
-        if (error == kind)
-            return true;
-    }
-    return false;
-}
-
 // The entry of that name in Remessas, matched without regard to case.
-QFileInfo entry(const QString &programFolder, const QString &agreement)
+QFileInfo entry(const QString &remessas, const QString &name)
 {
-    const QString remessas = files::resolve(InterchangeFiles::remittancesFolder(programFolder));
-    const QString found = files::findInFolder(remessas, InterchangeFiles::companyFolderName(agreement));
+    const QString found = files::findInFolder(remessas, name);
     return found.isEmpty() ? QFileInfo() : QFileInfo(found);
 }
 
@@ -36,21 +21,16 @@ QFileInfo entry(const QString &programFolder, const QString &agreement)
 
 CompanyFolder::Result CompanyFolder::ensure(const QString &programFolder, const QString &agreement)
 {
-    const QFileInfo existing = entry(programFolder, agreement);
-    if (existing.isFile())
-        return Result::Ready;
+    const QString remessas = files::resolve(InterchangeFiles::remittancesFolder(programFolder));
+    const QString name = InterchangeFiles::companyFolderName(agreement);
+    const QFileInfo existing = entry(remessas, name);
     if (existing.isDir())
         return Result::AlreadyThere;
-    const QString folder = files::resolve(InterchangeFiles::remittancesFolder(programFolder)) + u'/'
-                           + InterchangeFiles::companyFolderName(agreement);
-    std::error_code error;
-    if (std::filesystem::create_directory(std::filesystem::path(folder.toStdString()), error))
+    if (existing.exists())
+        return Result::Unusable;
+    if (QDir(remessas).mkdir(name))
         return Result::Ready;
-    if (!error)
-        return Result::AlreadyThere;
-    if (!isAccessError(error))
-        return Result::Failed;
-    return entry(programFolder, agreement).isFile() ? Result::TakenByFile : Result::AlreadyThere;
+    return entry(remessas, name).isDir() ? Result::AlreadyThere : Result::Unusable;
 }
 
 } // namespace zel

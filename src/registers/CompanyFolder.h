@@ -9,10 +9,9 @@ namespace zel {
 class CompanyFolder {
 public:
     enum class Result {
-        Ready,        // created now, or the name is held by a plain file: the save goes on
-        AlreadyThere, // the folder exists (or cannot be made for access reasons): the save stops silently
-        TakenByFile,  // an access error, and a plain file holds the name afterwards
-        Failed,       // any other error
+        Ready,        // created now: the save goes on
+        AlreadyThere, // the folder exists (in any letter case): the save stops silently
+        Unusable,     // a plain file holds the name, or the folder cannot be made
     };
 
     static Result ensure(const QString &programFolder, const QString &agreement);

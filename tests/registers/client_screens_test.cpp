@@ -33,6 +33,7 @@ private slots:
     void f10InTheAccountFieldSavesItFormatted();
     void optInFrameIsReadOnlyAndFocusIsColoured();
     void duplicateAccountKeepsTheTyping();
+    void consultShowsTheRowWithNothingSelected();
 
 private:
     std::unique_ptr<ClientListScreen> openList();
@@ -195,6 +196,18 @@ void ClientScreensTest::duplicateAccountKeepsTheTyping()
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->field("CL_Nome")->text(), QStringLiteral("BIA"));
     QCOMPARE(stored(QStringLiteral("1.234.566")), QStringLiteral("ANA"));
+}
+
+// Typing on a screen just opened on a row adds to its first field instead of replacing it.
+void ClientScreensTest::consultShowsTheRowWithNothingSelected()
+{
+    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'ANA')"));
+    auto editor = openEditor(QStringLiteral("1.234.566"));
+    QLineEdit *name = editor->field("CL_Nome");
+    QVERIFY(name->hasFocus());
+    QVERIFY(!name->hasSelectedText());
+    QTest::keyClicks(name, "x");
+    QCOMPARE(name->text(), QStringLiteral("XANA"));
 }
 
 QTEST_MAIN(ClientScreensTest)

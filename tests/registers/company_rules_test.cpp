@@ -145,16 +145,26 @@ void CompanyRulesTest::folderStep_data()
     QTest::addColumn<bool>("consult");
     QTest::addColumn<QString>("agreement");
     QTest::addColumn<SaveResult::Next>("next");
-    QTest::newRow("new, no folder, leading zeros") << "" << false << false << "000042" << SaveResult::Next::NextBlank;
-    QTest::newRow("new, folder there") << "CV000042" << false << false << "42" << SaveResult::Next::ShowSaved;
-    QTest::newRow("new, folder in other case") << "cv000042" << false << false << "42"
-                                                << SaveResult::Next::ShowSaved;
-    QTest::newRow("new, a file holds the name") << "CV000042" << true << false << "42"
-                                                 << SaveResult::Next::NextBlank;
-    QTest::newRow("consult, no folder") << "" << false << true << "42" << SaveResult::Next::Close;
-    QTest::newRow("consult, folder there") << "CV000042" << false << true << "42" << SaveResult::Next::ShowSaved;
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    const QStringList badFolder{"Pasta Inválida - Procure o Responsável pela TI..."};
+    QTest::newRow("new, no folder, leading zeros")
+        << "" << false << false << "000042" << SaveResult::Next::NextBlank << none;
+    QTest::newRow("new, folder there") << "CV000042" << false << false << "42" << SaveResult::Next::ShowSaved << none;
+    QTest::newRow("new, folder in other case")
+        << "cv000042" << false << false << "42" << SaveResult::Next::ShowSaved << none;
+    QTest::newRow("new, a file holds the name")
+        << "CV000042" << true << false << "42" << SaveResult::Next::ShowSaved << badFolder;
+    QTest::newRow("new, no Remessas to make it in")
+        << "-" << false << false << "42" << SaveResult::Next::ShowSaved << badFolder;
+    QTest::newRow("consult, no folder") << "" << false << true << "42" << SaveResult::Next::Close << none;
+    QTest::newRow("consult, folder there")
+        << "CV000042" << false << true << "42" << SaveResult::Next::ShowSaved << none;
+    QTest::newRow("consult, a file holds the name")
+        << "cv000042" << true << true << "42" << SaveResult::Next::ShowSaved << badFolder;
 }
 
+// The row is saved in every case; a folder that cannot be there is reported.
 void CompanyRulesTest::folderStep()
 {
     QFETCH(QString, existing);
@@ -162,7 +172,10 @@ void CompanyRulesTest::folderStep()
     QFETCH(bool, consult);
     QFETCH(QString, agreement);
     QFETCH(SaveResult::Next, next);
-    if (existingIsFile)
+    QFETCH(QStringList, messages);
+    if (existing == u"-")
+        QDir(m_folder->file(QStringLiteral("Remessas"))).removeRecursively();
+    else if (existingIsFile)
         m_folder->write(QStringLiteral("Remessas/") + existing, "x");
     else if (!existing.isEmpty())
         QDir().mkpath(remessas(existing));
@@ -171,7 +184,9 @@ void CompanyRulesTest::folderStep()
     CompanyEditor editor(*m_context);
     editor.open(consult ? QVariant(1) : QVariant());
     QCOMPARE(editor.save(typed("ACME", "AC", agreement)).next, next);
-    QVERIFY(m_messages.shown().isEmpty());
+    QCOMPARE(m_messages.texts(), messages);
+    if (!messages.isEmpty())
+        QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     QCOMPARE(rows(), QStringList{"1|ACME|AC|" + agreement + "|VELANTIS"});
     if (existing.isEmpty())
         QVERIFY(QFileInfo(remessas("CV000042")).isDir());

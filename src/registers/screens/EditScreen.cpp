@@ -52,9 +52,16 @@ QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label
     auto *caption = new QLabel(label, this);
     caption->setBuddy(edit);
     grid->addWidget(caption, row, 0, Qt::AlignRight);
-    grid->addWidget(edit, row, 1, Qt::AlignLeft);
-    if (!after.isEmpty())
-        grid->addWidget(new QLabel(after, this), row, 2, Qt::AlignLeft);
+    if (after.isEmpty()) {
+        grid->addWidget(edit, row, 1, Qt::AlignLeft);
+        return edit;
+    }
+    // The label that follows the field stands right beside it.
+    auto *line = new QHBoxLayout;
+    line->addWidget(edit);
+    line->addWidget(new QLabel(after, this));
+    line->addStretch();
+    grid->addLayout(line, row, 1);
     return edit;
 }
 
@@ -127,6 +134,18 @@ void EditScreen::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous() && !m_typedColumns.isEmpty())
         m_fields[m_typedColumns.first()]->setFocus();
+}
+
+// Showing a dialog hands its focus field a tab focus, which would select the
+// whole text; the field opens with the caret at its start instead, so typing
+// adds to the shown value rather than replacing it.
+void EditScreen::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()); visible && edit) {
+        edit->deselect();
+        edit->setCursorPosition(0);
+    }
 }
 
 void EditScreen::keyPressEvent(QKeyEvent *event)

@@ -25,6 +25,7 @@ class EditScreen : public QDialog {
 
 public:
     QLineEdit *field(const QString &column) const { return m_fields.value(column); }
+    void setVisible(bool visible) override;
 
 protected:
     enum class Entry { Text, Numeric, ReadOnly };
