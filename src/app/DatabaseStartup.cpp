@@ -40,8 +40,8 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
                                                      : StartupTexts::kDatabaseUnreadable);
         return Outcome::Failed;
     }
-    if (!Repara_Banco(file))
-        return Outcome::Damaged;
+    if (const Outcome checked = Repara_Banco(file); checked != Outcome::Opened)
+        return checked;
     try {
         const QSqlDatabase db = Database::open(file, Database::kMain);
         ensureParameterTable(file);
@@ -54,7 +54,7 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
     return Outcome::Opened;
 }
 
-bool DatabaseStartup::Repara_Banco(const QString &databaseFile)
+DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFile)
 {
     QList<SqlError> problems;
     {
@@ -62,12 +62,16 @@ bool DatabaseStartup::Repara_Banco(const QString &databaseFile)
         problems = DatabaseCheck::problems(databaseFile, DatabaseCheck::Depth::Structure);
     }
     if (problems.isEmpty())
-        return true;
+        return Outcome::Opened;
+    if (DatabaseCheck::isBusy(problems)) {
+        m_context.messages().error(StartupTexts::kDatabaseInUse);
+        return Outcome::Failed;
+    }
     for (const SqlError &problem : problems)
         m_context.messages().error(StartupTexts::kDatabaseDamaged + problem.number()
                                    + QStringLiteral(" ==> ") + problem.description());
     m_context.messages().error(StartupTexts::kReplaceDatabase);
-    return false;
+    return Outcome::Damaged;
 }
 
 bool DatabaseStartup::storedPathsExist(const AppState &state)

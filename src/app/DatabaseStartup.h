@@ -15,11 +15,12 @@ public:
 
     explicit DatabaseStartup(AppContext &context);
 
-    // Shows the Part's messages itself; anything but Opened ends the program.
+    // Shows its messages itself; anything but Opened ends the program.
     Outcome Abre_Banco_Dados();
-    // Checks the closed database file; on damage shows one message per
-    // problem, then the message to restore the backup, and returns false.
-    bool Repara_Banco(const QString &databaseFile);
+    // Checks the closed database file. On damage shows one message per
+    // problem, then the message to restore the backup, and returns Damaged;
+    // a file another program holds locked gives Failed after its own message.
+    Outcome Repara_Banco(const QString &databaseFile);
 
     // The database file of the program folder, found without regard to case;
     // empty when there is none.

@@ -33,6 +33,11 @@ inline const QString kDatabaseReadOnly = QStringLiteral(
     "Retire esta propriedade e execute novamente o programa.\r"
     "O programa será finalizado...");
 
+inline const QString kDatabaseInUse = QStringLiteral(
+    "O Banco de Dados ( ZEL.Mdb ) está em uso por outro programa.\r"
+    "Feche o outro programa e execute novamente este programa.\r"
+    "O programa será finalizado...");
+
 // Followed by the error number, " ==> " and the description.
 inline const QString kDatabaseDamaged = QStringLiteral("Banco de Dados avariado...\rNúmero do erro: ");
 

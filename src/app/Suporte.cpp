@@ -2,6 +2,7 @@
 
 #include "app/Clock.h"
 #include "app/Messages.h"
+#include "interchange/Cp1252.h"
 
 #include <QDate>
 
@@ -57,7 +58,10 @@ KeyResult Trata_Tecla(QChar key)
         return {QChar(), true};
     if (key.unicode() == kDoubleQuote || key.unicode() == kApostrophe)
         return {QChar(), false};
-    return {key.toUpper(), false};
+    // A capital the code page cannot hold (µ has a Greek one) would make the
+    // text unwritable to the bank's files: such a letter stays as typed.
+    const QChar upper = key.toUpper();
+    return {Cp1252::encode(QStringView(&upper, 1)) ? upper : key, false};
 }
 
 QChar Somente_Numeros(QChar key)

@@ -49,6 +49,13 @@ QList<SqlError> missingBaseTables(const QSqlDatabase &db)
 
 } // namespace
 
+bool DatabaseCheck::isBusy(const QList<SqlError> &problems)
+{
+    // The engine's codes for a file locked by another connection.
+    const QStringList busy{QStringLiteral("5"), QStringLiteral("6")};
+    return problems.size() == 1 && busy.contains(problems.first().number());
+}
+
 QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
 {
     const QFileInfo info(file);

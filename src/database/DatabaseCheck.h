@@ -21,6 +21,9 @@ public:
     enum class Depth { Structure, Full };
 
     static QList<SqlError> problems(const QString &file, Depth depth);
+    // True when the check could not read the file because another program
+    // holds it locked: the file is busy, not damaged.
+    static bool isBusy(const QList<SqlError> &problems);
 };
 
 } // namespace zel

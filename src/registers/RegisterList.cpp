@@ -70,18 +70,18 @@ void RegisterList::close()
 
 std::optional<int> RegisterList::search()
 {
-    const Search spec = searchSpec();
-    const std::optional<QString> answer = m_context.messages().input(spec.prompt, spec.title, QString());
+    const Search search = searchSpec();
+    const std::optional<QString> answer = m_context.messages().input(search.prompt, search.title, QString());
     if (!answer || answer->isEmpty())
         return std::nullopt;
     const std::optional<QString> value = searchValue(*answer);
     if (!value)
         return std::nullopt;
     try {
-        const int row = m_model.firstRowWhere(spec.field, *value);
+        const int row = m_model.firstRowWhere(search.field, *value);
         if (row >= 0)
             return row;
-        m_context.messages().error(spec.notFound);
+        m_context.messages().error(search.notFound);
     } catch (const SqlError &error) {
         reportError(error);
     }

@@ -72,6 +72,7 @@ private slots:
     void unusableDatabaseFile_data();
     void unusableDatabaseFile();
     void damagedDatabaseGivesOneMessagePerProblem();
+    void databaseLockedByAnotherProgramIsNotCalledDamaged();
     void yearFirstShortDateIsRefused();
     void secondCopyIsRefused();
     void staleLockIsRecovered_data();
@@ -233,6 +234,23 @@ void StartupTest::damagedDatabaseGivesOneMessagePerProblem()
     QVERIFY2(texts.at(1).startsWith("Banco de Dados avariado...\rNúmero do erro: 11 ==> Page "),
              qPrintable(texts.at(1)));
     QCOMPARE(texts.last(), StartupTexts::kReplaceDatabase);
+}
+
+void StartupTest::databaseLockedByAnotherProgramIsNotCalledDamaged()
+{
+    TestProgramFolder folder;
+    const QByteArray before = folder.read("ZEL.mdb");
+    {
+        const QSqlDatabase other = Database::open(folder.database(), "other-program");
+        Database::exec(other, "BEGIN EXCLUSIVE");
+        Run run(folder);
+        QVERIFY(run.startup.checkInstance());
+        QVERIFY(!run.startup.openEnvironment());
+        QCOMPARE(run.messages.texts(), QStringList{StartupTexts::kDatabaseInUse});
+        Database::exec(other, "ROLLBACK");
+    }
+    Database::close("other-program");
+    QCOMPARE(folder.read("ZEL.mdb"), before);
 }
 
 void StartupTest::yearFirstShortDateIsRefused()

@@ -32,6 +32,8 @@ void SuporteTest::trataTecla_data()
     QTest::newRow("accented") << QChar(u'ã') << QChar(u'Ã') << false;
     QTest::newRow("cedilla") << QChar(u'ç') << QChar(u'Ç') << false;
     QTest::newRow("digit") << QChar(u'7') << QChar(u'7') << false;
+    QTest::newRow("capital outside the code page") << QChar(u'µ') << QChar(u'µ') << false;
+    QTest::newRow("capital in the code page's extra range") << QChar(u'ÿ') << QChar(u'Ÿ') << false;
     QTest::newRow("apostrophe") << QChar(u'\'') << QChar() << false;
     QTest::newRow("double quote") << QChar(u'"') << QChar() << false;
     QTest::newRow("enter") << QChar(u'\r') << QChar() << true;
