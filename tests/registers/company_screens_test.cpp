@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -40,6 +41,8 @@ private slots:
     void saveStartsABlankRowAndMakesTheFolder();
     void emptyAgreementAsksToCorrect();
     void escAfterTypingLeavesTheRow();
+    void folderTakenByAFileIsReported();
+    void trailingLabelStandsBesideItsField();
 
 private:
     void addCompanies();
@@ -351,6 +354,38 @@ void CompanyScreensTest::escAfterTypingLeavesTheRow()
     QTest::keyClick(name, Qt::Key_Escape);
     QVERIFY(!editor->isVisible());
     QCOMPARE(storedNames(), QStringLiteral("ZETA,ALFA,BETA"));
+}
+
+void CompanyScreensTest::folderTakenByAFileIsReported()
+{
+    m_folder->write(QStringLiteral("Remessas/CV000123"), "x");
+    auto editor = openEditor();
+    QTest::keyClicks(editor->field("EM_Nome"), "acme");
+    QTest::keyClicks(editor->field("EM_Sigla"), "ac");
+    QTest::keyClicks(editor->field("EM_Cod_Convenio"), "123");
+    QTest::keyClick(editor.get(), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{"Pasta Inválida - Procure o Responsável pela TI..."});
+    QCOMPARE(storedNames(), QStringLiteral("ACME"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->field("EM_Nome")->text(), QStringLiteral("ACME"));
+    // The screen stays on the saved row: a second save does not add a company.
+    QTest::keyClick(editor.get(), Qt::Key_F10);
+    QCOMPARE(storedNames(), QStringLiteral("ACME"));
+}
+
+void CompanyScreensTest::trailingLabelStandsBesideItsField()
+{
+    auto editor = openEditor();
+    QLineEdit *currency = editor->field("EM_Moeda");
+    QLabel *real = nullptr;
+    for (QLabel *label : editor->findChildren<QLabel *>()) {
+        if (label->text() == u" - Real")
+            real = label;
+    }
+    QVERIFY(real);
+    const QPoint fieldEnd = currency->mapTo(editor.get(), QPoint(currency->width(), 0));
+    const int gap = real->mapTo(editor.get(), QPoint(0, 0)).x() - fieldEnd.x();
+    QVERIFY2(gap >= 0 && gap < 20, qPrintable(QString::number(gap)));
 }
 
 QTEST_MAIN(CompanyScreensTest)
