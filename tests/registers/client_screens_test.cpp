@@ -177,6 +177,8 @@ void ClientScreensTest::optInFrameIsReadOnlyAndFocusIsColoured()
         QCOMPARE(field->text(), QString());
         QCOMPARE(field->palette().color(QPalette::Base), QColor(255, 255, 192));
     }
+    QVERIFY(editor->field("CL_Tp_Opcao")->alignment() & Qt::AlignHCenter);
+    QVERIFY(editor->field("CL_Dta_Opcao")->alignment() & Qt::AlignLeft);
     QLineEdit *name = editor->field("CL_Nome");
     const QColor tooltip = QApplication::palette().color(QPalette::ToolTipBase);
     QCOMPARE(name->palette().color(QPalette::Base), tooltip);

@@ -34,7 +34,9 @@ ClientEditScreen::ClientEditScreen(AppContext &context, const ScreenRequest &req
     auto *option = new QGridLayout(frame);
     addField(option, 0, QStringLiteral("Tipo:"), QStringLiteral("CL_Tp_Opcao"), 1, Entry::ReadOnly,
              QStringLiteral("(1-Exclusão | 2-Inclusão) "));
-    addField(option, 1, QStringLiteral("Data:"), QStringLiteral("CL_Dta_Opcao"), 10, Entry::ReadOnly);
+    // Only the type is centred; the date reads from the left.
+    addField(option, 1, QStringLiteral("Data:"), QStringLiteral("CL_Dta_Opcao"), 10, Entry::ReadOnly)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     option->setColumnStretch(3, 1);
 
     auto *layout = new QVBoxLayout(this);
