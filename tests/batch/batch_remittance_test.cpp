@@ -1,3 +1,5 @@
+#include "support/BatchRun.h"
+#include "support/Fixtures.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDate>
@@ -11,29 +13,6 @@
 using namespace zel::test;
 
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-Result runBatch(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return {process.exitCode(), lines};
-}
-
-QByteArray fixtureBytes(const QString &name)
-{
-    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The pickup folder lives apart from the program's own folders.
 void setPickupFolder(const TestProgramFolder &folder)
@@ -75,7 +54,7 @@ void BatchRemittanceTest::writesTheLotCreatingMissingFolders()
     folder.sql(QString::fromUtf8(fixtureBytes(QStringLiteral("lot7.sql"))));
     setPickupFolder(folder);
 
-    const Result result = runBatch(remessa(folder));
+    const BatchRun result = runBatch(remessa(folder));
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedToday());
@@ -94,7 +73,7 @@ void BatchRemittanceTest::replacesAnEarlierFileOnlyWhenAsked()
     setPickupFolder(folder);
     folder.write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
 
-    const Result kept = runBatch(remessa(folder));
+    const BatchRun kept = runBatch(remessa(folder));
     QCOMPARE(kept.exitCode, 1);
     QCOMPARE(kept.lines.mid(kept.lines.size() - 3),
              (QStringList{"Já existe um arquivo gerado para esta remessa...", "", "Deseja substitui-lo?"}));

@@ -1,4 +1,5 @@
 #include "database/Database.h"
+#include "support/BatchRun.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -12,23 +13,6 @@ using namespace zel;
 using namespace zel::test;
 
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-Result runBatch(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return {process.exitCode(), lines};
-}
 
 QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
 {
@@ -89,7 +73,7 @@ private slots:
         TestProgramFolder folder;
         addDebits(folder, 3);
         folder.write(QStringLiteral("EDI/RET.Dbt"), returnOf(3));
-        const Result result = runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
+        const BatchRun result = runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
         QCOMPARE(result.lines, QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(applied(folder), 3);
@@ -134,7 +118,7 @@ private slots:
         arguments.replaceInStrings(QRegularExpression("^FILE$"), folder.file("EDI/RET.Dbt"));
         arguments.replaceInStrings(QRegularExpression("^OTHER$"), folder.file("EDI/RET.txt"));
         arguments.replaceInStrings(QRegularExpression("^NONE$"), folder.file("EDI/NONE.Dbt"));
-        const Result result = runBatch(QStringList{"--pasta", folder.path()} + arguments);
+        const BatchRun result = runBatch(QStringList{"--pasta", folder.path()} + arguments);
         QCOMPARE(result.exitCode, exitCode);
         if (exitCode != 2 || !lines.isEmpty())
             QCOMPARE(result.lines, lines);
@@ -148,7 +132,7 @@ private slots:
         const QByteArray file = QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n"
             + QByteArray("bia").leftJustified(55, ' ') + "1234567\r\n";
         folder.write(QStringLiteral("Entrada/CLI.Cad"), file);
-        const Result result = runBatch({"--pasta", folder.path(), "importar", folder.file("Entrada/CLI.Cad")});
+        const BatchRun result = runBatch({"--pasta", folder.path(), "importar", folder.file("Entrada/CLI.Cad")});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines, (QStringList{u"Abra o Arquivo < Cliente.log > que se"_qs,
                                             u"encontrar na mesma pasta do programa."_qs,

@@ -1,40 +1,17 @@
 #include "app/InstanceLock.h"
 #include "database/Database.h"
+#include "support/BatchRun.h"
+#include "support/Fixtures.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 using namespace zel;
 using namespace zel::test;
 
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-Result runBatch(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    QStringList lines = out.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return {process.exitCode(), lines};
-}
-
-QString fixture(const QString &name)
-{
-    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 QStringList abbreviations(const TestProgramFolder &folder)
 {
@@ -66,7 +43,7 @@ void BatchVerifyTest::upgradesAnOldFolder()
     folder.sql(fixture("old_schema.sql"));
     folder.write("Remessas/DAAL0001.txt", "x");
 
-    const Result first = runBatch({"--pasta", folder.path(), "verificar"});
+    const BatchRun first = runBatch({"--pasta", folder.path(), "verificar"});
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.lines, QStringList{});
     QCOMPARE(abbreviations(folder), (QStringList{"AL", "AE", "AB", "AC", "A "}));
@@ -118,7 +95,7 @@ void BatchVerifyTest::refusals()
     else if (situation == "usage")
         command = "nada";
 
-    const Result result = runBatch({"--pasta", path, command});
+    const BatchRun result = runBatch({"--pasta", path, command});
     QCOMPARE(result.exitCode, exitCode);
     if (situation == "garbage") {
         QCOMPARE(result.lines.size(), 6);

@@ -1,6 +1,7 @@
 #include "database/Database.h"
 #include "database/DatabaseUpgrade.h"
 #include "database/SchemaUpgrade.h"
+#include "support/Fixtures.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -15,14 +16,6 @@ using namespace zel::test;
 namespace {
 
 const QString kConnection = QStringLiteral("test-inspect");
-
-QString fixture(const QString &name)
-{
-    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return QString::fromUtf8(file.readAll());
-}
 
 // Runs `query` on the folder's database and returns its rows, one text per row.
 QStringList rows(const TestProgramFolder &folder, const QString &query)

@@ -4,6 +4,7 @@
 #include "interchange/InterchangeFiles.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/Fixtures.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
 
@@ -43,17 +45,6 @@ private:
     test::ScriptedMessages &m_script;
     std::function<void(const Message &)> m_action;
 };
-
-QByteArray fixtureBytes(const QString &name)
-{
-    QFile file(QStringLiteral(ZEL_FIXTURES_DIR "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString fixture(const QString &name)
-{
-    return QString::fromUtf8(fixtureBytes(name));
-}
 
 // Lot 7 of the company AB, agreement 123, written on 15/03/2024.
 QByteArray expectedFile()
