@@ -1,31 +1,14 @@
 #include "app/screens/SelecionarCaminhoScreen.h"
 
-#include <QComboBox>
-#include <QDir>
+#include "app/screens/FolderBrowser.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace zel {
-
-namespace {
-
-const QString kParent = QStringLiteral("..");
-
-QGroupBox *frame(const QString &title, QWidget *content, QWidget *parent)
-{
-    auto *box = new QGroupBox(title, parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(content);
-    return box;
-}
-
-} // namespace
 
 SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QString &mode, QWidget *parent)
     : QDialog(parent), m_picker(context, mode)
@@ -35,27 +18,11 @@ SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QStr
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    m_drives = new QComboBox(this);
-    m_drives->setObjectName(QStringLiteral("lista_unidades"));
-    fillDrives();
-    connect(m_drives, &QComboBox::currentIndexChanged, this, &SelecionarCaminhoScreen::driveChosen);
-
-    auto *folderPane = new QWidget(this);
-    m_folderLabel = new QLabel(folderPane);
-    m_folderLabel->setObjectName(QStringLiteral("pasta_aberta"));
-    m_folders = new QListWidget(folderPane);
-    m_folders->setObjectName(QStringLiteral("lista_diretorios"));
-    connect(m_folders, &QListWidget::itemActivated, this, &SelecionarCaminhoScreen::folderActivated);
-    auto *folderLayout = new QVBoxLayout(folderPane);
-    folderLayout->setContentsMargins(0, 0, 0, 0);
-    folderLayout->addWidget(m_folderLabel);
-    folderLayout->addWidget(m_folders);
-
-    m_files = new QListWidget(this);
-    m_files->setObjectName(QStringLiteral("File1"));
-    m_fileFrame = frame(QStringLiteral("Nome do Arquivo"), m_files, this);
-    m_fileFrame->setObjectName(QStringLiteral("Frame_Arquivo"));
-    m_fileFrame->setEnabled(false);
+    m_browser = new FolderBrowser({QStringLiteral("lista_unidades"), QStringLiteral("pasta_aberta"),
+                                   QStringLiteral("lista_diretorios"), QStringLiteral("File1")},
+                                  {}, [this](const QString &drive) { return m_picker.driveReady(drive); }, this);
+    m_browser->fileFrame()->setObjectName(QStringLiteral("Frame_Arquivo"));
+    m_browser->fileFrame()->setEnabled(false);
 
     m_select = new QPushButton(QStringLiteral("&Selecionar"), this);
     m_select->setObjectName(QStringLiteral("Bt1"));
@@ -66,30 +33,19 @@ SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QStr
     connect(m_select, &QPushButton::clicked, this, &SelecionarCaminhoScreen::select);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *lists = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    left->addWidget(frame(QStringLiteral("Unidade de disco"), m_drives, this));
-    left->addWidget(frame(QStringLiteral("Diretório (Pastas)"), folderPane, this), 1);
-    lists->addLayout(left, 1);
-    lists->addWidget(m_fileFrame, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_select);
     buttons->addWidget(exit);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(lists);
+    layout->addWidget(m_browser);
     layout->addLayout(buttons);
     setFixedSize(620, 420);
-
-    setDrive(SelecionarCaminho::driveOf(QDir::currentPath()));
-    openFolder(QDir::currentPath());
 }
 
-void SelecionarCaminhoScreen::fillDrives()
+const QString &SelecionarCaminhoScreen::folder() const
 {
-    const QSignalBlocker blocker(m_drives);
-    m_drives->addItems(SelecionarCaminho::machineDrives());
-    m_drives->setCurrentIndex(-1);
+    return m_browser->folder();
 }
 
 void SelecionarCaminhoScreen::showEvent(QShowEvent *event)
@@ -101,11 +57,11 @@ void SelecionarCaminhoScreen::showEvent(QShowEvent *event)
     unsetCursor();
     const SelecionarCaminho::Start start = m_picker.activate();
     if (!start.drive.isEmpty())
-        setDrive(start.drive);
+        m_browser->showDrive(start.drive);
     if (!start.folder.isEmpty())
-        openFolder(start.folder);
+        m_browser->openFolder(start.folder);
     if (start.fileListEnabled)
-        m_fileFrame->setEnabled(true);
+        m_browser->fileFrame()->setEnabled(true);
 }
 
 void SelecionarCaminhoScreen::keyPressEvent(QKeyEvent *event)
@@ -117,56 +73,9 @@ void SelecionarCaminhoScreen::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool SelecionarCaminhoScreen::setDrive(const QString &drive)
-{
-    const int index = m_drives->findText(drive, Qt::MatchFixedString);
-    if (index < 0)
-        return false;
-    const QSignalBlocker blocker(m_drives);
-    m_drives->setCurrentIndex(index);
-    m_driveIndex = index;
-    return true;
-}
-
-bool SelecionarCaminhoScreen::openFolder(const QString &path)
-{
-    const QDir dir(path);
-    if (path.isEmpty() || !dir.exists() || !dir.isReadable())
-        return false;
-    m_folder = dir.absolutePath();
-    m_folderLabel->setText(QDir::toNativeSeparators(m_folder));
-    m_folders->clear();
-    if (!dir.isRoot())
-        m_folders->addItem(kParent);
-    m_folders->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    m_files->clear();
-    m_files->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
-    return true;
-}
-
-void SelecionarCaminhoScreen::driveChosen(int index)
-{
-    const QString drive = m_drives->itemText(index);
-    if (m_picker.driveReady(drive) && openFolder(drive)) {
-        m_driveIndex = index;
-        return;
-    }
-    const QSignalBlocker blocker(m_drives);
-    m_drives->setCurrentIndex(m_driveIndex);
-}
-
-void SelecionarCaminhoScreen::folderActivated(QListWidgetItem *item)
-{
-    const QString target = item->text() == kParent ? QDir(m_folder).absoluteFilePath(kParent)
-                                                   : QDir(m_folder).filePath(item->text());
-    openFolder(QDir::cleanPath(target));
-}
-
 void SelecionarCaminhoScreen::select()
 {
-    const QListWidgetItem *chosen = m_files->currentItem();
-    const QString file = chosen && chosen->isSelected() ? chosen->text() : QString();
-    if (m_picker.select(m_folder, file))
+    if (m_picker.select(m_browser->folder(), m_browser->chosenFile()))
         accept();
 }
 

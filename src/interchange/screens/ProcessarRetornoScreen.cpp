@@ -2,36 +2,23 @@
 
 #include "app/AppContext.h"
 #include "app/SelecionarCaminho.h"
+#include "app/screens/FolderBrowser.h"
 #include "interchange/screens/ProgressDisplay.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace zel {
 
 namespace {
 
-const QString kParent = QStringLiteral("..");
 const QStringList kFileFilter = {QStringLiteral("*.Cad"), QStringLiteral("*.Dbt"), QStringLiteral("*.Rap"),
                                  QStringLiteral("*.Rel")};
-
-QGroupBox *frame(const QString &title, QWidget *content, QWidget *parent)
-{
-    auto *box = new QGroupBox(title, parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(content);
-    return box;
-}
 
 ReturnFileAction::Mode modeOf(const QString &mode)
 {
@@ -58,24 +45,10 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    m_drives = new QComboBox(this);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
-    fillDrives();
-    connect(m_drives, &QComboBox::currentIndexChanged, this, &ProcessarRetornoScreen::driveChosen);
-
-    auto *folderPane = new QWidget(this);
-    m_folderLabel = new QLabel(folderPane);
-    m_folderLabel->setObjectName(QStringLiteral("lblPasta"));
-    m_folders = new QListWidget(folderPane);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
-    connect(m_folders, &QListWidget::itemActivated, this, &ProcessarRetornoScreen::folderActivated);
-    auto *folderLayout = new QVBoxLayout(folderPane);
-    folderLayout->setContentsMargins(0, 0, 0, 0);
-    folderLayout->addWidget(m_folderLabel);
-    folderLayout->addWidget(m_folders);
-
-    m_files = new QListWidget(this);
-    m_files->setObjectName(QStringLiteral("File1"));
+    m_browser = new FolderBrowser(
+        {QStringLiteral("Drive1"), QStringLiteral("lblPasta"), QStringLiteral("Dir1"), QStringLiteral("File1")},
+        kFileFilter,
+        [this](const QString &drive) { return SelecionarCaminho(m_context, QString()).driveReady(drive); }, this);
 
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("lblContador"));
@@ -92,31 +65,15 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
     connect(m_actionButton, &QPushButton::clicked, this, &ProcessarRetornoScreen::runAction);
     connect(m_exitButton, &QPushButton::clicked, this, &ProcessarRetornoScreen::reject);
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(frame(QStringLiteral("Unidade de disco"), m_drives, this));
-    left->addWidget(frame(QStringLiteral("Diretório (Pastas)"), folderPane, this), 1);
-    auto *lists = new QHBoxLayout;
-    lists->addLayout(left, 1);
-    lists->addWidget(frame(QStringLiteral("Nome do Arquivo"), m_files, this), 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_counter, 1);
     buttons->addWidget(m_actionButton);
     buttons->addWidget(m_exitButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(lists, 1);
+    layout->addWidget(m_browser, 1);
     layout->addWidget(m_bar);
     layout->addLayout(buttons);
     setFixedSize(640, 460);
-
-    showDrive(SelecionarCaminho::driveOf(QDir::currentPath()));
-    openFolder(QDir::currentPath());
-}
-
-void ProcessarRetornoScreen::fillDrives()
-{
-    const QSignalBlocker blocker(m_drives);
-    m_drives->addItems(SelecionarCaminho::machineDrives());
-    m_drives->setCurrentIndex(-1);
 }
 
 void ProcessarRetornoScreen::showEvent(QShowEvent *event)
@@ -143,8 +100,8 @@ void ProcessarRetornoScreen::activate()
         QMetaObject::invokeMethod(this, &ProcessarRetornoScreen::reject, Qt::QueuedConnection);
         return;
     }
-    showDrive(SelecionarCaminho::driveOf(m_context.programFolder()));
-    openFolder(start);
+    m_browser->showDrive(SelecionarCaminho::driveOf(m_context.programFolder()));
+    m_browser->openFolder(start);
 }
 
 void ProcessarRetornoScreen::keyPressEvent(QKeyEvent *event)
@@ -172,74 +129,22 @@ void ProcessarRetornoScreen::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void ProcessarRetornoScreen::showDrive(const QString &drive)
-{
-    const int index = m_drives->findText(drive, Qt::MatchFixedString);
-    if (index < 0)
-        return;
-    const QSignalBlocker blocker(m_drives);
-    m_drives->setCurrentIndex(index);
-    m_driveIndex = index;
-}
-
-bool ProcessarRetornoScreen::openFolder(const QString &path)
-{
-    const QDir dir(path);
-    if (path.isEmpty() || !dir.exists() || !dir.isReadable())
-        return false;
-    m_folder = dir.absolutePath();
-    m_folderLabel->setText(QDir::toNativeSeparators(m_folder));
-    m_folders->clear();
-    if (!dir.isRoot())
-        m_folders->addItem(kParent);
-    m_folders->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    listFiles();
-    return true;
-}
-
-void ProcessarRetornoScreen::listFiles()
-{
-    m_files->clear();
-    m_files->addItems(QDir(m_folder).entryList(kFileFilter, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
-
-void ProcessarRetornoScreen::driveChosen(int index)
-{
-    const QString drive = m_drives->itemText(index);
-    if (SelecionarCaminho(m_context, QString()).driveReady(drive) && openFolder(drive)) {
-        m_driveIndex = index;
-        return;
-    }
-    const QSignalBlocker blocker(m_drives);
-    m_drives->setCurrentIndex(m_driveIndex);
-}
-
-void ProcessarRetornoScreen::folderActivated(QListWidgetItem *item)
-{
-    const QString target = item->text() == kParent ? QDir(m_folder).absoluteFilePath(kParent)
-                                                   : QDir(m_folder).filePath(item->text());
-    openFolder(QDir::cleanPath(target));
-}
-
 void ProcessarRetornoScreen::runAction()
 {
     if (m_busy)
         return;
-    const QListWidgetItem *chosen = m_files->currentItem();
-    const QString name = chosen && chosen->isSelected() ? chosen->text() : QString();
-    const QString folder = m_folder;
+    const QString name = m_browser->chosenFile();
+    const QString folder = m_browser->folder();
     // Pending events run while the file is handled; the lists keep still.
     m_busy = true;
-    for (QWidget *list : std::initializer_list<QWidget *>{m_drives, m_folders, m_files})
-        list->setEnabled(false);
+    m_browser->setListsEnabled(false);
     setCursor(Qt::WaitCursor);
     ProgressDisplay display(m_counter, m_bar);
     m_action.run(folder, name, [&display](qint64 done, qint64 total) { display(done, total); });
     unsetCursor();
-    for (QWidget *list : std::initializer_list<QWidget *>{m_drives, m_folders, m_files})
-        list->setEnabled(true);
+    m_browser->setListsEnabled(true);
     m_busy = false;
-    listFiles();
+    m_browser->listFiles();
 }
 
 } // namespace zel
