@@ -1,5 +1,6 @@
 #include "database/Database.h"
 #include "support/BatchRun.h"
+#include "support/ReturnRecords.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -14,27 +15,18 @@ using namespace zel::test;
 
 namespace {
 
-QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
-{
-    QByteArray line(150, ' ');
-    line[0] = code;
-    for (const auto &[start, text] : fields)
-        line.replace(start - 1, text.size(), text);
-    return line + "\r\n";
-}
-
 QByteArray header(const QByteArray &agreement = "1234")
 {
-    return record('A', {{2, "2"}, {3, agreement}, {74, "000007"}, {82, "DEBITO AUTOMATICO"}});
+    return lines({returnHeader("2", agreement)});
 }
 
 // A return with one result for each of the debits 1..count.
 QByteArray returnOf(int count)
 {
-    QByteArray data = header();
+    QList<QByteArray> records{returnHeader()};
     for (int id = 1; id <= count; ++id)
-        data += record('F', {{45, "20240305"}, {68, "00"}, {70, QByteArray::number(id)}});
-    return data;
+        records << returnResult(QByteArray::number(id));
+    return lines(records);
 }
 
 qint64 scalar(const TestProgramFolder &folder, const QString &sql)
@@ -50,8 +42,8 @@ qint64 scalar(const TestProgramFolder &folder, const QString &sql)
 
 void addDebits(const TestProgramFolder &folder, int count)
 {
+    folder.sql(kReturnCompany);
     folder.sql(QStringLiteral(
-        "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123456', 'EMPRESA', 'AB');"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) SELECT i, 1, 7, '1.234.566' FROM n")
                    .arg(count));

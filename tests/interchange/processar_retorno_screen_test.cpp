@@ -2,6 +2,7 @@
 #include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
@@ -15,17 +16,12 @@
 #include <QtTest>
 
 using namespace zel;
+using test::lines;
+using test::record;
+using test::returnHeader;
+using test::returnResult;
 
 namespace {
-
-QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
-{
-    QByteArray line(150, ' ');
-    line[0] = code;
-    for (const auto &[start, text] : fields)
-        line.replace(start - 1, text.size(), text);
-    return line + "\r\n";
-}
 
 QStringList items(const QListWidget *list)
 {
@@ -71,8 +67,8 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->sql(test::kReturnCompany);
         m_folder->sql(QStringLiteral(
-            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123456', 'EMPRESA', 'AB');"
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (1, 1, 7, '1.234.566')"));
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
@@ -94,9 +90,10 @@ private slots:
 
     void processesTheChosenReturnWithF10()
     {
-        QByteArray data = record('A', {{2, "2"}, {3, "1234"}, {74, "000007"}, {82, "DEBITO AUTOMATICO"}});
+        QList<QByteArray> records{returnHeader()};
         for (int i = 0; i < 1499; ++i)
-            data += record('F', {{45, "20240305"}, {68, "00"}, {70, "1"}});
+            records << returnResult("1");
+        const QByteArray data = lines(records);
         for (const char *name : {"RET.Dbt", "outro.CAD", "BANCO.Rap", "LISTA.rel", "NOTAS.txt"})
             m_folder->write(QStringLiteral("EDI/Retorno/") + QLatin1String(name), data);
         const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
@@ -131,7 +128,7 @@ private slots:
     void staysOpenAndStillWhileHandlingAFile()
     {
         m_folder->write(QStringLiteral("EDI/Retorno/RET.Dbt"),
-                        record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO AUTOMATICO"}}));
+                        lines({record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO AUTOMATICO"}})}));
         const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         auto *files = screen->findChild<QListWidget *>("File1");
         choose(files, QStringLiteral("RET.Dbt"));

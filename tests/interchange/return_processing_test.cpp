@@ -2,6 +2,7 @@
 #include "database/Database.h"
 #include "interchange/ReturnFileAction.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
@@ -10,30 +11,10 @@
 #include <QtTest>
 
 using namespace zel;
+using namespace zel::test;
 using Mode = ReturnFileAction::Mode;
 
 namespace {
-
-// A record of 150 characters with the given texts at their positions.
-QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
-{
-    QByteArray line(150, ' ');
-    line[0] = code;
-    for (const auto &[start, text] : fields)
-        line.replace(start - 1, text.size(), text);
-    return line;
-}
-
-QByteArray header(const QByteArray &fileCode = "2", const QByteArray &agreement = "1234",
-                  const QByteArray &nsa = "000007")
-{
-    return record('A', {{2, fileCode}, {3, agreement}, {74, nsa}, {82, "DEBITO AUTOMATICO"}});
-}
-
-QByteArray result(const QByteArray &rowId, const QByteArray &code, const QByteArray &date)
-{
-    return record('F', {{45, date}, {68, code}, {70, rowId}});
-}
 
 QByteArray option(const QByteArray &account, const QByteArray &date, const QByteArray &type)
 {
@@ -43,14 +24,6 @@ QByteArray option(const QByteArray &account, const QByteArray &date, const QByte
 QByteArray occurrence(const QByteArray &account)
 {
     return record('C', {{31, account}});
-}
-
-QByteArray lines(const QList<QByteArray> &records, const QByteArray &ending = "\r\n")
-{
-    QByteArray data;
-    for (const QByteArray &line : records)
-        data += line + ending;
-    return data;
 }
 
 } // namespace
@@ -107,8 +80,8 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<test::TestProgramFolder>();
+        m_folder->sql(kReturnCompany);
         m_folder->sql(QStringLiteral(
-            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123456', 'EMPRESA', 'AB');"
             "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (2, '123', 'CURTA', 'CU');"
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (57, 1, 7, '1.234.566');"
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (58, 1, 7, '12.345.674');"
@@ -137,19 +110,19 @@ private slots:
     void appliesEveryRecordOfAReturn()
     {
         const QByteArray data = lines({
-            header("2", "1234", "000007"),
-            result("57", "00", "20240305"),
+            returnHeader("2", "1234", "000007"),
+            returnResult("57", "00", "20240305"),
             record('D', {{70, "58"}}),
-            result("  ABC", "01", "20240305"),
-            result("999", "01", "20240305"),
+            returnResult("  ABC", "01", "20240305"),
+            returnResult("999", "01", "20240305"),
             option("0001234566", "20240110", "2"),
             option("0099999999", "20240110", "1"),
             occurrence("0012345674"),
             occurrence("0012345674"),
-            header("2", "1234", "00A008"),
-            result("00000000000000000060", "13", "20240401"),
-            header("2", "1234", "000009"),
-            result("   58   ", "05", "20240402").left(129),
+            returnHeader("2", "1234", "00A008"),
+            returnResult("00000000000000000060", "13", "20240401"),
+            returnHeader("2", "1234", "000009"),
+            returnResult("   58   ", "05", "20240402").left(129),
         }, "\n");
         leave(QStringLiteral("RET01.Dbt"), data);
         qint64 lastDone = 0, lastTotal = 0;
@@ -181,17 +154,17 @@ private slots:
         const QString notDebit = QStringLiteral("Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique.");
         const QString notReturn = QStringLiteral("Este arquivo não é um retorno...\rEdite o arquivo e verifique.");
         const QString otherCompany = QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo...");
-        const QByteArray debit = "\r\n" + result("57", "00", "20240305") + "\r\n";
-        QTest::newRow("remittance") << header("1") + debit << 1 << notReturn;
-        QTest::newRow("other agreement") << header("2", "1235") + debit << 1 << otherCompany;
-        QTest::newRow("agreement shorter than four") << header("2", "123 ") + debit << 2 << otherCompany;
-        QTest::newRow("no company in use") << header() + debit << 0 << otherCompany;
+        const QByteArray debit = "\r\n" + returnResult("57", "00", "20240305") + "\r\n";
+        QTest::newRow("remittance") << returnHeader("1") + debit << 1 << notReturn;
+        QTest::newRow("other agreement") << returnHeader("2", "1235") + debit << 1 << otherCompany;
+        QTest::newRow("agreement shorter than four") << returnHeader("2", "123 ") + debit << 2 << otherCompany;
+        QTest::newRow("no company in use") << returnHeader() + debit << 0 << otherCompany;
         QTest::newRow("other service") << record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO MANUAL"}}) + debit << 1 << notDebit;
-        QTest::newRow("header shorter than its service") << header().left(90) + debit << 1 << notDebit;
+        QTest::newRow("header shorter than its service") << returnHeader().left(90) + debit << 1 << notDebit;
         QTest::newRow("empty file") << QByteArray() << 1 << notDebit;
         QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0", 18) + debit << 1 << notDebit;
         QTest::newRow("ten megabytes without an ending") << QByteArray(10 * 1024 * 1024, 'F') << 1 << notDebit;
-        QTest::newRow("NUL in a later line") << header() + debit + QByteArray("F\0", 2) + "\r\n" << 1
+        QTest::newRow("NUL in a later line") << returnHeader() + debit + QByteArray("F\0", 2) + "\r\n" << 1
             << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
                               "Edite o arquivo e verifique.");
     }
@@ -221,9 +194,9 @@ private slots:
         Database::exec(m_context->database(),
                        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ZEL_Remessas WHEN NEW.RM_Id = 60 "
                                       "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
-        leave(QStringLiteral("RET.Cad"), lines({header(), result("57", "00", "20240305"),
+        leave(QStringLiteral("RET.Cad"), lines({returnHeader(), returnResult("57", "00", "20240305"),
                                                 option("0001234566", "20240110", "2"),
-                                                result("60", "00", "20240305")}));
+                                                returnResult("60", "00", "20240305")}));
         const QString before = database();
         QCOMPARE(process(QStringLiteral("RET.Cad")), ActionOutcome::Failed);
         QCOMPARE(m_messages.shown().size(), 1);
@@ -238,7 +211,7 @@ private slots:
     // Processed again while its name is in Ret_Proc: applied, but it stays.
     void keepsAReturnWhoseNameIsAlreadyProcessed()
     {
-        const QByteArray data = lines({header(), occurrence("0012345674")});
+        const QByteArray data = lines({returnHeader(), occurrence("0012345674")});
         leave(QStringLiteral("RET.Dbt"), data);
         m_folder->write(QStringLiteral("Ret_Proc/ret.DBT"), "old");
         QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
@@ -275,7 +248,7 @@ private slots:
     // The folders that receive handled files are made again when they have gone.
     void remakesMissingFoldersOfHandledFiles()
     {
-        const QByteArray data = lines({header(), result("57", "00", "20240305")});
+        const QByteArray data = lines({returnHeader(), returnResult("57", "00", "20240305")});
         leave(QStringLiteral("RET.Dbt"), data);
         leave(QStringLiteral("BANCO.Rel"), "report");
         QVERIFY(QDir(m_folder->file("Retornos")).removeRecursively());
