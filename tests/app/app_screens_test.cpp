@@ -5,6 +5,7 @@
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ using test::RecordingScreenOpener;
 using test::ScriptedMessages;
 using test::TestProgramFolder;
 
-class AppScreensTest : public QObject {
+class AppScreensTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -43,37 +44,22 @@ private:
     {
         return screen->findChild<QLineEdit *>(QStringLiteral("Tx%1").arg(index));
     }
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void AppScreensTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
+    newFolder();
     for (const char *folder : {"Remessas", "Retornos", "Reimpressao", "edi/sub"})
         QDir().mkpath(path(QLatin1String(folder)));
     m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
-    m_folder->sql(QStringLiteral(
-        "CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
-        "PR_Reimpressao VARCHAR(255));"
-        "INSERT INTO ZEL_Parametro VALUES ('r1', 'r2', 'r3', 'r4');"));
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_screens.clear();
-    m_screens.setAction({});
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    m_folder->setParametros("r1", "r2", "r3", "r4");
+    openSession();
     m_context->state.Parametros_Invalidos = 1;
 }
 
 void AppScreensTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 void AppScreensTest::useValidPaths()

@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QtTest>
@@ -36,7 +37,7 @@ QString describe(const ScreenRequest &request)
 
 } // namespace
 
-class MenuCommandsTest : public QObject {
+class MenuCommandsTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -52,37 +53,27 @@ private slots:
 private:
     void openContext(const QString &fixture);
 
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
     QStringList m_started;
     bool m_startSucceeds = true;
 };
 
 void MenuCommandsTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
-    m_messages.clear();
-    m_screens.clear();
+    newFolder();
     m_started.clear();
     m_startSucceeds = true;
 }
 
 void MenuCommandsTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 void MenuCommandsTest::openContext(const QString &fixture)
 {
     if (!fixture.isEmpty())
         m_folder->sql(fixture);
-    Database::open(m_folder->database(), Database::kMain);
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    openSession();
 }
 
 void MenuCommandsTest::nodesInOrder()

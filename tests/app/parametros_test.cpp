@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ using test::RecordingScreenOpener;
 using test::ScriptedMessages;
 using test::TestProgramFolder;
 
-class ParametrosTest : public QObject {
+class ParametrosTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -32,37 +33,22 @@ private:
     QString path(const QString &relative) const { return m_folder->file(relative); }
     QStringList validPaths() const;
     QStringList storedRows();
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void ParametrosTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
+    newFolder();
     for (const char *folder : {"Remessas", "Retornos", "Reimpressao", "vazia"})
         QDir().mkpath(path(QLatin1String(folder)));
     m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
-    m_folder->sql(QStringLiteral(
-        "CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
-        "PR_Reimpressao VARCHAR(255));"
-        "INSERT INTO ZEL_Parametro VALUES ('old-remessa', 'old-retorno', 'old-edi', 'old-reimpressao');"));
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_screens.clear();
-    m_screens.setAction({});
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    m_folder->setParametros("old-remessa", "old-retorno", "old-edi", "old-reimpressao");
+    openSession();
     m_context->state.Parametros_Invalidos = 1;
 }
 
 void ParametrosTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 QStringList ParametrosTest::validPaths() const

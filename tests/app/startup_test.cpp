@@ -143,10 +143,7 @@ void StartupTest::existingParameterRowIsKept()
     TestProgramFolder folder;
     folder.write("init.LOG", {});
     folder.write("edi/transfer.exe", "x");
-    folder.sql("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), "
-               "PR_Arquivo VARCHAR(255), PR_Reimpressao VARCHAR(255));"
-               "INSERT INTO ZEL_Parametro VALUES ('" + folder.path() + "', '" + folder.path()
-               + "', '" + folder.file("edi/transfer.exe") + "', '" + folder.path() + "/gone')");
+    folder.setParametros(folder.path(), folder.path(), folder.file("edi/transfer.exe"), folder.path() + "/gone");
     Run run(folder);
     QVERIFY(run.startup.checkInstance());
     QVERIFY(run.startup.openEnvironment());

@@ -17,10 +17,8 @@ namespace {
 // The pickup folder lives apart from the program's own folders.
 void setPickupFolder(const TestProgramFolder &folder)
 {
-    folder.sql(QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno "
-                              "VARCHAR(255), PR_Arquivo VARCHAR(255), PR_Reimpressao VARCHAR(255));"
-                              "INSERT INTO ZEL_Parametro VALUES ('%1', '%2', '/', '%2')")
-                   .arg(folder.file(QStringLiteral("EDI/Remessa")), folder.path()));
+    folder.setParametros(folder.file(QStringLiteral("EDI/Remessa")), folder.path(), QStringLiteral("/"),
+                         folder.path());
 }
 
 // Lot 7 of company 1 as written today.

@@ -4,6 +4,7 @@
 #include "interchange/ReturnFileAction.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -28,15 +29,13 @@ const QString kImported = QStringLiteral("Os clientes com Contas Correntes váli
 
 } // namespace
 
-class ClientImportTest : public QObject {
+class ClientImportTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
+public:
+    ClientImportTest() : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0))) {}
+
 private:
-    std::unique_ptr<test::TestProgramFolder> m_folder;
-    test::ScriptedMessages m_messages;
-    test::RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2024, 3, 6), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 
     ActionOutcome import(const QString &name, const QByteArray &bytes)
     {
@@ -84,20 +83,16 @@ private:
 private slots:
     void init()
     {
-        m_folder = std::make_unique<test::TestProgramFolder>();
+        newFolder();
         m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Selecionado) "
                                      "VALUES ('12.345.674', 'JA CADASTRADA', 'SIM')"));
         QDir().mkpath(m_folder->file(QStringLiteral("Ret_Proc")));
-        Database::open(m_folder->database(), Database::kMain);
-        m_messages.clear();
-        m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+        openSession();
     }
 
     void cleanup()
     {
-        m_context.reset();
-        Database::close(Database::kMain);
-        m_folder.reset();
+        closeSession();
     }
 
     void importsValidNewAccountsAndLogsTheRest()

@@ -4,6 +4,7 @@
 #include "support/RecordingScreenOpener.h"
 #include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDialog>
@@ -40,15 +41,13 @@ void choose(QListWidget *list, const QString &text)
 
 } // namespace
 
-class ProcessarRetornoScreenTest : public QObject {
+class ProcessarRetornoScreenTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
+public:
+    ProcessarRetornoScreenTest() : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0))) {}
+
 private:
-    std::unique_ptr<test::TestProgramFolder> m_folder;
-    test::ScriptedMessages m_messages;
-    test::RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2024, 3, 6), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
     ScreenRegistry m_registry;
 
     std::unique_ptr<QDialog> open(const QString &mode, const QString &title, const QString &action)
@@ -66,15 +65,13 @@ private:
 private slots:
     void init()
     {
-        m_folder = std::make_unique<test::TestProgramFolder>();
+        newFolder();
         m_folder->sql(test::kReturnCompany);
         m_folder->sql(QStringLiteral(
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (1, 1, 7, '1.234.566')"));
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
-        Database::open(m_folder->database(), Database::kMain);
-        m_messages.clear();
-        m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+        openSession();
         m_context->state.Empresa_Atual = 1;
         m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Retorno"));
         m_registry.setContext(m_context.get());
@@ -83,9 +80,7 @@ private slots:
 
     void cleanup()
     {
-        m_context.reset();
-        Database::close(Database::kMain);
-        m_folder.reset();
+        closeSession();
     }
 
     void processesTheChosenReturnWithF10()

@@ -4,6 +4,7 @@
 #include "support/RecordingScreenOpener.h"
 #include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -28,15 +29,13 @@ QByteArray occurrence(const QByteArray &account)
 
 } // namespace
 
-class ReturnProcessingTest : public QObject {
+class ReturnProcessingTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
+public:
+    ReturnProcessingTest() : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0))) {}
+
 private:
-    std::unique_ptr<test::TestProgramFolder> m_folder;
-    test::ScriptedMessages m_messages;
-    test::RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2024, 3, 6), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 
     QString returnFolder() const { return m_folder->file(QStringLiteral("EDI/Retorno")); }
 
@@ -79,7 +78,7 @@ private:
 private slots:
     void init()
     {
-        m_folder = std::make_unique<test::TestProgramFolder>();
+        newFolder();
         m_folder->sql(kReturnCompany);
         m_folder->sql(QStringLiteral(
             "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (2, '123', 'CURTA', 'CU');"
@@ -91,18 +90,14 @@ private slots:
             "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('12.345.674', 'BIA')"));
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
-        Database::open(m_folder->database(), Database::kMain);
-        m_messages.clear();
-        m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+        openSession();
         m_context->state.Empresa_Atual = 1;
         m_context->state.Caminho_Retorno = returnFolder();
     }
 
     void cleanup()
     {
-        m_context.reset();
-        Database::close(Database::kMain);
-        m_folder.reset();
+        closeSession();
     }
 
     // One return with every kind of record, LF-only endings, lines of other

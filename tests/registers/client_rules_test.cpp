@@ -3,6 +3,7 @@
 #include "registers/ClientEditor.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QtTest>
@@ -15,7 +16,7 @@ using test::TestProgramFolder;
 
 Q_DECLARE_METATYPE(SaveResult::Next)
 
-class ClientRulesTest : public QObject {
+class ClientRulesTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -31,27 +32,17 @@ private slots:
 private:
     QVariantMap typed(const QString &name, const QString &account) const;
     QStringList rows() const;
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void ClientRulesTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    newFolder();
+    openSession();
 }
 
 void ClientRulesTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 QVariantMap ClientRulesTest::typed(const QString &name, const QString &account) const

@@ -4,6 +4,7 @@
 #include "registers/screens/ClientListScreen.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ using test::RecordingScreenOpener;
 using test::ScriptedMessages;
 using test::TestProgramFolder;
 
-class ClientScreensTest : public QObject {
+class ClientScreensTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -39,28 +40,17 @@ private:
     std::unique_ptr<ClientListScreen> openList();
     std::unique_ptr<ClientEditScreen> openEditor(const QVariant &key = {});
     QString stored(const QString &account) const;
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void ClientScreensTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_screens.clear();
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    newFolder();
+    openSession();
 }
 
 void ClientScreensTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 std::unique_ptr<ClientListScreen> ClientScreensTest::openList()

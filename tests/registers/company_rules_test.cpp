@@ -4,6 +4,7 @@
 #include "registers/CompanyList.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ using test::TestProgramFolder;
 
 Q_DECLARE_METATYPE(SaveResult::Next)
 
-class CompanyRulesTest : public QObject {
+class CompanyRulesTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -39,28 +40,18 @@ private:
     QVariantMap typed(const QString &name, const QString &sigla, const QString &agreement) const;
     QStringList rows() const;
     QString remessas(const QString &name) const { return m_folder->file(QStringLiteral("Remessas/") + name); }
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void CompanyRulesTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
+    newFolder();
     QDir().mkpath(m_folder->file(QStringLiteral("Remessas")));
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    openSession();
 }
 
 void CompanyRulesTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 QVariantMap CompanyRulesTest::typed(const QString &name, const QString &sigla, const QString &agreement) const

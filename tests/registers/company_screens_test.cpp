@@ -5,6 +5,7 @@
 #include "registers/screens/CompanyListScreen.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QClipboard>
@@ -23,7 +24,7 @@ using test::RecordingScreenOpener;
 using test::ScriptedMessages;
 using test::TestProgramFolder;
 
-class CompanyScreensTest : public QObject {
+class CompanyScreensTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -50,30 +51,18 @@ private:
     std::unique_ptr<CompanyEditScreen> openEditor(const QVariant &key = {});
     QPushButton *button(QWidget *screen, const char *name) const;
     QString storedNames() const;
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void CompanyScreensTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
+    newFolder();
     QDir().mkpath(m_folder->file(QStringLiteral("Remessas")));
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_screens.clear();
-    m_screens.setAction({});
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    openSession();
 }
 
 void CompanyScreensTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 void CompanyScreensTest::addCompanies()

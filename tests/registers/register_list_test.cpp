@@ -4,6 +4,7 @@
 #include "registers/CompanyList.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
 
 #include <QtTest>
@@ -15,7 +16,7 @@ using test::ScriptedMessages;
 using test::TestProgramFolder;
 
 // The list rules shared by every register, through the two registers that use them.
-class RegisterListTest : public QObject {
+class RegisterListTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private slots:
@@ -39,28 +40,17 @@ private slots:
 private:
     QStringList column(PagedQueryModel &model, int column) const;
     void addClients();
-
-    std::unique_ptr<TestProgramFolder> m_folder;
-    ScriptedMessages m_messages;
-    RecordingScreenOpener m_screens;
-    FixedClock m_clock{QDateTime(QDate(2026, 12, 31), QTime(10, 0))};
-    std::unique_ptr<AppContext> m_context;
 };
 
 void RegisterListTest::init()
 {
-    m_folder = std::make_unique<TestProgramFolder>();
-    Database::open(m_folder->database(), Database::kMain);
-    m_messages.clear();
-    m_screens.clear();
-    m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
+    newFolder();
+    openSession();
 }
 
 void RegisterListTest::cleanup()
 {
-    m_context.reset();
-    Database::close(Database::kMain);
-    m_folder.reset();
+    closeSession();
 }
 
 QStringList RegisterListTest::column(PagedQueryModel &model, int column) const

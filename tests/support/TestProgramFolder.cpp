@@ -48,4 +48,18 @@ void TestProgramFolder::sql(const QString &statements) const
     Database::close(connection);
 }
 
+void TestProgramFolder::setParametros(const QString &remessa, const QString &retorno, const QString &arquivo,
+                                      const QString &reimpressao) const
+{
+    sql(QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), "
+                       "PR_Arquivo VARCHAR(255), PR_Reimpressao VARCHAR(255))"));
+    const QString connection = QStringLiteral("test-fixture");
+    {
+        const QSqlDatabase db = Database::open(database(), connection);
+        Database::exec(db, QStringLiteral("INSERT INTO ZEL_Parametro VALUES (?, ?, ?, ?)"),
+                       {remessa, retorno, arquivo, reimpressao});
+    }
+    Database::close(connection);
+}
+
 } // namespace zel::test

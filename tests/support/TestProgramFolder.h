@@ -18,6 +18,10 @@ public:
     QByteArray read(const QString &relative) const;
     // Runs SQL statements (separated by ";") on ZEL.mdb through a short-lived connection.
     void sql(const QString &statements) const;
+    // Creates the parameter table, which the delivered database lacks, with one
+    // row: the remittance, return, transfer program and reprint paths.
+    void setParametros(const QString &remessa, const QString &retorno, const QString &arquivo,
+                       const QString &reimpressao) const;
 
 private:
     QTemporaryDir m_dir;
