@@ -1,7 +1,6 @@
 #include "registers/ClientEditor.h"
 
 #include "app/Suporte.h"
-#include "database/SqlError.h"
 
 #include <QDate>
 
@@ -42,15 +41,8 @@ SaveResult ClientEditor::save(const QVariantMap &typed)
         return correctOrClose(kBadAccount, QStringLiteral("CL_Cta_Corrente"));
 
     const bool wasNew = isNew();
-    QVariantMap row;
-    for (const QString &field : kTyped)
-        row.insert(field, typed.value(field).toString());
-    try {
-        m_record.write(row);
-    } catch (const SqlError &) {
-        m_context.messages().error(kNotWritten);
+    if (!writeTyped(typed, kTyped, kNotWritten))
         return {SaveResult::Next::KeepTyped, {}};
-    }
     return afterWrite(wasNew);
 }
 

@@ -1,6 +1,5 @@
 #include "registers/CompanyEditor.h"
 
-#include "database/SqlError.h"
 #include "registers/CompanyFolder.h"
 
 namespace zel {
@@ -30,15 +29,8 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         return correctOrClose(kBadAbbreviation, QStringLiteral("EM_Sigla"));
 
     const bool wasNew = isNew();
-    QVariantMap row;
-    for (const QString &field : kTyped)
-        row.insert(field, typed.value(field).toString());
-    try {
-        m_record.write(row);
-    } catch (const SqlError &) {
-        m_context.messages().error(kNotWritten);
+    if (!writeTyped(typed, kTyped, kNotWritten))
         return {SaveResult::Next::KeepTyped, {}};
-    }
 
     switch (CompanyFolder::ensure(m_context.programFolder(), agreement)) {
     case CompanyFolder::Result::Ready:

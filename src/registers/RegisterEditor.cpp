@@ -31,6 +31,20 @@ SaveResult RegisterEditor::correctOrClose(const QString &problem, const QString 
     return {SaveResult::Next::Close, {}};
 }
 
+bool RegisterEditor::writeTyped(const QVariantMap &typed, const QStringList &fields, const QString &refused)
+{
+    QVariantMap row;
+    for (const QString &field : fields)
+        row.insert(field, typed.value(field).toString());
+    try {
+        m_record.write(row);
+        return true;
+    } catch (const SqlError &) {
+        m_context.messages().error(refused);
+        return false;
+    }
+}
+
 SaveResult RegisterEditor::afterWrite(bool wasNew)
 {
     if (!wasNew) {

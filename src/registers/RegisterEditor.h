@@ -44,6 +44,9 @@ public:
 protected:
     // "<problem>" CR LF "Deseja Corrigir ? ": Yes focuses `field`, No closes.
     SaveResult correctOrClose(const QString &problem, const QString &field);
+    // Writes the `fields` of `typed` as texts; false, after the `refused`
+    // message, when the engine refuses the row (a key already taken).
+    bool writeTyped(const QVariantMap &typed, const QStringList &fields, const QString &refused);
     // After a write: a fresh blank row in new mode, else close on the saved row.
     SaveResult afterWrite(bool wasNew);
 
