@@ -11,15 +11,7 @@ CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &r
 {
     setObjectName(QStringLiteral("Lista_Empresas"));
     addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, 0, [this] { choose(); });
-    addButton(QStringLiteral("Pesquisa"), QStringLiteral("&Pesquisa(F4)"), {}, Qt::Key_F4, [this] { search(); });
-    addButton(QStringLiteral("Excluir"), QStringLiteral("&Excluir(Del)"), QStringLiteral("&Excluir\r\n< Del >"),
-              Qt::Key_Delete, [this] { remove(); });
-    addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"), QStringLiteral("&Consultar\r\n< F12 >"),
-              Qt::Key_F12, [this] { consult(); });
-    addButton(QStringLiteral("Incluir"), QStringLiteral("&Incluir(Ins)"), QStringLiteral("&Incluir\r\n< Ins >"),
-              Qt::Key_Insert, [this] { include(); });
-    m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("Sai&r(Esc)"), QStringLiteral("Sai&r\r\n< Esc >"), 0,
-                       [this] { exit(); });
+    addRegisterButtons();
     build(QStringLiteral("EMPRESAS"), QStringLiteral("Total de Empresas"));
 }
 

@@ -35,6 +35,9 @@ protected:
     // Adds a button to the bar. An empty `activated` keeps the design caption.
     QPushButton *addButton(const QString &name, const QString &design, const QString &activated, int key,
                            std::function<void()> action);
+    // Adds the buttons every register list ends its bar with: search, delete,
+    // consult, include and exit.
+    void addRegisterButtons();
     // Lays the screen out once its buttons are added; an empty `totalLabel` means no total box.
     void build(const QString &title, const QString &totalLabel);
 
