@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace zel {
@@ -21,6 +22,20 @@ namespace {
 Message exclamation(const QString &text)
 {
     return {text, kAppTitle, MessageIcon::Exclamation};
+}
+
+// Runs `step`. A file that cannot be reached or a database error is shown
+// and ends the step with false.
+bool reportingFailures(Messages &messages, const std::function<bool()> &step)
+{
+    try {
+        return step();
+    } catch (const FileAccessError &) {
+        messages.show(exclamation(StartupTexts::kNoCompactPermission));
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(StartupTexts::kErrorPrefix + error.text()));
+    }
+    return false;
 }
 
 bool isPermissionRefusal(const std::error_code &error)
@@ -68,20 +83,15 @@ bool Startup::offerCompaction()
 // the compaction fail like any other file that cannot be reached.
 bool Startup::compact()
 {
-    Messages &messages = m_context.messages();
-    try {
+    const bool compacted = reportingFailures(m_context.messages(), [this] {
         if (m_lock.acquire() != InstanceLock::Result::Acquired)
             throw FileAccessError(QStringLiteral("o banco de dados está em uso"));
         Compaction(m_context.programFolder()).Compacta_Banco();
-    } catch (const FileAccessError &) {
-        messages.show(exclamation(StartupTexts::kNoCompactPermission));
-        return false;
-    } catch (const SqlError &error) {
-        messages.show(Message::plain(StartupTexts::kErrorPrefix + error.text()));
-        return false;
-    }
-    messages.show(exclamation(StartupTexts::kCompacted));
-    return true;
+        return true;
+    });
+    if (compacted)
+        m_context.messages().show(exclamation(StartupTexts::kCompacted));
+    return compacted;
 }
 
 bool Startup::checkInstance()
@@ -102,23 +112,16 @@ bool Startup::checkInstance()
 
 bool Startup::openEnvironment()
 {
-    Messages &messages = m_context.messages();
     if (!Verifica_Formato_Data(m_shortDateText(m_context.clock().today()))) {
-        messages.error(StartupTexts::kDateFormat);
+        m_context.messages().error(StartupTexts::kDateFormat);
         return false;
     }
-    try {
+    return reportingFailures(m_context.messages(), [this] {
         if (!openDatabaseAndFolders() || !firstRunNotice())
             return false;
         Atualiza_Banco(DatabaseStartup(m_context).databaseFile(), m_context.programFolder());
-    } catch (const FileAccessError &) {
-        messages.show(exclamation(StartupTexts::kNoCompactPermission));
-        return false;
-    } catch (const SqlError &error) {
-        messages.show(Message::plain(StartupTexts::kErrorPrefix + error.text()));
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool Startup::openDatabaseAndFolders()
