@@ -18,6 +18,27 @@ using test::RecordingScreenOpener;
 using test::ScriptedMessages;
 using test::TestProgramFolder;
 
+namespace {
+
+// A menu with its start-up over a fresh program folder, both start-up
+// questions (compaction, first run) scripted to be answered No.
+struct StartingMenu {
+    StartingMenu(ScriptedMessages &messages, ScreenOpener &screens, const Clock &clock)
+        : context(messages, screens, clock, folder.path()), startup(context), menu(context, &startup)
+    {
+        startup.setShortDateText([](const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); });
+        messages.setNextAnswer(Answer::No); // no compaction
+        messages.setNextAnswer(Answer::No); // first run: go on
+    }
+
+    TestProgramFolder folder;
+    AppContext context;
+    Startup startup;
+    Menu menu;
+};
+
+} // namespace
+
 class MenuTest : public QObject {
     Q_OBJECT
 
@@ -167,13 +188,9 @@ void MenuTest::activationShowsTheCompanyInUse()
 
 void MenuTest::startupThenActivationThenShutdown()
 {
-    TestProgramFolder folder;
-    AppContext context(m_messages, m_screens, m_clock, folder.path());
-    Startup startup(context);
-    startup.setShortDateText([](const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); });
-    Menu menu(context, &startup);
-    m_messages.setNextAnswer(Answer::No); // no compaction
-    m_messages.setNextAnswer(Answer::No); // first run: go on
+    StartingMenu starting(m_messages, m_screens, m_clock);
+    AppContext &context = starting.context;
+    Menu &menu = starting.menu;
 
     QVERIFY(menu.load());
     QCOMPARE(m_messages.shown().size(), 2);
@@ -218,13 +235,10 @@ void MenuTest::failedProbeIsNotRepeatedByWindowActivation()
 #ifndef Q_OS_UNIX
     QSKIP("needs a symbolic link");
 #endif
-    TestProgramFolder folder;
-    AppContext context(m_messages, m_screens, m_clock, folder.path());
-    Startup startup(context);
-    startup.setShortDateText([](const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); });
-    Menu menu(context, &startup);
-    m_messages.setNextAnswer(Answer::No); // no compaction
-    m_messages.setNextAnswer(Answer::No); // first run: go on
+    StartingMenu starting(m_messages, m_screens, m_clock);
+    const TestProgramFolder &folder = starting.folder;
+    AppContext &context = starting.context;
+    Menu &menu = starting.menu;
     QVERIFY(menu.load());
     context.state.Empresa_Atual = 1;
     // A Remessas that points to itself: creating a folder in it fails with an error of its own.
@@ -241,7 +255,7 @@ void MenuTest::failedProbeIsNotRepeatedByWindowActivation()
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     QCOMPARE(m_messages.texts().size(), 1);
-    startup.shutdown();
+    starting.startup.shutdown();
 }
 
 void MenuTest::picturesOfTheProgramFolder_data()
