@@ -2,6 +2,7 @@
 #include "database/Database.h"
 #include "registers/screens/ClientEditScreen.h"
 #include "registers/screens/ClientListScreen.h"
+#include "support/ActiveWindow.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
@@ -67,10 +68,7 @@ std::unique_ptr<ClientEditScreen> ClientScreensTest::openEditor(const QVariant &
     if (key.isValid())
         request.arguments.insert("key", key);
     auto screen = std::make_unique<ClientEditScreen>(*m_context, request);
-    screen->show();
-    QApplication::setActiveWindow(screen.get());
-    if (!QTest::qWaitForWindowActive(screen.get()))
-        qWarning("edit screen not active");
+    test::showActive(screen.get());
     return screen;
 }
 

@@ -3,6 +3,7 @@
 #include "app/screens/ScreenRegistry.h"
 #include "registers/screens/CompanyEditScreen.h"
 #include "registers/screens/CompanyListScreen.h"
+#include "support/ActiveWindow.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
@@ -86,10 +87,7 @@ std::unique_ptr<CompanyEditScreen> CompanyScreensTest::openEditor(const QVariant
     if (key.isValid())
         request.arguments.insert("key", key);
     auto screen = std::make_unique<CompanyEditScreen>(*m_context, request);
-    screen->show();
-    QApplication::setActiveWindow(screen.get());
-    if (!QTest::qWaitForWindowActive(screen.get()))
-        qWarning("edit screen not active");
+    test::showActive(screen.get());
     return screen;
 }
 
