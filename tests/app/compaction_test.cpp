@@ -39,15 +39,7 @@ QStringList fill(const TestProgramFolder &folder)
         Database::exec(db, "COMMIT");
     }
     Database::close("fill");
-    QStringList rows;
-    {
-        const QSqlDatabase db = Database::open(folder.database(), "read");
-        QSqlQuery query = Database::exec(db, "SELECT CL_Cta_Corrente || CL_Nome FROM ZEL_Clientes ORDER BY 1");
-        while (query.next())
-            rows << query.value(0).toString();
-    }
-    Database::close("read");
-    return rows;
+    return folder.rows("SELECT CL_Cta_Corrente || CL_Nome FROM ZEL_Clientes ORDER BY 1");
 }
 
 // The rows of the database file, after checking that the engine finds it sound.

@@ -34,21 +34,6 @@ struct Run {
     Startup startup;
 };
 
-QStringList parameterRows(const TestProgramFolder &folder)
-{
-    QStringList rows;
-    {
-        const QSqlDatabase db = Database::open(folder.database(), QStringLiteral("test-read"));
-        QSqlQuery query = Database::exec(db, QStringLiteral("SELECT * FROM ZEL_Parametro"));
-        while (query.next())
-            rows << QStringList{query.value(0).toString(), query.value(1).toString(),
-                                query.value(2).toString(), query.value(3).toString()}
-                        .join(u'|');
-    }
-    Database::close(QStringLiteral("test-read"));
-    return rows;
-}
-
 bool runningAsRoot()
 {
 #ifdef Q_OS_UNIX
@@ -112,7 +97,7 @@ void StartupTest::firstStartCreatesParametersFoldersAndMarker()
 
     const QString base = QDir::toNativeSeparators(folder.path());
     const QString root = QDir::toNativeSeparators(QDir::rootPath());
-    QCOMPARE(parameterRows(folder),
+    QCOMPARE(folder.rows("SELECT * FROM ZEL_Parametro"),
              QStringList{base + "/Remessas|" + base + "/Retornos|" + root + "|" + base + "/Reimpressao"});
     for (const char *name : {"Remessas", "Retornos", "Ret_Proc", "Reimpressao", "Init.log"})
         QVERIFY2(QFileInfo::exists(folder.file(QLatin1String(name))), name);
@@ -148,7 +133,7 @@ void StartupTest::existingParameterRowIsKept()
     QVERIFY(run.startup.checkInstance());
     QVERIFY(run.startup.openEnvironment());
     QVERIFY(run.messages.shown().isEmpty());
-    QCOMPARE(parameterRows(folder).size(), 1);
+    QCOMPARE(folder.rows("SELECT * FROM ZEL_Parametro").size(), 1);
     QCOMPARE(run.context.state.Caminho_Reimpressao, folder.path() + "/gone");
     QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(1));
     QVERIFY(!QFileInfo::exists(folder.file("Reimpressao")));

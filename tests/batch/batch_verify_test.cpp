@@ -11,23 +11,6 @@
 using namespace zel;
 using namespace zel::test;
 
-namespace {
-
-QStringList abbreviations(const TestProgramFolder &folder)
-{
-    QStringList result;
-    {
-        const QSqlDatabase db = Database::open(folder.database(), "read");
-        QSqlQuery query = Database::exec(db, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid");
-        while (query.next())
-            result << query.value(0).toString();
-    }
-    Database::close("read");
-    return result;
-}
-
-} // namespace
-
 class BatchVerifyTest : public QObject {
     Q_OBJECT
 
@@ -46,7 +29,7 @@ void BatchVerifyTest::upgradesAnOldFolder()
     const BatchRun first = runBatch({"--pasta", folder.path(), "verificar"});
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.lines, QStringList{});
-    QCOMPARE(abbreviations(folder), (QStringList{"AL", "AE", "AB", "AC", "A "}));
+    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"AL", "AE", "AB", "AC", "A "}));
     QVERIFY(QFileInfo::exists(folder.file("Remessas/CV000123/DAAL0001.txt")));
     for (const char *name : {"Retornos", "Ret_Proc", "Reimpressao"})
         QVERIFY2(QFileInfo(folder.file(QLatin1String(name))).isDir(), name);

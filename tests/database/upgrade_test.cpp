@@ -17,28 +17,10 @@ namespace {
 
 const QString kConnection = QStringLiteral("test-inspect");
 
-// Runs `query` on the folder's database and returns its rows, one text per row.
-QStringList rows(const TestProgramFolder &folder, const QString &query)
-{
-    QStringList result;
-    {
-        const QSqlDatabase db = Database::open(folder.database(), kConnection);
-        QSqlQuery q = Database::exec(db, query);
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-            result << values.join(u'|');
-        }
-    }
-    Database::close(kConnection);
-    return result;
-}
-
 QStringList columnsOf(const TestProgramFolder &folder, const QString &table)
 {
     QStringList columns;
-    for (const QString &row : rows(folder, "PRAGMA table_info(" + table + ")")) {
+    for (const QString &row : folder.rows("PRAGMA table_info(" + table + ")")) {
         const QStringList fields = row.split(u'|');
         columns << fields.at(1) + u' ' + fields.at(2);
     }
@@ -47,7 +29,7 @@ QStringList columnsOf(const TestProgramFolder &folder, const QString &table)
 
 QStringList returnFileNames(const TestProgramFolder &folder)
 {
-    return rows(folder, "SELECT RM_Id, RM_Nm_Arq_Ret FROM ZEL_Remessas ORDER BY RM_Id");
+    return folder.rows("SELECT RM_Id, RM_Nm_Arq_Ret FROM ZEL_Remessas ORDER BY RM_Id");
 }
 
 QStringList filesUnder(const QString &folder)
@@ -97,8 +79,8 @@ void UpgradeTest::oldFileReachesCurrentSchema()
     QVERIFY(remittanceColumns.contains("RM_Nm_Arq_Ret VARCHAR(30)"));
     QVERIFY(!remittanceColumns.join(u',').contains("RM_Nm_Arq_Ret2"));
     QCOMPARE(returnFileNames(folder), namesBefore);
-    QVERIFY(rows(folder, "PRAGMA index_list(ZEL_Empresa)").join(u',').contains("ID_SIGLA|1"));
-    QCOMPARE(rows(folder, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
+    QVERIFY(folder.rows("PRAGMA index_list(ZEL_Empresa)").join(u',').contains("ID_SIGLA|1"));
+    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
              (QStringList{"AL", "AE", "AB", "AC", "A "}));
 
     const QStringList copies{"DAAL0001.txt", "DAXYZ", "daae0002.TXT"};
@@ -155,7 +137,7 @@ void UpgradeTest::abbreviationsAlreadyGivenAreLeftAlone()
                "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('2', 'BETA')");
     folder.write("Remessas/DAXY0001.txt", "x");
     upgrade(folder);
-    QCOMPARE(rows(folder, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"XY", ""}));
+    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"XY", ""}));
     QCOMPARE(filesUnder(folder.file("Remessas")), QStringList{"DAXY0001.txt"});
 }
 
@@ -166,7 +148,7 @@ void UpgradeTest::nameWithoutFreeLetterStaysWithoutAbbreviation()
                "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('x', 'ZZ');"
                "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('3', 'Q')");
     upgrade(folder);
-    QCOMPARE(rows(folder, "SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
+    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
              (QStringList{"ZZ", "<null>", "<null>"}));
     QCOMPARE(filesUnder(folder.file("Remessas")), (QStringList{"CV000000", "CV000001", "CV000003"}));
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 namespace zel::test {
@@ -46,6 +48,24 @@ void TestProgramFolder::sql(const QString &statements) const
         }
     }
     Database::close(connection);
+}
+
+QStringList TestProgramFolder::rows(const QString &query) const
+{
+    const QString connection = QStringLiteral("test-fixture");
+    QStringList result;
+    {
+        const QSqlDatabase db = Database::open(database(), connection);
+        QSqlQuery rows = Database::exec(db, query);
+        while (rows.next()) {
+            QStringList values;
+            for (int i = 0; i < rows.record().count(); ++i)
+                values << (rows.isNull(i) ? QStringLiteral("<null>") : rows.value(i).toString());
+            result << values.join(u'|');
+        }
+    }
+    Database::close(connection);
+    return result;
 }
 
 void TestProgramFolder::setParametros(const QString &remessa, const QString &retorno, const QString &arquivo,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace zel::test {
@@ -18,6 +19,9 @@ public:
     QByteArray read(const QString &relative) const;
     // Runs SQL statements (separated by ";") on ZEL.mdb through a short-lived connection.
     void sql(const QString &statements) const;
+    // Runs `query` on ZEL.mdb through a short-lived connection: one text per
+    // row, its columns joined by "|", a NULL shown as "<null>".
+    QStringList rows(const QString &query) const;
     // Creates the parameter table, which the delivered database lacks, with one
     // row: the remittance, return, transfer program and reprint paths.
     void setParametros(const QString &remessa, const QString &retorno, const QString &arquivo,
