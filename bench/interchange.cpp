@@ -25,6 +25,7 @@
 #include "interchange/Gerar_Remessa.h"
 #include "interchange/ReturnFileAction.h"
 #include "interchange/screens/ProgressDisplay.h"
+#include "support/ReturnRecords.h"
 
 #include <QApplication>
 #include <QFile>
@@ -192,15 +193,6 @@ void timeRemittance(Bench &bench, qint64 lot)
     bench.results.push_back({"remittance (zel-batch)", batch->milliseconds / 1e3, median(bare), batch->peakMiB});
 }
 
-QByteArray record(char code, std::initializer_list<std::pair<int, QByteArray>> fields)
-{
-    QByteArray line(150, ' ');
-    line[0] = code;
-    for (const auto &[start, text] : fields)
-        line.replace(start - 1, text.size(), text);
-    return line + "\r\n";
-}
-
 void writeFile(const QString &path, qint64 lines, const std::function<QByteArray(qint64)> &line)
 {
     QFile file(path);
@@ -240,11 +232,11 @@ void timeReturns(Bench &bench, qint64 n)
 {
     const BenchFolder &folder = bench.folder;
     const QString edi = folder.file("EDI");
-    const QByteArray header = record('A', {{2, "2"}, {3, "1234"}, {74, "000007"}, {82, "DEBITO AUTOMATICO"}});
+    const QByteArray header = test::lines({test::returnHeader()});
     auto leaveReturn = [&] {
         QFile::remove(folder.file("Ret_Proc/") + kReturnFile);
         writeFile(edi + u'/' + kReturnFile, n + 1, [&](qint64 i) {
-            return i == 0 ? header : record('F', {{45, "20240305"}, {68, "00"}, {70, QByteArray::number(i)}});
+            return i == 0 ? header : test::lines({test::returnResult(QByteArray::number(i))});
         });
     };
     leaveReturn();
