@@ -5,9 +5,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
 #include <QtTest>
 
 using namespace zel::test;
@@ -139,12 +136,7 @@ void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
     for (int attempt = 0; attempt < attempts; ++attempt) {
         QFile::remove(local);
         QFile::remove(pickup);
-        QProcess child;
-        child.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), remessa(folder));
-        QVERIFY(child.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(duration + 1));
-        child.kill();
-        child.waitForFinished();
+        QVERIFY(killBatchMidway(remessa(folder), duration));
 
         for (const QString &path : {local, pickup}) {
             QFile file(path);

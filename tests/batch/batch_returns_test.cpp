@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -157,13 +155,8 @@ private slots:
             TestProgramFolder folder;
             addDebits(folder, debits);
             folder.write(QStringLiteral("EDI/RET.Dbt"), data);
-            QProcess child;
-            child.start(QStringLiteral(ZEL_BATCH_EXECUTABLE),
-                        {"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
-            QVERIFY(child.waitForStarted());
-            QThread::msleep(QRandomGenerator::global()->bounded(duration + 1));
-            child.kill();
-            child.waitForFinished();
+            QVERIFY(killBatchMidway({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")},
+                                    duration));
 
             const qint64 done = applied(folder);
             QVERIFY2(done == 0 || done == debits, qPrintable(QString::number(done)));

@@ -1,6 +1,8 @@
 #include "support/BatchRun.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace zel::test {
 
@@ -14,6 +16,18 @@ BatchRun runBatch(const QStringList &arguments)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return {process.exitCode(), lines};
+}
+
+bool killBatchMidway(const QStringList &arguments, qint64 withinMs)
+{
+    QProcess child;
+    child.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
+    if (!child.waitForStarted())
+        return false;
+    QThread::msleep(QRandomGenerator::global()->bounded(withinMs + 1));
+    child.kill();
+    child.waitForFinished();
+    return true;
 }
 
 } // namespace zel::test

@@ -12,4 +12,8 @@ struct BatchRun {
 
 BatchRun runBatch(const QStringList &arguments);
 
+// Starts zel-batch with `arguments` and kills it at a random moment within
+// `withinMs` milliseconds, as a power cut would; false when it did not start.
+bool killBatchMidway(const QStringList &arguments, qint64 withinMs);
+
 } // namespace zel::test
