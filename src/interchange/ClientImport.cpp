@@ -121,6 +121,15 @@ bool ClientImport::fileAccepted(const QString &path, const QString &name, qint64
                                    + QStringLiteral(" tem caracteres inválidos.\rNenhum cliente foi importado."));
         return false;
     }
+    if (scan.utf8Line != 0) {
+        m_context.messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" está gravado em UTF-8, não em Windows-1252: a linha ")
+                                   + QString::number(scan.utf8Line)
+                                   + QStringLiteral(" teria seus acentos trocados e seus campos deslocados.\r"
+                                                    "Grave o arquivo em Windows-1252 e importe-o novamente.\r"
+                                                    "Nenhum cliente foi importado."));
+        return false;
+    }
     lines = scan.lines;
     return true;
 }

@@ -9,6 +9,10 @@ namespace zel {
 struct TextFileScan {
     qint64 lines = 0;
     qint64 firstNonTextLine = 0; // 1-based; 0 when every line is text
+    // 1-based number of the first line with bytes beyond ASCII when that line
+    // reads as UTF-8 (a file saved in UTF-8 by mistake); 0 otherwise. Accented
+    // Windows-1252 text almost never forms valid UTF-8 sequences.
+    qint64 utf8Line = 0;
     QString readError;           // empty when the file was read to its end
 
     static TextFileScan of(const QString &path);

@@ -145,6 +145,11 @@ private slots:
         QTest::newRow("undefined byte") << valid + client("B\x81", "B-1", "1234566") << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 2 tem caracteres inválidos.\r"
                               "Nenhum cliente foi importado.");
+        const QString utf8 = QStringLiteral("O arquivo NOVOS.Cad está gravado em UTF-8, não em Windows-1252: a linha %1 "
+                                            "teria seus acentos trocados e seus campos deslocados.\rGrave o arquivo "
+                                            "em Windows-1252 e importe-o novamente.\rNenhum cliente foi importado.");
+        QTest::newRow("UTF-8") << valid + client("JOS\xc3\x89", "J-1", "1234566") << true << utf8.arg(2);
+        QTest::newRow("UTF-8 mark") << "\xef\xbb\xbf" + valid << true << utf8.arg(1);
         QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 1 tem caracteres inválidos.\r"
                               "Nenhum cliente foi importado.");
