@@ -13,13 +13,21 @@ const QString kDebitResult = QStringLiteral(
     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
     " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?");
 const QString kClientOption = QStringLiteral(
-    "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente = ?");
+    "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)");
 // One open debit of the account; the oldest, so that repeated occurrences
 // mark the debits in a fixed order.
 const QString kClientOccurrence = QStringLiteral(
     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30' WHERE RM_Id = ("
-    " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente = ?"
+    " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?)"
     " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)");
+
+// A seven-digit account (1.234.566) may also be stored as typed with a
+// leading zero (01.234.566); the remittance sent both with the same digits,
+// so the bank's record names either.
+QString withLeadingZero(const QString &account)
+{
+    return account.size() == 9 ? QStringLiteral("0") + account : account;
+}
 
 } // namespace
 
@@ -68,12 +76,14 @@ void ReturnWriter::clientOption(const RecordLine &line)
     const auto type = line.number(records::option::movement);
     if (!date.isValid() || !type)
         return;
-    Database::run(m_option, {date.toString(Qt::ISODate), int(*type), line.account()});
+    const QString account = line.account();
+    Database::run(m_option, {date.toString(Qt::ISODate), int(*type), account, withLeadingZero(account)});
 }
 
 void ReturnWriter::clientOccurrence(const RecordLine &line)
 {
-    Database::run(m_occurrence, {line.account()});
+    const QString account = line.account();
+    Database::run(m_occurrence, {account, withLeadingZero(account)});
 }
 
 } // namespace zel

@@ -141,6 +141,27 @@ private slots:
     }
 
     // The header decides before anything is copied or written.
+    // The clients screen keeps an account typed with a leading zero as
+    // 07.654.320; the bank names it 0007654320, like 7.654.320.
+    void reachesAnAccountStoredWithALeadingZero()
+    {
+        Database::exec(m_context->database(),
+                       QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('07.654.320', 'CAIO')"));
+        Database::exec(m_context->database(),
+                       QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
+                                      "VALUES (61, 1, 7, '07.654.320')"));
+        leave(QStringLiteral("RET02.Dbt"),
+              lines({returnHeader(), option("0007654320", "20240110", "1"), occurrence("0007654320")}));
+        QCOMPARE(process(QStringLiteral("RET02.Dbt")), ActionOutcome::Done);
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  QStringLiteral("SELECT CL_Dta_Opcao || '|' || CL_Tp_Opcao FROM ZEL_Clientes "
+                                                 "WHERE CL_Cta_Corrente = '07.654.320'")).toString(),
+                 u"2024-01-10|1"_qs);
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 61")).toString(),
+                 u"30"_qs);
+    }
+
     void refusesAFileThatIsNotAReturnOfTheCompany_data()
     {
         QTest::addColumn<QByteArray>("data");
