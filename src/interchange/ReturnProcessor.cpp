@@ -6,6 +6,7 @@
 #include "database/Transaction.h"
 #include "interchange/HandledFiles.h"
 #include "interchange/LineReader.h"
+#include "interchange/RecordBuilder.h"
 #include "interchange/RecordLine.h"
 #include "interchange/ReturnWriter.h"
 #include "interchange/TextFileScan.h"
@@ -90,7 +91,8 @@ bool ReturnProcessor::headerMatches(QByteArrayView header)
         m_context.messages().error(QStringLiteral("Este arquivo não é um retorno...\r") + kCheckFile);
         return false;
     }
-    const QString agreement = agreementInUse();
+    // The remittance header carried the agreement's digits, separators dropped.
+    const QString agreement = digitsOf(agreementInUse());
     if (agreement.size() < 4 || line.text(records::header::agreementPrefix) != agreement.left(4)) {
         m_context.messages().error(
             QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo..."));

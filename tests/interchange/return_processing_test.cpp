@@ -162,6 +162,19 @@ private slots:
                  u"30"_qs);
     }
 
+    // An agreement typed with separators went into the remittance header as
+    // its digits; the bank's return brings those digits back.
+    void acceptsTheAgreementDigitsTheRemittanceCarried()
+    {
+        Database::exec(m_context->database(),
+                       QStringLiteral("UPDATE ZEL_Empresa SET EM_Cod_Convenio = '12.345' WHERE EM_Codigo = 1"));
+        leave(QStringLiteral("RET03.Dbt"), lines({returnHeader("2", "1234"), returnResult("57", "00", "20240305")}));
+        QCOMPARE(process(QStringLiteral("RET03.Dbt")), ActionOutcome::Done);
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 57")).toString(),
+                 u"00"_qs);
+    }
+
     void refusesAFileThatIsNotAReturnOfTheCompany_data()
     {
         QTest::addColumn<QByteArray>("data");
