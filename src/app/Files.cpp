@@ -88,7 +88,7 @@ bool copyReplacing(const QString &from, const QString &to, QString *error)
             target.cancelWriting();
             return false;
         }
-        if (target.write(bytes) != bytes.size()) {
+        if (!writeAll(target, bytes)) {
             setError(error, target.errorString());
             target.cancelWriting();
             return false;
@@ -105,9 +105,20 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, bytes) || !file.commit()) {
         setError(error, file.errorString());
         return false;
+    }
+    return true;
+}
+
+bool writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 // File-system helpers shared by every workflow. Names compare without regard
@@ -29,6 +31,11 @@ bool copyReplacing(const QString &from, const QString &to, QString *error = null
 // Writes `bytes` to `path` through a QSaveFile: the old file stays until the
 // new one is complete and flushed.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Writes all of `bytes` to `device`. A write that stops short is carried on,
+// so that a full disk is reported by the device's error instead of being a
+// short count with no reason.
+bool writeAll(QIODevice &device, QByteArrayView bytes);
 
 // Creates a folder and its parents; an existing folder is no error.
 bool makeFolder(const QString &path);

@@ -1,5 +1,7 @@
 #include "interchange/RemittanceOutput.h"
 
+#include "app/Files.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -75,9 +77,9 @@ void RemittanceOutput::write(QByteArrayView bytes)
 bool RemittanceOutput::writeOut()
 {
     if (!m_writeFailure) {
-        if (m_local->write(m_buffer) != m_buffer.size())
+        if (!files::writeAll(*m_local, m_buffer))
             m_writeFailure = StepFailure::of(m_localPath, *m_local);
-        else if (m_pickup->write(m_buffer) != m_buffer.size())
+        else if (!files::writeAll(*m_pickup, m_buffer))
             m_writeFailure = StepFailure::of(m_stagedPickup, *m_pickup);
     }
     m_buffer.clear();

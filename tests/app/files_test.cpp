@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace zel;
 
@@ -15,6 +18,7 @@ private slots:
     void existence();
     void lookupIgnoresCase();
     void copyReplacesWholeFile();
+    void writeStoppedShortGivesTheReason();
 
 private:
     QTemporaryDir m_dir;
@@ -74,5 +78,34 @@ void FilesTest::copyReplacesWholeFile()
     QCOMPARE(QFileInfo(to).size(), qint64(3 << 20));
 }
 
+
+// A file-size limit stops a write part way, as a full disk does: the copy
+// reports why, the old file stays whole and no temporary is left.
+void FilesTest::writeStoppedShortGivesTheReason()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("limited"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString from = folder + QStringLiteral("/big.bin");
+    const QString to = folder + QStringLiteral("/kept.bin");
+    QVERIFY(files::writeAtomically(from, QByteArray(3 << 20, 'x')));
+    QVERIFY(files::writeAtomically(to, "old"));
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = (1 << 20) + 1000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString error;
+    const bool copied = files::copyReplacing(from, to, &error);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!copied);
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QFile kept(to);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"big.bin"_qs, u"kept.bin"_qs}));
+}
 QTEST_GUILESS_MAIN(FilesTest)
 #include "files_test.moc"
