@@ -95,7 +95,9 @@ ActionOutcome ClientImport::run(const QString &folder, const QString &name, cons
     }
     m_context.messages().show({QStringLiteral("Os clientes com Contas Correntes válidas foram importadas..."),
                                kTitleMensagem, MessageIcon::Information});
-    HandledFiles(m_context).moveToProcessed(folder, name);
+    const QString stayed = HandledFiles(m_context).moveToProcessed(folder, name);
+    if (!stayed.isEmpty())
+        m_context.messages().error(stayed);
     return ActionOutcome::Done;
 }
 

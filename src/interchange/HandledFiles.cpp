@@ -26,11 +26,17 @@ bool sameFolder(const QString &a, const QString &b)
     return comparable(a) == comparable(b);
 }
 
-// Copies the file and, once the copy exists, deletes the original.
-void move(const QString &from, const QString &to)
+// Copies the file and, once the copy exists, deletes the original; the reason
+// when the file could not leave its folder.
+QString move(const QString &from, const QString &to)
 {
-    if (files::copyReplacing(from, to) && QFileInfo(to).isFile())
-        QFile::remove(from);
+    QString error;
+    if (!files::copyReplacing(from, to, &error))
+        return error;
+    QFile original(from);
+    if (!original.remove())
+        return original.errorString();
+    return {};
 }
 
 } // namespace
@@ -63,12 +69,18 @@ void HandledFiles::keepCopy(const QString &folder, const QString &name) const
     files::copyReplacing(QDir(folder).filePath(name), QDir(copies).filePath(name));
 }
 
-void HandledFiles::moveToProcessed(const QString &folder, const QString &name) const
+QString HandledFiles::moveToProcessed(const QString &folder, const QString &name) const
 {
     const QString processed = workFolder(kRetProc);
     if (files::fileExists(QDir(processed).filePath(name)))
-        return;
-    move(QDir(folder).filePath(name), QDir(processed).filePath(name));
+        return {};
+    const QString reason = move(QDir(folder).filePath(name), QDir(processed).filePath(name));
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("O arquivo ") + name + QStringLiteral(" foi processado, mas não pôde ser movido "
+                                                              "para a pasta Ret_Proc:\r")
+           + reason + QStringLiteral("\rRetire-o da pasta ") + QDir::fromNativeSeparators(folder)
+           + QStringLiteral(" para que não seja processado de novo.");
 }
 
 } // namespace zel

@@ -8,7 +8,7 @@ class AppContext;
 
 // The folders of the program that receive the interchange files once handled:
 // "Retornos" keeps a copy of every return, "Ret_Proc" receives the files.
-// Every step here is best effort: a failing copy leaves the file where it was.
+// A failing copy leaves the file where it was.
 class HandledFiles {
 public:
     explicit HandledFiles(const AppContext &context);
@@ -18,8 +18,9 @@ public:
     void transferReport(const QString &folder, const QString &name) const;
     // Copies a return to "Retornos" (replacing) unless it was chosen there.
     void keepCopy(const QString &folder, const QString &name) const;
-    // Moves a handled file to "Ret_Proc" unless a file of that name is there.
-    void moveToProcessed(const QString &folder, const QString &name) const;
+    // Moves a handled file to "Ret_Proc" unless a file of that name is there;
+    // the message telling that the file could not leave its folder, or empty.
+    QString moveToProcessed(const QString &folder, const QString &name) const;
 
 private:
     // The folder of the program named `name`, made again when it has gone.

@@ -63,7 +63,9 @@ ActionOutcome ReturnProcessor::run(const QString &folder, const QString &name, c
     }
     m_context.messages().show({QStringLiteral("Fim do processamento do arquivo: ") + name, kTitleMensagem,
                                MessageIcon::Information});
-    HandledFiles(m_context).moveToProcessed(folder, name);
+    const QString stayed = HandledFiles(m_context).moveToProcessed(folder, name);
+    if (!stayed.isEmpty())
+        m_context.messages().error(stayed);
     return ActionOutcome::Done;
 }
 
