@@ -11,7 +11,7 @@ class SqlError : public std::runtime_error {
 public:
     explicit SqlError(const QSqlError &error)
         : std::runtime_error(error.text().toStdString()),
-          m_number(error.nativeErrorCode()), m_description(error.text()) {}
+          m_number(error.nativeErrorCode()), m_description(describe(error)) {}
     SqlError(QString number, QString description)
         : std::runtime_error(description.toStdString()),
           m_number(std::move(number)), m_description(std::move(description)) {}
@@ -22,6 +22,16 @@ public:
     QString text() const { return m_number + QStringLiteral(" - ") + m_description; }
 
 private:
+    // The engine's text; a full disk or database is also said in words the
+    // user reads, as the engine's own text is in English.
+    static QString describe(const QSqlError &error)
+    {
+        if (error.nativeErrorCode() == QLatin1String("13"))
+            return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + error.text()
+                   + u')';
+        return error.text();
+    }
+
     QString m_number;
     QString m_description;
 };

@@ -3,6 +3,7 @@
 #include "database/SqlError.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace zel {
 
@@ -21,8 +22,10 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    if (!m_db.commit()) {
-        const SqlError failure(m_db.lastError());
+    // Run as a statement: the driver's own commit drops the engine's error number.
+    QSqlQuery statement(m_db);
+    if (!statement.exec(QStringLiteral("COMMIT"))) {
+        const SqlError failure(statement.lastError());
         m_db.rollback();
         m_open = false;
         throw failure;
