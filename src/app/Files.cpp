@@ -75,8 +75,7 @@ bool copyReplacing(const QString &from, const QString &to, QString *error)
         return false;
     }
     QSaveFile target(to);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly)) {
+    if (!openForSaving(target)) {
         setError(error, target.errorString());
         return false;
     }
@@ -104,12 +103,17 @@ bool copyReplacing(const QString &from, const QString &to, QString *error)
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, bytes) || !file.commit()) {
+    if (!openForSaving(file) || !writeAll(file, bytes) || !file.commit()) {
         setError(error, file.errorString());
         return false;
     }
     return true;
+}
+
+bool openForSaving(QSaveFile &file)
+{
+    file.setDirectWriteFallback(false);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 bool writeAll(QIODevice &device, QByteArrayView bytes)

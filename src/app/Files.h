@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QString>
 
+class QSaveFile;
+
 // File-system helpers shared by every workflow. Names compare without regard
 // to letter case, as the users' files come from systems that ignore it.
 namespace zel::files {
@@ -31,6 +33,11 @@ bool copyReplacing(const QString &from, const QString &to, QString *error = null
 // Writes `bytes` to `path` through a QSaveFile: the old file stays until the
 // new one is complete and flushed.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Opens `file` for writing that appears whole or never: no direct-write
+// fallback, and no buffer, as the device drops the failure of its last
+// buffered write and would commit a file cut short by a full disk.
+bool openForSaving(QSaveFile &file);
 
 // Writes all of `bytes` to `device`. A write that stops short is carried on,
 // so that a full disk is reported by the device's error instead of being a

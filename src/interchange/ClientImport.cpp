@@ -45,6 +45,12 @@ struct FileFailure {
     QString text;
 };
 
+FileFailure logFailure(const QSaveFile &log)
+{
+    return {QStringLiteral("Não foi possível gravar o arquivo ") + log.fileName() + QStringLiteral(".\r")
+            + log.errorString()};
+}
+
 // Attaches the staging database to the main connection for one import.
 class AttachedStaging {
 public:
@@ -147,11 +153,13 @@ bool ClientImport::import(const QString &path, qint64 lines, QSaveFile &log, con
         Transaction transaction(db);
         stage(path, lines, log, refused, progress);
         Database::exec(db, kAddClients);
+        // The log is in place before the clients are: a disk too full for it
+        // leaves the clients as they were.
+        if (refused && !log.commit())
+            throw logFailure(log);
         transaction.commit();
     }
-    if (refused) {
-        log.commit();
-    } else {
+    if (!refused) {
         QFile::remove(files::resolve(m_context.path(kLogFile)));
     }
     return refused;
@@ -175,11 +183,9 @@ void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool
         if (Suporte::Valida_Conta(account)) {
             Database::run(insert, {line.name(), line.clientId(), account});
         } else {
-            if (!refused && !log.open(QIODevice::WriteOnly))
-                throw FileFailure{QStringLiteral("Não foi possível gravar o arquivo ") + log.fileName()
-                                  + QStringLiteral(".\r") + log.errorString()};
+            if ((!refused && !files::openForSaving(log)) || !files::writeAll(log, logLine(line.accountField())))
+                throw logFailure(log);
             refused = true;
-            log.write(logLine(line.accountField()));
         }
         if (progress)
             progress(reader.lineNumber(), std::max(lines, reader.lineNumber()));

@@ -56,12 +56,10 @@ std::optional<StepFailure> RemittanceOutput::open()
     m_writeFailure.reset();
     m_buffer.clear();
     m_local = std::make_unique<QSaveFile>(m_localPath);
-    m_local->setDirectWriteFallback(false);
-    if (!m_local->open(QIODevice::WriteOnly))
+    if (!files::openForSaving(*m_local))
         return StepFailure::of(m_localPath, *m_local);
     m_pickup = std::make_unique<QSaveFile>(m_stagedPickup);
-    m_pickup->setDirectWriteFallback(false);
-    if (!m_pickup->open(QIODevice::WriteOnly))
+    if (!files::openForSaving(*m_pickup))
         return StepFailure::of(m_stagedPickup, *m_pickup);
     m_buffer.reserve(kChunk + 1024);
     return std::nullopt;

@@ -1,12 +1,11 @@
 #include "app/Files.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace zel;
 
@@ -18,6 +17,7 @@ private slots:
     void existence();
     void lookupIgnoresCase();
     void copyReplacesWholeFile();
+    void writeStoppedShortGivesTheReason_data();
     void writeStoppedShortGivesTheReason();
 
 private:
@@ -79,33 +79,40 @@ void FilesTest::copyReplacesWholeFile()
 }
 
 
-// A file-size limit stops a write part way, as a full disk does: the copy
-// reports why, the old file stays whole and no temporary is left.
+// A file-size limit stops a write part way, as a full disk does: the copy or
+// write reports why, the old file stays whole and no temporary is left.
+void FilesTest::writeStoppedShortGivesTheReason_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("size");
+    QTest::newRow("copy in chunks") << true << (3 << 20);
+    QTest::newRow("write smaller than a buffer") << false << 5000;
+}
+
 void FilesTest::writeStoppedShortGivesTheReason()
 {
-    const QString folder = m_dir.filePath(QStringLiteral("limited"));
+    QFETCH(bool, copy);
+    QFETCH(int, size);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     const QString from = folder + QStringLiteral("/big.bin");
     const QString to = folder + QStringLiteral("/kept.bin");
-    QVERIFY(files::writeAtomically(from, QByteArray(3 << 20, 'x')));
+    const QByteArray bytes(size, 'x');
+    QVERIFY(files::writeAtomically(from, bytes));
     QVERIFY(files::writeAtomically(to, "old"));
-    rlimit previous{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = (1 << 20) + 1000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     QString error;
-    const bool copied = files::copyReplacing(from, to, &error);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(!copied);
+    bool written = false;
+    {
+        const test::FileSizeLimit limit(size / 3);
+        written = copy ? files::copyReplacing(from, to, &error) : files::writeAtomically(to, bytes, &error);
+    }
+    QVERIFY(!written);
     QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QFile kept(to);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{u"big.bin"_qs, u"kept.bin"_qs}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{u"big.bin"_qs, u"kept.bin"_qs}));
 }
+
 QTEST_GUILESS_MAIN(FilesTest)
 #include "files_test.moc"

@@ -4,12 +4,14 @@
 #include "interchange/InterchangeFiles.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -76,6 +78,7 @@ private slots:
     void replacingAnEarlierFile();
     void givingUpLeavesBothFoldersAsTheyWere_data();
     void givingUpLeavesBothFoldersAsTheyWere();
+    void writeCutShortIsNeverPublished();
     void retriedStepSucceeds();
     void vanishedCompanyFolderIsCreatedAgain();
     void databaseFailureIsOfferedAgain();
@@ -354,6 +357,25 @@ void GerarRemessaTest::givingUpLeavesBothFoldersAsTheyWere()
     QCOMPARE(entries(m_pickup), pickupBefore);
     if (earlierFiles)
         QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), "earlier\r\n");
+}
+
+// A disk that fills up while the lot is written (here a file-size limit)
+// leaves no file under either final name and reports no success.
+void GerarRemessaTest::writeCutShortIsNeverPublished()
+{
+    m_script->setNextAnswer(Answer::Yes); // the confirmation
+    m_script->setNextAnswer(Answer::No);  // give up
+    Gerar_Remessa::Outcome outcome = Gerar_Remessa::Outcome::Generated;
+    {
+        const test::FileSizeLimit limit(expectedFile().size() - 100);
+        outcome = generate();
+    }
+    QCOMPARE(outcome, Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(m_script->shown().size(), 2);
+    const QString retry = m_script->shown()[1].text;
+    QVERIFY2(retry.startsWith(u"75 ==> Erro de acesso ao caminho/arquivo: "_qs), qPrintable(retry));
+    QVERIFY2(retry.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(retry));
+    expectNothingWritten();
 }
 
 void GerarRemessaTest::retriedStepSucceeds()
