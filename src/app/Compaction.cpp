@@ -87,14 +87,19 @@ void Compaction::Compacta_Banco()
     const QString database = clearLeftovers();
     step(Step::Check);
     check(database);
-    step(Step::CopySpare);
-    copySpare(database);
-    step(Step::Compact);
-    compact();
-    step(Step::Flush);
-    flush();
-    step(Step::Replace);
-    replace(database);
+    try {
+        step(Step::CopySpare);
+        copySpare(database);
+        step(Step::Compact);
+        compact();
+        step(Step::Flush);
+        flush();
+        step(Step::Replace);
+        replace(database);
+    } catch (...) {
+        discardCopies();
+        throw;
+    }
     step(Step::RemoveSpare);
     removeSpare();
 }
@@ -167,6 +172,14 @@ void Compaction::replace(const QString &database) const
 #ifndef Q_OS_WIN
     syncFile(m_programFolder);
 #endif
+}
+
+// The database was not replaced: both copies are of no use, and on a full disk
+// they hold the room the user needs back.
+void Compaction::discardCopies() const
+{
+    QFile::remove(QDir(m_programFolder).filePath(kTemporaryName));
+    QFile::remove(inFolder(kSpareName));
 }
 
 void Compaction::removeSpare() const

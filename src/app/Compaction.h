@@ -35,6 +35,7 @@ private:
     void compact() const;
     void flush() const;
     void replace(const QString &database) const;
+    void discardCopies() const;
     void removeSpare() const;
 
     QString m_programFolder;

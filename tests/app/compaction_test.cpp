@@ -109,6 +109,11 @@ void CompactionTest::failureAtEveryStep()
     });
     QVERIFY_THROWS_EXCEPTION(FileAccessError, compaction.Compacta_Banco());
     QCOMPARE(rowsOf(folder.database()), rows);
+    // Until the database is replaced, a failure gives back the room its copies took.
+    if (failing != Step::RemoveSpare) {
+        QVERIFY(!QFileInfo::exists(folder.file(Compaction::kSpareName)));
+        QVERIFY(!QFileInfo::exists(folder.file(Compaction::kTemporaryName)));
+    }
     verifyCleanCompaction(folder, rows);
 }
 
