@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -133,11 +134,29 @@ void Compaction::check(const QString &database) const
         throw FileAccessError(QStringLiteral("o banco de dados está em uso: ") + database);
 }
 
+// The spare and the compacted copy each take up to the database's size.
 void Compaction::copySpare(const QString &database) const
 {
+    const qint64 needed = 2 * QFileInfo(database).size();
+    if (QStorageInfo(m_programFolder).bytesAvailable() < needed)
+        throw noRoom(needed);
     QString error;
-    if (!files::copyReplacing(database, QDir(m_programFolder).filePath(kSpareName), &error))
+    if (!files::copyReplacing(database, QDir(m_programFolder).filePath(kSpareName), &error)) {
+        if (QStorageInfo(m_programFolder).bytesAvailable() < needed)
+            throw noRoom(needed);
         throw FileAccessError(error);
+    }
+}
+
+FileAccessError Compaction::noRoom(qint64 needed) const
+{
+    const qint64 megabytes = (needed + (1 << 20) - 1) >> 20;
+    return FileAccessError(QStringLiteral("Não há espaço livre em disco para compactar o arquivo!\r"
+                                          "São necessários ")
+                               + QString::number(megabytes) + QStringLiteral(" MB livres na pasta ")
+                               + QDir::fromNativeSeparators(m_programFolder)
+                               + QStringLiteral(".\rLibere espaço e tente novamente."),
+                           true);
 }
 
 void Compaction::compact() const

@@ -5,6 +5,8 @@
 
 namespace zel {
 
+class FileAccessError;
+
 // Compacts the closed database file of a program folder so that the folder
 // always holds a usable database: the compacted copy is written under a
 // temporary name, flushed, and moved over the database file in one atomic
@@ -35,6 +37,7 @@ private:
     void compact() const;
     void flush() const;
     void replace(const QString &database) const;
+    FileAccessError noRoom(qint64 needed) const;
     void discardCopies() const;
     void removeSpare() const;
 

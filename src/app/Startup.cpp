@@ -30,8 +30,8 @@ bool reportingFailures(Messages &messages, const std::function<bool()> &step)
 {
     try {
         return step();
-    } catch (const FileAccessError &) {
-        messages.show(exclamation(StartupTexts::kNoCompactPermission));
+    } catch (const FileAccessError &error) {
+        messages.show(exclamation(error.noRoom() ? error.description() : StartupTexts::kNoCompactPermission));
     } catch (const SqlError &error) {
         messages.show(Message::plain(StartupTexts::kErrorPrefix + error.text()));
     }
