@@ -1,6 +1,12 @@
 #include "app/InstanceLock.h"
 
 #include <QDir>
+#include <QSysInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
 
 namespace zel {
 
@@ -17,7 +23,9 @@ InstanceLock::Result InstanceLock::acquire()
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return Result::Acquired;
-    if (m_lock->error() == QLockFile::LockFailedError && holderIsUnknown()) {
+    // The engine's own recovery of a lock whose holder is gone writes a file
+    // of its own first, so on a full disk it fails; this one only removes.
+    if (m_lock->error() == QLockFile::LockFailedError && (holderIsUnknown() || holderIsGone())) {
         m_lock->removeStaleLockFile();
         if (m_lock->tryLock(0))
             return Result::Acquired;
@@ -45,6 +53,20 @@ bool InstanceLock::holderIsUnknown() const
     QString hostname;
     QString application;
     return !m_lock->getLockInfo(&pid, &hostname, &application) || pid <= 0;
+}
+
+// A lock file written on this machine by a process that no longer runs.
+bool InstanceLock::holderIsGone() const
+{
+#ifdef Q_OS_UNIX
+    qint64 pid = 0;
+    QString hostname;
+    QString application;
+    return m_lock->getLockInfo(&pid, &hostname, &application) && pid > 0
+           && hostname == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+#else
+    return false;
+#endif
 }
 
 } // namespace zel

@@ -29,6 +29,7 @@ public:
 
 private:
     bool holderIsUnknown() const;
+    bool holderIsGone() const;
 
     QString m_programFolder;
     std::unique_ptr<QLockFile> m_lock;

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/StartupTexts.h"
 #include "database/Database.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -62,6 +63,7 @@ private slots:
     void secondCopyIsRefused();
     void staleLockIsRecovered_data();
     void staleLockIsRecovered();
+    void staleLockWithoutRoomIsNoRunningCopy();
     void compactionOffer_data();
     void compactionOffer();
     void compactionThatCannotRemoveTheSpareEnds();
@@ -277,6 +279,24 @@ void StartupTest::staleLockIsRecovered()
     Run run(folder);
     QVERIFY(run.startup.checkInstance());
     QVERIFY(run.messages.shown().isEmpty());
+}
+
+// A lock left by a process that is gone, on a disk with no room for a new
+// lock file (here a file-size limit), is not taken for a running copy.
+void StartupTest::staleLockWithoutRoomIsNoRunningCopy()
+{
+    TestProgramFolder folder;
+    folder.write(InstanceLock::kFileName,
+                 QByteArray("2147483000\nzel\n") + QSysInfo::machineHostName().toUtf8() + "\n");
+    Run run(folder);
+    bool started = true;
+    {
+        const FileSizeLimit limit(8);
+        started = run.startup.checkInstance();
+    }
+    QVERIFY(!started);
+    QVERIFY2(run.messages.texts().value(0).startsWith(u"Não é possível gravar na pasta do programa"_qs),
+             qPrintable(run.messages.texts().value(0)));
 }
 
 void StartupTest::compactionOffer_data()
