@@ -2,6 +2,7 @@
 #include "database/Database.h"
 #include "interchange/Cp1252.h"
 #include "interchange/ReturnFileAction.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
@@ -178,6 +179,32 @@ private slots:
     }
 
     // A database failure rolls both files back and keeps the import file.
+    // A disk that fills up while the log of refused accounts is written (here
+    // a file-size limit) ends the import with nothing imported and the
+    // earlier log whole.
+    void aLogTheDiskCannotHoldStopsTheImport()
+    {
+        m_folder->write(QStringLiteral("Cliente.log"), "previous\r\n");
+        QByteArray data = client("ANA", "A-1", "1234566") + "\r\n";
+        for (int i = 0; i < 40000; ++i)
+            data += client("ERRADA", "E-1", "1234567") + "\r\n";
+        m_folder->write(QStringLiteral("Entrada/MUITOS.Cad"), data);
+        const QStringList before = clients();
+        ActionOutcome outcome = ActionOutcome::Done;
+        {
+            const test::FileSizeLimit limit(400 * 1024);
+            outcome = importAgain(QStringLiteral("MUITOS.Cad"));
+        }
+        QCOMPARE(outcome, ActionOutcome::Failed);
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY2(m_messages.texts()[0].startsWith(u"Não foi possível gravar o arquivo "_qs
+                                                  + m_folder->file(QStringLiteral("Cliente.log"))),
+                 qPrintable(m_messages.texts()[0]));
+        QCOMPARE(clients(), before);
+        QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")), QByteArray("previous\r\n"));
+        QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/MUITOS.Cad"))));
+    }
+
     void rollsBackAnImportTheDatabaseRefuses()
     {
         m_folder->write(QStringLiteral("Cliente.log"), "previous\r\n");
