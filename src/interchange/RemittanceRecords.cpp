@@ -1,5 +1,6 @@
 #include "interchange/RemittanceRecords.h"
 
+#include "app/Bank.h"
 #include "app/Suporte.h"
 #include "interchange/RecordBuilder.h"
 
@@ -7,8 +8,6 @@ namespace zel::RemittanceRecords {
 
 namespace {
 
-const QString kBankCode = QStringLiteral("997");
-const QString kBankName = QStringLiteral("VELANTIS");
 const QString kLayoutVersion = QStringLiteral("04");
 const QString kService = QStringLiteral("DEBITO AUTOMATICO");
 const QString kCurrency = QStringLiteral("03");
@@ -57,8 +56,8 @@ QByteArray header(const QString &agreement, const QString &companyName, const QD
         .digits("Código de remessa", 1, u"1")
         .text("Código do convênio", 20, digitsOf(agreement))
         .text("Nome da empresa", 20, Suporte::Remove_Acentos(companyName))
-        .digits("Código do banco", 3, kBankCode)
-        .text("Nome do banco", 20, kBankName)
+        .digits("Código do banco", 3, Bank::kCode)
+        .text("Nome do banco", 20, Bank::kName)
         .date("Data de geração", generated)
         .number("NSA", 6, lot)
         .text("Versão do layout", 2, kLayoutVersion)

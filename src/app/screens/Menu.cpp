@@ -1,5 +1,6 @@
 #include "app/screens/Menu.h"
 
+#include "app/Bank.h"
 #include "app/MenuNodes.h"
 #include "app/Startup.h"
 #include "app/screens/ProgramPictures.h"
@@ -16,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace zel {
-
-const QString Menu::kBankName = QStringLiteral("VELANTIS");
 
 namespace {
 
@@ -244,7 +243,7 @@ void Menu::activate()
 void Menu::refreshCompany()
 {
     const QString &company = m_context.state.Empresa_Status;
-    m_company->setText(company.isEmpty() ? kBankName : company);
+    m_company->setText(company.isEmpty() ? Bank::kName : company);
 }
 
 bool Menu::parametersOnDisplay() const

@@ -31,8 +31,6 @@ public:
     // Runs the command of the selected node; nothing without a selection.
     void Executa_Opcao();
 
-    static const QString kBankName;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
