@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/FileAccessError.h"
 #include "app/Files.h"
+#include "app/Parametros.h"
 #include "app/StartupTexts.h"
 #include "database/DatabaseCheck.h"
 #include "database/SqlError.h"
@@ -46,7 +47,7 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
         const QSqlDatabase db = Database::open(file, Database::kMain);
         ensureParameterTable(file);
         ensureParameterRow(db);
-        readParameters(db);
+        readParameters();
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
         return Outcome::Failed;
@@ -129,19 +130,11 @@ void DatabaseStartup::ensureParameterRow(const QSqlDatabase &db)
         files::makeFolder(m_context.path(QLatin1String(folder)));
 }
 
-void DatabaseStartup::readParameters(const QSqlDatabase &db)
+void DatabaseStartup::readParameters()
 {
-    QSqlQuery row = Database::exec(db, QStringLiteral("SELECT PR_Remessa, PR_Retorno, PR_Arquivo, "
-                                                      "PR_Reimpressao FROM ZEL_Parametro "
-                                                      "ORDER BY rowid LIMIT 1"));
-    AppState &state = m_context.state;
-    if (row.next()) {
-        state.Caminho_Remessa = row.value(0).toString();
-        state.Caminho_Retorno = row.value(1).toString();
-        state.Caminho_EDI = row.value(2).toString();
-        state.Caminho_Reimpressao = row.value(3).toString();
-    }
-    state.Parametros_Invalidos = storedPathsExist(state) ? 0 : 1;
+    Parametros parameters(m_context);
+    parameters.putInUse(parameters.load());
+    m_context.state.Parametros_Invalidos = storedPathsExist(m_context.state) ? 0 : 1;
 }
 
 } // namespace zel

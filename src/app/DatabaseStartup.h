@@ -34,7 +34,7 @@ public:
 private:
     void ensureParameterTable(const QString &databaseFile);
     void ensureParameterRow(const QSqlDatabase &db);
-    void readParameters(const QSqlDatabase &db);
+    void readParameters();
 
     AppContext &m_context;
 };

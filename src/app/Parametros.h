@@ -39,11 +39,12 @@ public:
     static std::optional<QString> firstInvalid(const QStringList &paths);
     // The four paths in use.
     QStringList inUse() const;
+    // Makes `paths` (in field order) the four paths in use.
+    void putInUse(const QStringList &paths);
 
     static const QString kBlankFields;
 
 private:
-    void putInUse(const QStringList &paths);
     void store(const QStringList &fields);
     bool refuseInvalid(const QStringList &paths);
 
