@@ -75,16 +75,6 @@ DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFi
     return Outcome::Damaged;
 }
 
-bool DatabaseStartup::storedPathsExist(const AppState &state)
-{
-    // All four tests are made, in this order.
-    bool exist = files::folderExists(state.Caminho_Remessa);
-    exist = files::folderExists(state.Caminho_Retorno) && exist;
-    exist = files::fileExists(state.Caminho_EDI) && exist;
-    exist = files::folderExists(state.Caminho_Reimpressao) && exist;
-    return exist;
-}
-
 void DatabaseStartup::createWorkFolders(const AppContext &context)
 {
     for (const char *name : {"Remessas", "Retornos", "Ret_Proc"}) {
@@ -133,8 +123,9 @@ void DatabaseStartup::ensureParameterRow(const QSqlDatabase &db)
 void DatabaseStartup::readParameters()
 {
     Parametros parameters(m_context);
-    parameters.putInUse(parameters.load());
-    m_context.state.Parametros_Invalidos = storedPathsExist(m_context.state) ? 0 : 1;
+    const QStringList stored = parameters.load();
+    parameters.putInUse(stored);
+    m_context.state.Parametros_Invalidos = Parametros::firstInvalid(stored) ? 1 : 0;
 }
 
 } // namespace zel

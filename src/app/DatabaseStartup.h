@@ -25,8 +25,6 @@ public:
     // The database file of the program folder, found without regard to case;
     // empty when there is none.
     QString databaseFile() const;
-    // True when the four stored paths exist (folders, and a file for EDI).
-    static bool storedPathsExist(const AppState &state);
     // Remessas, Retornos and Ret_Proc under the program folder, each created
     // when missing. Throws FileAccessError when one cannot be created.
     static void createWorkFolders(const AppContext &context);
