@@ -14,7 +14,6 @@ class RecordLine {
 public:
     explicit RecordLine(QByteArrayView bytes) : m_bytes(bytes) {}
 
-    QByteArrayView bytes() const { return m_bytes; }
     // The record code: the first character, or 0 for an empty line.
     char code() const { return m_bytes.isEmpty() ? '\0' : m_bytes.front(); }
     // The bytes of positions start .. start + width - 1 that the line holds.

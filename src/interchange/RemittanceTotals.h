@@ -17,9 +17,6 @@ public:
     // The trailer Z, which counts itself.
     QByteArray trailer() const;
 
-    qint64 records() const { return m_records; }
-    Centavos total() const { return m_total; }
-
 private:
     qint64 m_records = 1;
     Centavos m_total;
