@@ -15,8 +15,7 @@ constexpr qint64 kLargestTotal = 99'999'999'999'999'999;
 void RemittanceTotals::addDebit(Centavos amount)
 {
     ++m_records;
-    m_total = Centavos(m_total.value() + amount.value());
-    if (m_total.value() > kLargestTotal) {
+    if (!m_total.tryAdd(amount) || m_total.value() > kLargestTotal) {
         throw LayoutError(QStringLiteral("Registro Z, campo Valor total (posições 8 a 24): a soma "
                                          "dos débitos não cabe em 17 dígitos."));
     }
