@@ -45,6 +45,11 @@ struct FileFailure {
     QString text;
 };
 
+FileFailure readFailure(const QString &path, const QString &reason)
+{
+    return {QStringLiteral("Não foi possível ler o arquivo ") + path + QStringLiteral(".\r") + reason};
+}
+
 FileFailure logFailure(const QSaveFile &log)
 {
     return {QStringLiteral("Não foi possível gravar o arquivo ") + log.fileName() + QStringLiteral(".\r")
@@ -118,8 +123,7 @@ bool ClientImport::fileAccepted(const QString &path, const QString &name, qint64
     }
     const TextFileScan scan = TextFileScan::of(path);
     if (!scan.readError.isEmpty()) {
-        m_context.messages().error(QStringLiteral("Não foi possível ler o arquivo ") + path
-                                   + QStringLiteral(".\r") + scan.readError);
+        m_context.messages().error(readFailure(path, scan.readError).text);
         return false;
     }
     if (scan.firstNonTextLine != 0) {
@@ -170,8 +174,7 @@ void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileFailure{QStringLiteral("Não foi possível ler o arquivo ") + path + QStringLiteral(".\r")
-                          + file.errorString()};
+        throw readFailure(path, file.errorString());
     const QSqlDatabase db = m_context.database();
     Database::exec(db, kClearStaging);
     QSqlQuery insert = Database::prepare(db, kStageClient);
@@ -191,8 +194,7 @@ void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool
             progress(reader.lineNumber(), std::max(lines, reader.lineNumber()));
     }
     if (reader.failed())
-        throw FileFailure{QStringLiteral("Não foi possível ler o arquivo ") + path + QStringLiteral(".\r")
-                          + reader.errorString()};
+        throw readFailure(path, reader.errorString());
 }
 
 } // namespace zel
