@@ -39,7 +39,7 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QString &mode, QWidget *parent)
     : QDialog(parent), m_context(context), m_action(context, modeOf(mode))
 {
-    const bool importing = modeOf(mode) == ReturnFileAction::Mode::ImportClients;
+    const bool importing = m_action.mode() == ReturnFileAction::Mode::ImportClients;
     setObjectName(QStringLiteral("Processar_Retorno"));
     setWindowTitle(importing ? QStringLiteral("IMPORTAR CLIENTES") : QStringLiteral("PROCESSAR RETORNO"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
