@@ -4,6 +4,7 @@
 #include "app/Files.h"
 #include "database/Database.h"
 #include "database/DatabaseCheck.h"
+#include "database/ScopedConnection.h"
 #include "database/SqlError.h"
 
 #include <QDir>
@@ -162,14 +163,12 @@ FileAccessError Compaction::noRoom(qint64 needed) const
 void Compaction::compact() const
 {
     try {
-        const QSqlDatabase db = Database::open(inFolder(kSpareName), kConnection);
-        Database::exec(db, QStringLiteral("VACUUM INTO ?"),
+        const ScopedConnection spare(inFolder(kSpareName), kConnection);
+        Database::exec(spare.db(), QStringLiteral("VACUUM INTO ?"),
                        {QDir(m_programFolder).filePath(kTemporaryName)});
     } catch (const SqlError &error) {
-        Database::close(kConnection);
         rethrowClassified(error);
     }
-    Database::close(kConnection);
 }
 
 void Compaction::flush() const

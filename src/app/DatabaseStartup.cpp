@@ -6,6 +6,7 @@
 #include "app/Parametros.h"
 #include "app/StartupTexts.h"
 #include "database/DatabaseCheck.h"
+#include "database/ScopedConnection.h"
 #include "database/SqlError.h"
 
 #include <QDir>
@@ -88,12 +89,9 @@ void DatabaseStartup::createWorkFolders(const AppContext &context)
 // exists is no error.
 void DatabaseStartup::ensureParameterTable(const QString &databaseFile)
 {
-    struct Closer {
-        ~Closer() { Database::close(kParameterConnection); }
-    } closer;
-    const QSqlDatabase db = Database::open(databaseFile, kParameterConnection);
+    const ScopedConnection connection(databaseFile, kParameterConnection);
     try {
-        Database::exec(db, QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), "
+        Database::exec(connection.db(), QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), "
                                           "PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
                                           "PR_Reimpressao VARCHAR(255))"));
     } catch (const SqlError &error) {

@@ -1,6 +1,7 @@
 #include "database/DatabaseCheck.h"
 
 #include "database/Database.h"
+#include "database/ScopedConnection.h"
 
 #include <QFileInfo>
 
@@ -64,14 +65,13 @@ QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
                          QStringLiteral("sem permissão de leitura do arquivo ") + info.fileName())};
     QList<SqlError> problems;
     try {
-        const QSqlDatabase db = Database::open(file, kConnection);
-        problems = reportedProblems(db, depth);
+        const ScopedConnection connection(file, kConnection);
+        problems = reportedProblems(connection.db(), depth);
         if (problems.isEmpty())
-            problems = missingBaseTables(db);
+            problems = missingBaseTables(connection.db());
     } catch (const SqlError &error) {
         problems = {error};
     }
-    Database::close(kConnection);
     return problems;
 }
 
