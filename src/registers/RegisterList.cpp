@@ -34,16 +34,9 @@ int RegisterList::activate()
     return row;
 }
 
-QString RegisterList::total()
+QString RegisterList::total() const
 {
-    try {
-        const QVariant count =
-            Database::scalar(m_context.database(), QStringLiteral("SELECT COUNT(*) FROM ") + table());
-        return count.toString() + u' ';
-    } catch (const SqlError &error) {
-        reportError(error);
-        return {};
-    }
+    return QString::number(m_model.rowCount()) + u' ';
 }
 
 bool RegisterList::sortBy(int column)

@@ -31,8 +31,8 @@ public:
     // empty) and consumes Registro_Atual. Returns the row for the grid cursor:
     // the row of Registro_Atual, else the first row; -1 for an empty list.
     int activate();
-    // The total box: the count followed by one blank.
-    QString total();
+    // The total box: the count the last reload made, followed by one blank.
+    QString total() const;
     // Sorts by the data column behind grid column `column`; an empty list is
     // not sorted. False when the order did not change.
     bool sortBy(int column);
