@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantList>
 #include <Qt>
 
 namespace zel {
@@ -16,13 +15,10 @@ struct ListColumn {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
-// The list query of a list screen: which rows (a table or join and an
-// optional condition with its bound values), which columns, the default sort
-// column and the key that identifies a row.
+// The list query of a list screen: the table whose rows it lists, which
+// columns, the default sort column and the key that identifies a row.
 struct ListDefinition {
     QString from;
-    QString where;
-    QVariantList whereValues;
     QList<ListColumn> columns;
     QString defaultOrder;
     QString keyField;

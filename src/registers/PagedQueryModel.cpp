@@ -43,9 +43,7 @@ void PagedQueryModel::reload()
     m_pages.clear();
     m_count = 0;
     try {
-        QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition({}),
-                              boundValues({}));
-        m_count = query.next() ? query.value(0).toInt() : 0;
+        m_count = int(count({}, {}));
     } catch (const SqlError &) {
         endResetModel();
         throw;
@@ -143,23 +141,13 @@ qint64 PagedQueryModel::countBelow(const QString &field, const QVariant &value, 
 qint64 PagedQueryModel::count(const QString &extra, const QVariantList &values) const
 {
     QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition(extra),
-                          boundValues(values));
+                          values);
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 QString PagedQueryModel::condition(const QString &extra) const
 {
-    QStringList parts;
-    if (!m_definition.where.isEmpty())
-        parts << QLatin1Char('(') + m_definition.where + QLatin1Char(')');
-    if (!extra.isEmpty())
-        parts << QLatin1Char('(') + extra + QLatin1Char(')');
-    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
-}
-
-QVariantList PagedQueryModel::boundValues(const QVariantList &extra) const
-{
-    return m_definition.whereValues + extra;
+    return extra.isEmpty() ? QString() : QStringLiteral(" WHERE ") + extra;
 }
 
 QString PagedQueryModel::orderBy() const
@@ -194,7 +182,7 @@ QList<QVariantList> PagedQueryModel::select(const QString &extra, const QVariant
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order;
     sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset);
-    QSqlQuery query = run(m_db, sql, boundValues(values));
+    QSqlQuery query = run(m_db, sql, values);
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;

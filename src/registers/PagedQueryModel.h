@@ -48,7 +48,6 @@ private:
     };
 
     QString condition(const QString &extra) const;
-    QVariantList boundValues(const QVariantList &extra) const;
     QString orderBy() const;
     int orderIndex() const;
     Anchor anchorOf(const QVariantList &row) const;
