@@ -108,8 +108,9 @@ bool RegisterList::remove(int row)
 
 void RegisterList::deleteRow(const QVariant &key)
 {
+    const ListDefinition &definition = m_model.definition();
     Database::exec(m_context.database(),
-                   QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(), m_model.definition().keyField), {key});
+                   QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(definition.from, definition.keyField), {key});
 }
 
 void RegisterList::include()

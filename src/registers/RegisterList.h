@@ -63,9 +63,6 @@ protected:
     virtual std::optional<QString> searchValue(const QString &answer) { return answer; }
     // The refusal when other rows depend on this key, else nothing.
     virtual std::optional<QString> dependency(const QVariant &key) = 0;
-    virtual void deleteRow(const QVariant &key);
-    // The table the edit screen writes and that deleteRow deletes from.
-    virtual QString table() const { return model().definition().from; }
 
     void openEditor(const QVariant &key);
     void reportError(const SqlError &error);
@@ -74,6 +71,8 @@ protected:
     AppContext &m_context;
 
 private:
+    void deleteRow(const QVariant &key);
+
     PagedQueryModel m_model;
     QString m_editScreen;
 };
