@@ -13,7 +13,7 @@
 namespace zel {
 
 ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context), m_parametros(context)
+    : QDialog(parent), m_parametros(context)
 {
     setObjectName(QStringLiteral("Parametros"));
     setWindowTitle(QStringLiteral("PARÂMETROS"));
@@ -24,7 +24,7 @@ ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
     try {
         stored = m_parametros.load();
     } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
+        context.messages().show(Message::plain(error.text()));
     }
 
     static const char *const labels[] = {"Remessa:", "Retorno:", "EDI:", "Reimpressão:"};

@@ -29,7 +29,6 @@ private:
     void save();
     void exit();
 
-    AppContext &m_context;
     Parametros m_parametros;
     QLineEdit *m_fields[Parametros::kFieldCount] = {};
     QPushButton *m_save = nullptr;
