@@ -1,6 +1,6 @@
 #include "BenchFolder.h"
 
-#include "database/Database.h"
+#include "database/ScopedConnection.h"
 #include "database/Transaction.h"
 
 #include <QDir>
@@ -21,14 +21,10 @@ BenchFolder::BenchFolder(const QStringList &subfolders)
 
 void BenchFolder::fill(const std::function<void(const QSqlDatabase &)> &rows) const
 {
-    const QString connection = QStringLiteral("fill");
-    {
-        const QSqlDatabase db = Database::open(database(), connection);
-        Transaction transaction(db);
-        rows(db);
-        transaction.commit();
-    }
-    Database::close(connection);
+    const ScopedConnection connection(database(), QStringLiteral("fill"));
+    Transaction transaction(connection.db());
+    rows(connection.db());
+    transaction.commit();
 }
 
 } // namespace zel::bench

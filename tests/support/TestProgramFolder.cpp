@@ -1,16 +1,22 @@
 #include "support/TestProgramFolder.h"
 
 #include "database/Database.h"
+#include "database/ScopedConnection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 
 namespace zel::test {
+
+namespace {
+
+const QString kConnection = QStringLiteral("test-fixture");
+
+} // namespace
 
 TestProgramFolder::TestProgramFolder() : m_path(m_dir.path())
 {
@@ -39,32 +45,24 @@ QByteArray TestProgramFolder::read(const QString &relative) const
 
 void TestProgramFolder::sql(const QString &statements) const
 {
-    const QString connection = QStringLiteral("test-fixture");
-    {
-        QSqlDatabase db = Database::open(database(), connection);
-        for (const QString &statement : statements.split(u';', Qt::SkipEmptyParts)) {
-            if (!statement.trimmed().isEmpty())
-                Database::exec(db, statement);
-        }
+    const ScopedConnection connection(database(), kConnection);
+    for (const QString &statement : statements.split(u';', Qt::SkipEmptyParts)) {
+        if (!statement.trimmed().isEmpty())
+            Database::exec(connection.db(), statement);
     }
-    Database::close(connection);
 }
 
 QStringList TestProgramFolder::rows(const QString &query) const
 {
-    const QString connection = QStringLiteral("test-fixture");
+    const ScopedConnection connection(database(), kConnection);
     QStringList result;
-    {
-        const QSqlDatabase db = Database::open(database(), connection);
-        QSqlQuery rows = Database::exec(db, query);
-        while (rows.next()) {
-            QStringList values;
-            for (int i = 0; i < rows.record().count(); ++i)
-                values << (rows.isNull(i) ? QStringLiteral("<null>") : rows.value(i).toString());
-            result << values.join(u'|');
-        }
+    QSqlQuery rows = Database::exec(connection.db(), query);
+    while (rows.next()) {
+        QStringList values;
+        for (int i = 0; i < rows.record().count(); ++i)
+            values << (rows.isNull(i) ? QStringLiteral("<null>") : rows.value(i).toString());
+        result << values.join(u'|');
     }
-    Database::close(connection);
     return result;
 }
 
@@ -73,13 +71,9 @@ void TestProgramFolder::setParametros(const QString &remessa, const QString &ret
 {
     sql(QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), PR_Retorno VARCHAR(255), "
                        "PR_Arquivo VARCHAR(255), PR_Reimpressao VARCHAR(255))"));
-    const QString connection = QStringLiteral("test-fixture");
-    {
-        const QSqlDatabase db = Database::open(database(), connection);
-        Database::exec(db, QStringLiteral("INSERT INTO ZEL_Parametro VALUES (?, ?, ?, ?)"),
-                       {remessa, retorno, arquivo, reimpressao});
-    }
-    Database::close(connection);
+    const ScopedConnection connection(database(), kConnection);
+    Database::exec(connection.db(), QStringLiteral("INSERT INTO ZEL_Parametro VALUES (?, ?, ?, ?)"),
+                   {remessa, retorno, arquivo, reimpressao});
 }
 
 } // namespace zel::test
