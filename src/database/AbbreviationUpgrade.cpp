@@ -33,18 +33,18 @@ void AbbreviationUpgrade::run(const QSqlDatabase &db, const QString &programFold
         db, QStringLiteral("UPDATE ZEL_Empresa SET EM_Sigla = ? WHERE EM_Codigo = ?"));
     for (const Company &company : companies) {
         saveAbbreviation(update, company);
-        const QString folder = companyFolder(programFolder, company.agreement);
+        const QString folder = companyFolder(remittanceFolder, company.agreement);
         files::makeFolder(folder);
         copyRemittances(remittanceFolder, folder);
     }
     transaction.commit();
 }
 
-QString AbbreviationUpgrade::companyFolder(const QString &programFolder, const QString &agreement)
+QString AbbreviationUpgrade::companyFolder(const QString &remittanceFolder, const QString &agreement)
 {
     bool numeric = false;
     const qlonglong number = agreement.trimmed().toLongLong(&numeric);
-    return files::resolve(programFolder + QStringLiteral("/Remessas")) + QStringLiteral("/CV")
+    return remittanceFolder + QStringLiteral("/CV")
            + QStringLiteral("%1").arg(numeric ? number : 0, 6, 10, QLatin1Char('0'));
 }
 

@@ -16,15 +16,14 @@ class AbbreviationUpgrade {
 public:
     static void run(const QSqlDatabase &db, const QString &programFolder);
 
-    // Remessas/CV + the agreement read as a number, in six digits.
-    static QString companyFolder(const QString &programFolder, const QString &agreement);
-
 private:
     struct Company {
         QVariant code;
         QString name;
         QString agreement;
     };
+    // Remessas/CV + the agreement read as a number, in six digits.
+    static QString companyFolder(const QString &remittanceFolder, const QString &agreement);
     static bool saveAbbreviation(QSqlQuery &update, const Company &company);
     static void copyRemittances(const QString &remittanceFolder, const QString &companyFolder);
 };
