@@ -17,6 +17,7 @@
 #include "database/Database.h"
 #include "database/DatabaseCheck.h"
 #include "database/DatabaseUpgrade.h"
+#include "database/ScopedConnection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -102,10 +103,9 @@ int main(int argc, char **argv)
     }
 
     {
-        const QSqlDatabase db = Database::open(file, "narrow");
-        Database::exec(db, "ALTER TABLE ZEL_Remessas RENAME COLUMN RM_Nm_Arq_Ret TO RM_Nm_Arq_Ret2");
+        const ScopedConnection narrow(file, "narrow");
+        Database::exec(narrow.db(), "ALTER TABLE ZEL_Remessas RENAME COLUMN RM_Nm_Arq_Ret TO RM_Nm_Arq_Ret2");
     }
-    Database::close("narrow");
     std::printf("one-time rebuild from a spare column left behind: %.1f ms\n",
                 millisecondsOf([&] { Atualiza_Banco(file, folder); }));
     return 0;
