@@ -45,7 +45,7 @@ void ListScreen::addRegisterButtons()
     addButton(QStringLiteral("Incluir"), QStringLiteral("&Incluir(Ins)"), QStringLiteral("&Incluir\r\n< Ins >"),
               Qt::Key_Insert, [this] { include(); });
     m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("Sai&r(Esc)"), QStringLiteral("Sai&r\r\n< Esc >"), 0,
-                       [this] { exit(); });
+                       [this] { closeList(); });
 }
 
 void ListScreen::build(const QString &title, const QString &totalLabel)

@@ -47,8 +47,6 @@ protected:
     void openAndReturn(const std::function<void()> &open);
     // Leaves the screen: no row chosen, default order next time.
     void closeList();
-    // The exit button's action.
-    void exit() { closeList(); }
 
     void search();
     void remove();
