@@ -48,7 +48,6 @@ QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label
     const int width = edit->fontMetrics().horizontalAdvance(u'W') * qBound(3, maxLength > 0 ? maxLength : 20, 30);
     edit->setFixedWidth(width * 3 / 4 + 12);
     m_fields.insert(column, edit);
-    m_order << column;
     auto *caption = new QLabel(label, this);
     caption->setBuddy(edit);
     grid->addWidget(caption, row, 0, Qt::AlignRight);
@@ -87,8 +86,8 @@ QHBoxLayout *EditScreen::buttons()
 void EditScreen::showRow()
 {
     const QVariantMap values = m_editor->values();
-    for (const QString &column : std::as_const(m_order))
-        m_fields[column]->setText(values.value(column).toString());
+    for (auto field = m_fields.cbegin(); field != m_fields.cend(); ++field)
+        field.value()->setText(values.value(field.key()).toString());
 }
 
 QVariantMap EditScreen::typed() const

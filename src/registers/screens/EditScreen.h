@@ -60,7 +60,6 @@ private:
     void focusNextField();
 
     QHash<QString, QLineEdit *> m_fields;
-    QStringList m_order;
     QStringList m_typedColumns;
     QPushButton *m_save = nullptr;
     QPushButton *m_exit = nullptr;
