@@ -31,7 +31,7 @@ QVariantMap ClientEditor::values() const
 
 QString ClientEditor::formatAccount(const QString &account)
 {
-    return account.isEmpty() ? account : Suporte::Formata_Conta(account);
+    return Suporte::Formata_Conta(account);
 }
 
 SaveResult ClientEditor::save(const QVariantMap &typed)
