@@ -139,14 +139,22 @@ void Compaction::check(const QString &database) const
 void Compaction::copySpare(const QString &database) const
 {
     const qint64 needed = 2 * QFileInfo(database).size();
-    if (QStorageInfo(m_programFolder).bytesAvailable() < needed)
+    if (!hasRoomFor(needed))
         throw noRoom(needed);
     QString error;
     if (!files::copyReplacing(database, QDir(m_programFolder).filePath(kSpareName), &error)) {
-        if (QStorageInfo(m_programFolder).bytesAvailable() < needed)
+        if (!hasRoomFor(needed))
             throw noRoom(needed);
         throw FileAccessError(error);
     }
+}
+
+// Where the system cannot tell the free space (a folder outside every known
+// mount, as in a chroot), the copy itself is the test.
+bool Compaction::hasRoomFor(qint64 bytes) const
+{
+    const QStorageInfo volume(m_programFolder);
+    return !volume.isValid() || volume.bytesAvailable() < 0 || volume.bytesAvailable() >= bytes;
 }
 
 FileAccessError Compaction::noRoom(qint64 needed) const

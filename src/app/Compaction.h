@@ -37,6 +37,7 @@ private:
     void compact() const;
     void flush() const;
     void replace(const QString &database) const;
+    bool hasRoomFor(qint64 bytes) const;
     FileAccessError noRoom(qint64 needed) const;
     void discardCopies() const;
     void removeSpare() const;

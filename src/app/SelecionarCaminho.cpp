@@ -1,6 +1,7 @@
 #include "app/SelecionarCaminho.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 namespace zel {
@@ -8,6 +9,14 @@ namespace zel {
 const QString SelecionarCaminho::kNoFileChosen = QStringLiteral("Não há arquivo selecionado.");
 
 namespace {
+
+// A drive the system lists no volume for (a folder outside every known mount,
+// as in a chroot) is ready when it can be read.
+bool readableFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    return folder.isDir() && folder.isReadable();
+}
 
 qsizetype lastSeparator(const QString &path)
 {
@@ -112,7 +121,7 @@ SelecionarCaminho::Start SelecionarCaminho::activate()
 bool SelecionarCaminho::driveReady(const QString &drive)
 {
     const QStorageInfo volume(drive);
-    if (volume.isValid() && volume.isReady())
+    if (volume.isValid() ? volume.isReady() : readableFolder(drive))
         return true;
     m_context.messages().error(driveLabel(drive) + QStringLiteral("  Não está acessível.")
                                + QStringLiteral("\rO dispositivo não está pronto para leitura."));
