@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "app/Startup.h"
 #include "app/screens/Menu.h"
 #include "app/screens/ScreenRegistry.h"

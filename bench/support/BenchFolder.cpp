@@ -10,7 +10,7 @@ namespace zel::bench {
 
 BenchFolder::BenchFolder(const QStringList &subfolders)
 {
-    for (const QString name : {QStringLiteral("ZEL.mdb"), QStringLiteral("Import.Mdb")}) {
+    for (const QString &name : {QStringLiteral("ZEL.mdb"), QStringLiteral("Import.Mdb")}) {
         if (!QFile::copy(QStringLiteral(ZEL_DELIVERED_DIR "/") + name, file(name)))
             qFatal("cannot copy the delivered %s", qPrintable(name));
         QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/Messages.h"
+#include "base/Clock.h"
+#include "base/Messages.h"
 #include "app/ScreenOpener.h"
 
 #include "database/Database.h"

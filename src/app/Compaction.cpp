@@ -1,7 +1,7 @@
 #include "app/Compaction.h"
 
-#include "app/FileAccessError.h"
-#include "app/Files.h"
+#include "base/FileAccessError.h"
+#include "base/Files.h"
 #include "database/Database.h"
 #include "database/DatabaseCheck.h"
 #include "database/ScopedConnection.h"

@@ -1,8 +1,8 @@
 #include "app/DatabaseStartup.h"
 
 #include "app/BusyCursor.h"
-#include "app/FileAccessError.h"
-#include "app/Files.h"
+#include "base/FileAccessError.h"
+#include "base/Files.h"
 #include "app/Parametros.h"
 #include "app/StartupTexts.h"
 #include "database/DatabaseCheck.h"

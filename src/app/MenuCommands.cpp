@@ -1,7 +1,7 @@
 #include "app/MenuCommands.h"
 
 #include "app/BusyCursor.h"
-#include "app/Files.h"
+#include "base/Files.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 

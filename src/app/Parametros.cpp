@@ -1,6 +1,6 @@
 #include "app/Parametros.h"
 
-#include "app/Files.h"
+#include "base/Files.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"

@@ -1,8 +1,8 @@
 #include "app/Suporte.h"
 
-#include "app/Clock.h"
-#include "app/Messages.h"
-#include "interchange/Cp1252.h"
+#include "base/Clock.h"
+#include "base/Messages.h"
+#include "base/Cp1252.h"
 
 #include <QDate>
 

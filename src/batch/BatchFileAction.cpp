@@ -1,7 +1,7 @@
 #include "batch/BatchFileAction.h"
 
 #include "batch/BatchSession.h"
-#include "interchange/InterchangeFiles.h"
+#include "base/InterchangeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

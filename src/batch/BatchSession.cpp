@@ -1,7 +1,7 @@
 #include "batch/BatchSession.h"
 
 #include "app/DatabaseStartup.h"
-#include "app/FileAccessError.h"
+#include "base/FileAccessError.h"
 #include "app/StartupTexts.h"
 #include "database/Database.h"
 #include "database/DatabaseUpgrade.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "app/InstanceLock.h"
 #include "app/ScreenOpener.h"
 #include "batch/ConsoleMessages.h"

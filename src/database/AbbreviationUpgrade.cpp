@@ -1,6 +1,7 @@
 #include "database/AbbreviationUpgrade.h"
 
-#include "app/Files.h"
+#include "base/Files.h"
+#include "base/InterchangeFiles.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
@@ -33,19 +34,11 @@ void AbbreviationUpgrade::run(const QSqlDatabase &db, const QString &programFold
         db, QStringLiteral("UPDATE ZEL_Empresa SET EM_Sigla = ? WHERE EM_Codigo = ?"));
     for (const Company &company : companies) {
         saveAbbreviation(update, company);
-        const QString folder = companyFolder(remittanceFolder, company.agreement);
+        const QString folder = remittanceFolder + u'/' + InterchangeFiles::companyFolderName(company.agreement);
         files::makeFolder(folder);
         copyRemittances(remittanceFolder, folder);
     }
     transaction.commit();
-}
-
-QString AbbreviationUpgrade::companyFolder(const QString &remittanceFolder, const QString &agreement)
-{
-    bool numeric = false;
-    const qlonglong number = agreement.trimmed().toLongLong(&numeric);
-    return remittanceFolder + QStringLiteral("/CV")
-           + QStringLiteral("%1").arg(numeric ? number : 0, 6, 10, QLatin1Char('0'));
 }
 
 // Tries the first letter with the second, then with each later letter that

@@ -22,8 +22,6 @@ private:
         QString name;
         QString agreement;
     };
-    // Remessas/CV + the agreement read as a number, in six digits.
-    static QString companyFolder(const QString &remittanceFolder, const QString &agreement);
     static bool saveAbbreviation(QSqlQuery &update, const Company &company);
     static void copyRemittances(const QString &remittanceFolder, const QString &companyFolder);
 };

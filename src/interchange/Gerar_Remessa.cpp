@@ -1,10 +1,10 @@
 #include "interchange/Gerar_Remessa.h"
 
 #include "app/AppContext.h"
-#include "app/Files.h"
+#include "base/Files.h"
 #include "database/SqlError.h"
 #include "interchange/GerarRemessaTexts.h"
-#include "interchange/InterchangeFiles.h"
+#include "base/InterchangeFiles.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceLot.h"
 #include "interchange/RemittanceOutput.h"

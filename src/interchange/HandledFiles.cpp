@@ -1,7 +1,7 @@
 #include "interchange/HandledFiles.h"
 
 #include "app/AppContext.h"
-#include "app/Files.h"
+#include "base/Files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "interchange/ImportLine.h"
 
 #include "app/Suporte.h"
-#include "interchange/Cp1252.h"
+#include "base/Cp1252.h"
 #include "interchange/RecordBuilder.h"
 #include "interchange/RecordLine.h"
 

@@ -1,6 +1,6 @@
 #include "interchange/RecordBuilder.h"
 
-#include "interchange/Cp1252.h"
+#include "base/Cp1252.h"
 #include "interchange/LayoutError.h"
 
 #include <algorithm>
@@ -32,17 +32,6 @@ QString doesNotFit(const QString &value, int width)
 }
 
 } // namespace
-
-QString digitsOf(QStringView text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (isDigit(c))
-            result += c;
-    }
-    return result;
-}
 
 RecordBuilder::RecordBuilder(char code) : m_code(code)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Digits.h"
 #include "interchange/Centavos.h"
 
 #include <QByteArray>
@@ -10,9 +11,6 @@
 #include <optional>
 
 namespace zel {
-
-// The characters "0" to "9" of `text`, in their order.
-QString digitsOf(QStringView text);
 
 // Builds one fixed-width interchange record, field after field, as the bytes
 // of the file: Windows-1252, 150 bytes, then CR LF. Text fields are

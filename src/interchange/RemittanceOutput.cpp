@@ -1,6 +1,6 @@
 #include "interchange/RemittanceOutput.h"
 
-#include "app/Files.h"
+#include "base/Files.h"
 
 #include <QFile>
 #include <QFileInfo>

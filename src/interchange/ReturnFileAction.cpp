@@ -1,9 +1,9 @@
 #include "interchange/ReturnFileAction.h"
 
 #include "app/AppContext.h"
-#include "app/Files.h"
+#include "base/Files.h"
 #include "interchange/ClientImport.h"
-#include "interchange/InterchangeFiles.h"
+#include "base/InterchangeFiles.h"
 #include "interchange/HandledFiles.h"
 #include "interchange/ReturnProcessor.h"
 

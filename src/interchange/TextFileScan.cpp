@@ -1,6 +1,6 @@
 #include "interchange/TextFileScan.h"
 
-#include "interchange/Cp1252.h"
+#include "base/Cp1252.h"
 #include "interchange/LineReader.h"
 
 #include <QFile>

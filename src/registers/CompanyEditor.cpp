@@ -1,6 +1,6 @@
 #include "registers/CompanyEditor.h"
 
-#include "registers/CompanyFolder.h"
+#include "base/CompanyFolder.h"
 
 namespace zel {
 

@@ -1,5 +1,5 @@
 #include "app/Compaction.h"
-#include "app/FileAccessError.h"
+#include "base/FileAccessError.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "support/TestProgramFolder.h"

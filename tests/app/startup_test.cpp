@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "app/Files.h"
+#include "base/Files.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
 #include "app/StartupTexts.h"

@@ -146,11 +146,11 @@ void UpgradeTest::nameWithoutFreeLetterStaysWithoutAbbreviation()
     TestProgramFolder folder;
     folder.sql("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('1', 'ZZ');"
                "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('x', 'ZZ');"
-               "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('3', 'Q')");
+               "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('12-3', 'Q')");
     upgrade(folder);
     QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
              (QStringList{"ZZ", "<null>", "<null>"}));
-    QCOMPARE(filesUnder(folder.file("Remessas")), (QStringList{"CV000000", "CV000001", "CV000003"}));
+    QCOMPARE(filesUnder(folder.file("Remessas")), (QStringList{"CV000000", "CV000001", "CV000123"}));
 }
 
 QTEST_GUILESS_MAIN(UpgradeTest)

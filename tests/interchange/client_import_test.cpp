@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
 #include "database/Database.h"
-#include "interchange/Cp1252.h"
+#include "base/Cp1252.h"
 #include "interchange/ReturnFileAction.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingScreenOpener.h"

@@ -1,4 +1,4 @@
-#include "interchange/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <QtTest>
 

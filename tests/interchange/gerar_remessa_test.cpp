@@ -1,7 +1,7 @@
 #include "app/AppContext.h"
 #include "database/Database.h"
 #include "interchange/Gerar_Remessa.h"
-#include "interchange/InterchangeFiles.h"
+#include "base/InterchangeFiles.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/FileSizeLimit.h"

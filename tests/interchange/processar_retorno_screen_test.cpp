@@ -52,10 +52,9 @@ private:
 
     std::unique_ptr<QDialog> open(const QString &mode, const QString &title, const QString &action)
     {
-        ScreenRequest request{QStringLiteral("Processar_Retorno"), mode, title,
-                              {{QStringLiteral("cmdSair"), QStringLiteral("Sai&r\r\n< Esc >")},
-                               {QStringLiteral("cmdAcao"), action + QStringLiteral("\r\n< F10 >")}},
-                              {}};
+        ScreenRequest request{QStringLiteral("Processar_Retorno"), mode, title};
+        request.captions = {{QStringLiteral("cmdSair"), QStringLiteral("Sai&r\r\n< Esc >")},
+                            {QStringLiteral("cmdAcao"), action + QStringLiteral("\r\n< F10 >")}};
         std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
         screen->show();
         QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "interchange/Centavos.h"
 #include "interchange/FileDates.h"
-#include "interchange/InterchangeFiles.h"
+#include "base/InterchangeFiles.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceRecords.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "app/screens/ProgramPictures.h"
 
-#include "app/Files.h"
+#include "base/Files.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "registers/CompanyFolder.h"
+#include "base/CompanyFolder.h"
 
-#include "app/Files.h"
-#include "interchange/InterchangeFiles.h"
+#include "base/Files.h"
+#include "base/InterchangeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

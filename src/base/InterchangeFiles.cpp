@@ -1,6 +1,6 @@
-#include "interchange/InterchangeFiles.h"
+#include "base/InterchangeFiles.h"
 
-#include "interchange/RecordBuilder.h"
+#include "base/Digits.h"
 
 namespace zel::InterchangeFiles {
 
