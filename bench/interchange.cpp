@@ -87,17 +87,20 @@ std::pair<double, double> measured(const std::function<void()> &job)
 void fill(const BenchFolder &folder, qint64 lot, qint64 others)
 {
     folder.fill([=](const QSqlDatabase &db) {
-        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) "
-                           "VALUES (1, '123456', 'SÃO JOSÉ LTDA', 'AB'), (2, '456', 'OUTRA', 'CD')");
+        Database::exec(db,
+                       "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) "
+                       "VALUES (1, '123456', 'SÃO JOSÉ LTDA', 'AB'), (2, '456', 'OUTRA', 'CD')");
         QSqlQuery insert = Database::prepare(
-            db, "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_CNPJ_CPF, "
-                "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '10/01/2027', '2026-12-20', '10:11:12')");
+            db,
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_CNPJ_CPF, "
+            "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '10/01/2027', '2026-12-20', '10:11:12')");
         for (qint64 i = 0; i < lot + others; ++i) {
             const QVariant cpf =
                 i % 3 == 0 ? QVariant() : QVariant(QString("%1").arg(i, i % 3 == 1 ? 11 : 14, 10, QChar('0')));
-            Database::run(insert, {i + 1, i < lot ? 1 : 2, kLot, validAccount(i * 7919 % 8999999),
-                                   QString("CLIENTE %1").arg(i), cpf, i % 50 == 0 ? 1 : 0, (i % 100000) / 100.0});
+            Database::run(insert,
+                          {i + 1, i < lot ? 1 : 2, kLot, validAccount(i * 7919 % 8999999), QString("CLIENTE %1").arg(i),
+                           cpf, i % 50 == 0 ? 1 : 0, (i % 100000) / 100.0});
         }
     });
 }
@@ -129,13 +132,14 @@ void restorePristine(const BenchFolder &folder)
 void remittanceBaseline(const QSqlDatabase &db, const QString &target)
 {
     std::FILE *out = std::fopen(QFile::encodeName(target).constData(), "wb");
-    std::fprintf(out, "A1%-20s%-20s997%-20s%s%06d04DEBITO AUTOMATICO%52s\r\n", "123456", "SAO JOSE LTDA",
-                 "VELANTIS", "20270101", kLot, "");
-    QSqlQuery query = Database::exec(
-        db, "SELECT RM_Id, RM_Id_Emp, RM_Cta_Corrente, RM_Dta_Vencimento, RM_Vlr_Debito, RM_CNPJ_CPF, "
-            "RM_Cod_Movimento FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ? "
-            "ORDER BY RM_Cta_Corrente, RM_Id",
-        {1, kLot});
+    std::fprintf(out, "A1%-20s%-20s997%-20s%s%06d04DEBITO AUTOMATICO%52s\r\n", "123456", "SAO JOSE LTDA", "VELANTIS",
+                 "20270101", kLot, "");
+    QSqlQuery query =
+        Database::exec(db,
+                       "SELECT RM_Id, RM_Id_Emp, RM_Cta_Corrente, RM_Dta_Vencimento, RM_Vlr_Debito, RM_CNPJ_CPF, "
+                       "RM_Cod_Movimento FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ? "
+                       "ORDER BY RM_Cta_Corrente, RM_Id",
+                       {1, kLot});
     long long records = 1, total = 0;
     char line[256];
     while (query.next()) {
@@ -235,30 +239,29 @@ void timeReturns(Bench &bench, qint64 n)
     const QByteArray header = test::lines({test::returnHeader()});
     auto leaveReturn = [&] {
         QFile::remove(folder.file("Ret_Proc/") + kReturnFile);
-        writeFile(edi + u'/' + kReturnFile, n + 1, [&](qint64 i) {
-            return i == 0 ? header : test::lines({test::returnResult(QByteArray::number(i))});
-        });
+        writeFile(edi + u'/' + kReturnFile, n + 1,
+                  [&](qint64 i) { return i == 0 ? header : test::lines({test::returnResult(QByteArray::number(i))}); });
     };
     leaveReturn();
     restorePristine(folder);
-    const double bare = measured([&] {
-        bareLoop(edi + u'/' + kReturnFile,
-                 "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
-                 " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?",
-                 [](const QByteArray &line) -> QVariantList {
-                     if (line[0] != 'F')
-                         return {};
-                     const QString date =
-                         QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
-                     return {QString::fromLatin1(line.mid(67, 2)), date, date, kLot, kReturnFile,
-                             line.mid(69, 60).trimmed().toLongLong()};
-                 });
-    }).first;
+    const double bare =
+        measured([&] {
+            bareLoop(edi + u'/' + kReturnFile,
+                     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
+                     " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?",
+                     [](const QByteArray &line) -> QVariantList {
+                         if (line[0] != 'F')
+                             return {};
+                         const QString date =
+                             QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
+                         return {QString::fromLatin1(line.mid(67, 2)),   date, date, kLot, kReturnFile,
+                                 line.mid(69, 60).trimmed().toLongLong()};
+                     });
+        }).first;
 
     restorePristine(folder);
-    const auto [batch, batchPeak] = measured([&] {
-        ReturnFileAction(bench.context, ReturnFileAction::Mode::ProcessReturns).run(edi, kReturnFile);
-    });
+    const auto [batch, batchPeak] = measured(
+        [&] { ReturnFileAction(bench.context, ReturnFileAction::Mode::ProcessReturns).run(edi, kReturnFile); });
     const QString &last = bench.messages.last;
     if (!last.startsWith(u"Fim do processamento"))
         qFatal("return not processed: %s", qPrintable(last));
@@ -290,27 +293,27 @@ void timeImport(Bench &bench, qint64 n)
             + validAccount(i).toLatin1().leftJustified(14, ' ') + "\r\n";
     });
     restorePristine(folder);
-    const double bare = measured([&] {
-        bareLoop(entrada + u'/' + kClientFile,
-                 "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
-                 "VALUES (?, ?, ?, 'NAO')",
-                 [](const QByteArray &line) -> QVariantList {
-                     QByteArray digits;
-                     for (const char c : line.mid(55, 14))
-                         if (c >= '0' && c <= '9')
-                             digits += c;
-                     const QString formatted = Suporte::Formata_Conta(QString::fromLatin1(digits.right(8)));
-                     if (!Suporte::Valida_Conta(formatted))
-                         return {};
-                     return {QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
-                             formatted};
-                 });
-    }).first;
+    const double bare =
+        measured([&] {
+            bareLoop(entrada + u'/' + kClientFile,
+                     "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
+                     "VALUES (?, ?, ?, 'NAO')",
+                     [](const QByteArray &line) -> QVariantList {
+                         QByteArray digits;
+                         for (const char c : line.mid(55, 14))
+                             if (c >= '0' && c <= '9')
+                                 digits += c;
+                         const QString formatted = Suporte::Formata_Conta(QString::fromLatin1(digits.right(8)));
+                         if (!Suporte::Valida_Conta(formatted))
+                             return {};
+                         return {QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
+                                 formatted};
+                     });
+        }).first;
 
     restorePristine(folder);
-    const auto [workflow, peak] = measured([&] {
-        ReturnFileAction(bench.context, ReturnFileAction::Mode::ImportClients).run(entrada, kClientFile);
-    });
+    const auto [workflow, peak] = measured(
+        [&] { ReturnFileAction(bench.context, ReturnFileAction::Mode::ImportClients).run(entrada, kClientFile); });
     const QString &last = bench.messages.last;
     if (!last.startsWith(u"Os clientes"))
         qFatal("clients not imported: %s", qPrintable(last));
@@ -334,8 +337,8 @@ int main(int argc, char **argv)
         fill(folder, lot, others);
         keepPristine(folder);
     });
-    std::printf("N = %lld: a lot of %lld debits and %lld others, filled in %.1f s, peak %.1f MiB\n", n, lot,
-                others, built / 1e3, peakMiB());
+    std::printf("N = %lld: a lot of %lld debits and %lld others, filled in %.1f s, peak %.1f MiB\n", n, lot, others,
+                built / 1e3, peakMiB());
 
     BenchMessages messages(BenchMessages::Echo::Quiet, Answer::Yes);
     NoScreens screens;

@@ -33,21 +33,23 @@ namespace {
 void fill(const BenchFolder &folder, int debits)
 {
     folder.fill([debits](const QSqlDatabase &db) {
-        Database::exec(db, "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) "
-                           "VALUES ('123', 'ALFA', 'AL'), ('45', 'ALEGRE', 'AE')");
+        Database::exec(db,
+                       "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) "
+                       "VALUES ('123', 'ALFA', 'AL'), ('45', 'ALEGRE', 'AE')");
         QSqlQuery insert = Database::prepare(
-            db, "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_CNPJ_CPF, "
-                "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao, "
-                "RM_Cod_Retorno, RM_Dta_Debito, RM_Dta_Processamento, RM_NSA_Ret, RM_Nm_Arq_Ret) "
-                "VALUES (?, ?, ?, ?, ?, 0, ?, '10/01/2027', '2026-12-20', '10:11:12', '00', "
-                "'10/01/2027', '10/01/2027', ?, ?)");
+            db,
+            "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_CNPJ_CPF, "
+            "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao, "
+            "RM_Cod_Retorno, RM_Dta_Debito, RM_Dta_Processamento, RM_NSA_Ret, RM_Nm_Arq_Ret) "
+            "VALUES (?, ?, ?, ?, ?, 0, ?, '10/01/2027', '2026-12-20', '10:11:12', '00', "
+            "'10/01/2027', '10/01/2027', ?, ?)");
         for (int i = 0; i < debits; ++i) {
             const int lot = i / 1000 + 1;
             const QString account = QString("%1.%2").arg(10 + i % 89).arg(i % 1000000, 6, 10, QChar('0'));
             const QString cpf = QString("%1").arg(i, 11, 10, QChar('0'));
             const QString returnFile = QString("DBT%1.Dbt").arg(lot, 6, 10, QChar('0'));
-            Database::run(insert, {1 + i % 2, lot, account, QString("ID%1").arg(i), cpf, (i % 100000) / 100.0, lot,
-                                   returnFile});
+            Database::run(
+                insert, {1 + i % 2, lot, account, QString("ID%1").arg(i), cpf, (i % 100000) / 100.0, lot, returnFile});
         }
     });
 }
@@ -87,8 +89,8 @@ int main(int argc, char **argv)
     for (int round = 1; round <= 3; ++round) {
         const double upgrade = millisecondsOf([&] { Atualiza_Banco(file, folder); });
         const double opening = millisecondsOf([&] { openAsBatch(folder); });
-        std::printf("round %d: upgrade sequence %.1f ms, whole opening (in process) %.1f ms\n", round,
-                    upgrade, opening);
+        std::printf("round %d: upgrade sequence %.1f ms, whole opening (in process) %.1f ms\n", round, upgrade,
+                    opening);
     }
 
     std::printf("consistency check alone: structure %.1f ms, full (indexes against tables) %.1f ms\n",

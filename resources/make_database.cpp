@@ -42,8 +42,8 @@ bool runScript(QSqlDatabase &db, const QString &path)
     QSqlQuery query(db);
     for (const QString &statement : statementsOf(QString::fromUtf8(file.readAll()))) {
         if (!query.exec(statement)) {
-            std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(path),
-                         qPrintable(query.lastError().text()), qPrintable(statement));
+            std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(path), qPrintable(query.lastError().text()),
+                         qPrintable(statement));
             return false;
         }
     }

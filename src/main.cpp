@@ -1,9 +1,9 @@
 #include "app/AppContext.h"
-#include "base/Clock.h"
 #include "app/Startup.h"
 #include "app/screens/Menu.h"
 #include "app/screens/ScreenRegistry.h"
 #include "app/screens/WidgetMessages.h"
+#include "base/Clock.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,8 +16,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTranslator translator;
-    if (translator.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
 
     zel::WidgetMessages messages;

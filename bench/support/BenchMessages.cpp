@@ -5,7 +5,8 @@
 namespace zel::bench {
 
 BenchMessages::BenchMessages(Echo echo, std::optional<Answer> toQuestions)
-    : m_echo(echo), m_toQuestions(toQuestions)
+    : m_echo(echo)
+    , m_toQuestions(toQuestions)
 {
 }
 

@@ -17,8 +17,7 @@ public:
     explicit BenchMessages(Echo echo = Echo::Quiet, std::optional<Answer> toQuestions = std::nullopt);
 
     Answer show(const Message &message) override;
-    std::optional<QString> input(const QString &prompt, const QString &title,
-                                 const QString &defaultText) override;
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
 
     QString last;
     std::optional<QString> typed;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/ScreenOpener.h"
 #include "base/Clock.h"
 #include "base/Messages.h"
-#include "app/ScreenOpener.h"
 
 #include "database/Database.h"
 
@@ -17,8 +17,12 @@ namespace zel {
 class AppContext {
 public:
     AppContext(Messages &messages, ScreenOpener &screens, const Clock &clock, QString programFolder)
-        : m_messages(messages), m_screens(screens), m_clock(clock),
-          m_programFolder(std::move(programFolder)) {}
+        : m_messages(messages)
+        , m_screens(screens)
+        , m_clock(clock)
+        , m_programFolder(std::move(programFolder))
+    {
+    }
 
     AppState state;
 

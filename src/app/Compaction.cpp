@@ -70,7 +70,10 @@ bool syncFile(const QString &path)
 
 } // namespace
 
-Compaction::Compaction(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+Compaction::Compaction(QString programFolder)
+    : m_programFolder(std::move(programFolder))
+{
+}
 
 QString Compaction::inFolder(const QString &name) const
 {
@@ -172,8 +175,7 @@ void Compaction::compact() const
 {
     try {
         const ScopedConnection spare(inFolder(kSpareName), kConnection);
-        Database::exec(spare.db(), QStringLiteral("VACUUM INTO ?"),
-                       {QDir(m_programFolder).filePath(kTemporaryName)});
+        Database::exec(spare.db(), QStringLiteral("VACUUM INTO ?"), {QDir(m_programFolder).filePath(kTemporaryName)});
     } catch (const SqlError &error) {
         rethrowClassified(error);
     }
@@ -191,8 +193,7 @@ void Compaction::flush() const
 void Compaction::replace(const QString &database) const
 {
     std::error_code error;
-    std::filesystem::rename(toPath(QDir(m_programFolder).filePath(kTemporaryName)), toPath(database),
-                            error);
+    std::filesystem::rename(toPath(QDir(m_programFolder).filePath(kTemporaryName)), toPath(database), error);
     if (error)
         throw FileAccessError(QString::fromLocal8Bit(error.message()));
 #ifndef Q_OS_WIN

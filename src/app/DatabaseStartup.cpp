@@ -1,10 +1,10 @@
 #include "app/DatabaseStartup.h"
 
 #include "app/BusyCursor.h"
-#include "base/FileAccessError.h"
-#include "base/Files.h"
 #include "app/Parametros.h"
 #include "app/StartupTexts.h"
+#include "base/FileAccessError.h"
+#include "base/Files.h"
 #include "database/DatabaseCheck.h"
 #include "database/ScopedConnection.h"
 #include "database/SqlError.h"
@@ -20,7 +20,10 @@ const QString kParameterConnection = QStringLiteral("zel-parameters");
 
 } // namespace
 
-DatabaseStartup::DatabaseStartup(AppContext &context) : m_context(context) {}
+DatabaseStartup::DatabaseStartup(AppContext &context)
+    : m_context(context)
+{
+}
 
 QString DatabaseStartup::databaseFile() const
 {
@@ -70,8 +73,8 @@ DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFi
         return Outcome::Failed;
     }
     for (const SqlError &problem : problems)
-        m_context.messages().error(StartupTexts::kDatabaseDamaged + problem.number()
-                                   + QStringLiteral(" ==> ") + problem.description());
+        m_context.messages().error(StartupTexts::kDatabaseDamaged + problem.number() + QStringLiteral(" ==> ")
+                                   + problem.description());
     m_context.messages().error(StartupTexts::kReplaceDatabase);
     return Outcome::Damaged;
 }
@@ -91,9 +94,10 @@ void DatabaseStartup::ensureParameterTable(const QString &databaseFile)
 {
     const ScopedConnection connection(databaseFile, kParameterConnection);
     try {
-        Database::exec(connection.db(), QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), "
-                                          "PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
-                                          "PR_Reimpressao VARCHAR(255))"));
+        Database::exec(connection.db(),
+                       QStringLiteral("CREATE TABLE ZEL_Parametro (PR_Remessa VARCHAR(255), "
+                                      "PR_Retorno VARCHAR(255), PR_Arquivo VARCHAR(255), "
+                                      "PR_Reimpressao VARCHAR(255))"));
     } catch (const SqlError &error) {
         if (!error.description().contains(QLatin1String("already exists"), Qt::CaseInsensitive))
             throw;
@@ -109,11 +113,11 @@ void DatabaseStartup::ensureParameterRow(const QSqlDatabase &db)
     const auto native = [this](const char *folder) {
         return QDir::toNativeSeparators(m_context.path(QLatin1String(folder)));
     };
-    Database::exec(db,
-                   QStringLiteral("INSERT INTO ZEL_Parametro (PR_Remessa, PR_Retorno, PR_Arquivo, "
-                                  "PR_Reimpressao) VALUES (?, ?, ?, ?)"),
-                   {native("Remessas"), native("Retornos"),
-                    QDir::toNativeSeparators(QDir::rootPath()), native("Reimpressao")});
+    Database::exec(
+        db,
+        QStringLiteral("INSERT INTO ZEL_Parametro (PR_Remessa, PR_Retorno, PR_Arquivo, "
+                       "PR_Reimpressao) VALUES (?, ?, ?, ?)"),
+        {native("Remessas"), native("Retornos"), QDir::toNativeSeparators(QDir::rootPath()), native("Reimpressao")});
     for (const char *folder : {"Remessas", "Retornos", "Reimpressao"})
         files::makeFolder(m_context.path(QLatin1String(folder)));
 }

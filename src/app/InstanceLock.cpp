@@ -10,7 +10,10 @@
 
 namespace zel {
 
-InstanceLock::InstanceLock(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+InstanceLock::InstanceLock(QString programFolder)
+    : m_programFolder(std::move(programFolder))
+{
+}
 
 InstanceLock::~InstanceLock() = default;
 
@@ -62,8 +65,8 @@ bool InstanceLock::holderIsGone() const
     qint64 pid = 0;
     QString hostname;
     QString application;
-    return m_lock->getLockInfo(&pid, &hostname, &application) && pid > 0
-           && hostname == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return m_lock->getLockInfo(&pid, &hostname, &application) && pid > 0 && hostname == QSysInfo::machineHostName()
+        && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 #else
     return false;
 #endif

@@ -10,11 +10,11 @@
 
 namespace zel {
 
-const QString MenuCommands::kInvalidAgreement = QStringLiteral(
-    "Código de Convênio inválido.\r\nEntre em <Cadastrar> <Empresa>,\r\ne acerte a informação...");
+const QString MenuCommands::kInvalidAgreement =
+    QStringLiteral("Código de Convênio inválido.\r\nEntre em <Cadastrar> <Empresa>,\r\ne acerte a informação...");
 const QString MenuCommands::kCompanyNotFound = QStringLiteral("Empresa não cadastrada...");
-const QString MenuCommands::kNoClients = QStringLiteral(
-    "Não há cliente cadastrado.\r\nEntre em <Cadastrar> <Clientes>,\r\ne faça o cadastramento...");
+const QString MenuCommands::kNoClients =
+    QStringLiteral("Não há cliente cadastrado.\r\nEntre em <Cadastrar> <Clientes>,\r\ne faça o cadastramento...");
 const QString MenuCommands::kNoLotToSend =
     QStringLiteral("Não há lote para gerar remessa.\r\nCrie um lote e tente novamente...,");
 const QString MenuCommands::kNoLotForReturn = QStringLiteral("Não há lote para processar retorno...");
@@ -35,7 +35,8 @@ const QString kLots = QStringLiteral("Lista_Reg_Lote");
 } // namespace
 
 MenuCommands::MenuCommands(AppContext &context, ProgramStarter startProgram)
-    : m_context(context), m_startProgram(std::move(startProgram))
+    : m_context(context)
+    , m_startProgram(std::move(startProgram))
 {
 }
 
@@ -63,8 +64,12 @@ MenuCommands::Outcome MenuCommands::run(int position)
             if (companyInUseHasAgreement() && clientsExist())
                 open(QStringLiteral("Tipo_Selecao"));
             break;
-        case 6: open(kLots, QStringLiteral("1")); break;
-        case 7: open(kLots, QStringLiteral("2")); break;
+        case 6:
+            open(kLots, QStringLiteral("1"));
+            break;
+        case 7:
+            open(kLots, QStringLiteral("2"));
+            break;
         case 9:
             if (debitsExist(kNoLotToSend))
                 open(kLots, QStringLiteral("4"));
@@ -73,24 +78,41 @@ MenuCommands::Outcome MenuCommands::run(int position)
             if (debitsExist(kNoLotForReturn))
                 openReturns(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
             break;
-        case 12: open(kEditFiles, QStringLiteral("1"), QStringLiteral("CONSULTAR REMESSA")); break;
-        case 13: open(kEditFiles, QStringLiteral("2"), QStringLiteral("CONSULTAR RETORNO")); break;
-        case 15: open(kEditFiles, QStringLiteral("3"), QStringLiteral("BORDERÔ")); break;
-        case 16: open(kEditFiles, QStringLiteral("4"), QStringLiteral("CRÍTICA DO RETORNO")); break;
-        case 17: open(QStringLiteral("DataReport10")); break;
-        case 18: open(QStringLiteral("DataReport11")); break;
+        case 12:
+            open(kEditFiles, QStringLiteral("1"), QStringLiteral("CONSULTAR REMESSA"));
+            break;
+        case 13:
+            open(kEditFiles, QStringLiteral("2"), QStringLiteral("CONSULTAR RETORNO"));
+            break;
+        case 15:
+            open(kEditFiles, QStringLiteral("3"), QStringLiteral("BORDERÔ"));
+            break;
+        case 16:
+            open(kEditFiles, QStringLiteral("4"), QStringLiteral("CRÍTICA DO RETORNO"));
+            break;
+        case 17:
+            open(QStringLiteral("DataReport10"));
+            break;
+        case 18:
+            open(QStringLiteral("DataReport11"));
+            break;
         case 19:
             open(kEditFiles, QStringLiteral("5"), QStringLiteral("REIMPRESSÃO DA CRÍTICA DO RETORNO"));
             break;
         case 20:
             openReturns(QStringLiteral("2"), QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar"));
             break;
-        case 21: launchTransferProgram(); break;
-        case 22: open(QStringLiteral("Parametros")); break;
+        case 21:
+            launchTransferProgram();
+            break;
+        case 22:
+            open(QStringLiteral("Parametros"));
+            break;
         case 23:
             open(QStringLiteral("Tela_Final"));
             return Outcome::CloseMainWindow;
-        default: break; // group nodes
+        default:
+            break; // group nodes
         }
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));

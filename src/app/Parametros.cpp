@@ -20,7 +20,10 @@ QString folderMissing(const QString &path, const QString &parameter)
 
 } // namespace
 
-Parametros::Parametros(AppContext &context) : m_context(context) {}
+Parametros::Parametros(AppContext &context)
+    : m_context(context)
+{
+}
 
 QStringList Parametros::load()
 {

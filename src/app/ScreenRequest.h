@@ -12,7 +12,9 @@ namespace zel {
 struct ScreenRequest {
     ScreenRequest() = default;
     ScreenRequest(QString screenName, QString modeValue = {}, QString titleText = {})
-        : screen(std::move(screenName)), mode(std::move(modeValue)), title(std::move(titleText))
+        : screen(std::move(screenName))
+        , mode(std::move(modeValue))
+        , title(std::move(titleText))
     {
     }
 

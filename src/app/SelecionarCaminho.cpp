@@ -45,7 +45,8 @@ QString driveLabel(const QString &drive)
 } // namespace
 
 SelecionarCaminho::SelecionarCaminho(AppContext &context, QString mode)
-    : m_context(context), m_mode(std::move(mode))
+    : m_context(context)
+    , m_mode(std::move(mode))
 {
 }
 

@@ -3,9 +3,9 @@
 #include "app/Compaction.h"
 #include "app/DatabaseStartup.h"
 #include "app/DateFormatCheck.h"
+#include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
 #include "base/Files.h"
-#include "app/StartupTexts.h"
 #include "database/DatabaseUpgrade.h"
 #include "database/SqlError.h"
 
@@ -41,19 +41,21 @@ bool reportingFailures(Messages &messages, const std::function<bool()> &step)
 bool isPermissionRefusal(const std::error_code &error)
 {
     return error == std::errc::permission_denied || error == std::errc::operation_not_permitted
-           || error == std::errc::read_only_file_system;
+        || error == std::errc::read_only_file_system;
 }
 
 bool isMissingPath(const std::error_code &error)
 {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
-           || error == std::errc::no_such_device || error == std::errc::invalid_argument;
+        || error == std::errc::no_such_device || error == std::errc::invalid_argument;
 }
 
 } // namespace
 
 Startup::Startup(AppContext &context)
-    : m_context(context), m_lock(context.programFolder()), m_shortDateText(systemShortDate)
+    : m_context(context)
+    , m_lock(context.programFolder())
+    , m_shortDateText(systemShortDate)
 {
 }
 
@@ -68,11 +70,9 @@ QString Startup::versionText()
 bool Startup::offerCompaction()
 {
     Messages &messages = m_context.messages();
-    if (!messages.ask(Message::question(StartupTexts::kCompactQuestion, StartupTexts::kCompactTitle,
-                                        Answer::No)))
+    if (!messages.ask(Message::question(StartupTexts::kCompactQuestion, StartupTexts::kCompactTitle, Answer::No)))
         return true;
-    if (!messages.ask(Message::question(StartupTexts::kBackupQuestion, StartupTexts::kBackupTitle,
-                                        Answer::No))) {
+    if (!messages.ask(Message::question(StartupTexts::kBackupQuestion, StartupTexts::kBackupTitle, Answer::No))) {
         messages.show(exclamation(StartupTexts::kBackupMissing));
         return false;
     }
@@ -139,8 +139,7 @@ bool Startup::firstRunNotice()
     if (files::fileExists(marker))
         return true;
     const bool closeToRestore = m_context.messages().ask(
-        {StartupTexts::kFirstRun, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo,
-         Answer::Yes});
+        {StartupTexts::kFirstRun, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::Yes});
     QString error;
     if (!files::writeAtomically(marker, {}, &error))
         throw FileAccessError(error);
@@ -172,8 +171,7 @@ Startup::Activation Startup::activate(bool parametersOnDisplay)
 Startup::Probe Startup::probeFolderCreation()
 {
     const std::filesystem::path probe(
-        (files::resolve(m_context.path(QStringLiteral("Remessas"))) + QStringLiteral("/Tmp"))
-            .toStdU16String());
+        (files::resolve(m_context.path(QStringLiteral("Remessas"))) + QStringLiteral("/Tmp")).toStdU16String());
     std::error_code error;
     std::filesystem::remove(probe, error);
     error.clear();
@@ -183,8 +181,8 @@ Startup::Probe Startup::probeFolderCreation()
         return Probe::Refused;
     }
     if (error && !isMissingPath(error)) {
-        m_context.messages().show(Message::plain(
-            QString::number(error.value()) + QStringLiteral(" - ") + QString::fromLocal8Bit(error.message())));
+        m_context.messages().show(Message::plain(QString::number(error.value()) + QStringLiteral(" - ")
+                                                 + QString::fromLocal8Bit(error.message())));
         return Probe::Failed;
     }
     if (created)

@@ -1,8 +1,8 @@
 #include "app/Suporte.h"
 
 #include "base/Clock.h"
-#include "base/Messages.h"
 #include "base/Cp1252.h"
+#include "base/Messages.h"
 
 #include <QDate>
 
@@ -40,13 +40,20 @@ QDate readDayFirst(const QString &text)
 
 char16_t replacementOf(char16_t c)
 {
-    if (c >= 192 && c <= 197) return u'A';
-    if (c == 199) return u'C';
-    if (c >= 200 && c <= 203) return u'E';
-    if (c >= 204 && c <= 207) return u'I';
-    if (c == 209) return u'N';
-    if (c >= 210 && c <= 214) return u'O';
-    if (c >= 217 && c <= 220) return u'U';
+    if (c >= 192 && c <= 197)
+        return u'A';
+    if (c == 199)
+        return u'C';
+    if (c >= 200 && c <= 203)
+        return u'E';
+    if (c >= 204 && c <= 207)
+        return u'I';
+    if (c == 209)
+        return u'N';
+    if (c >= 210 && c <= 214)
+        return u'O';
+    if (c >= 217 && c <= 220)
+        return u'U';
     return c;
 }
 
@@ -80,8 +87,7 @@ QString Formata_Data(const QString &typed, Messages &messages, const Clock &cloc
     const QDate date = readDayFirst(candidate);
     if (date.isValid())
         return date.toString(QStringLiteral("dd/MM/yyyy"));
-    messages.show({QStringLiteral("Data inválida ( ") + candidate
-                       + QStringLiteral(" ), assimindo data de hoje."),
+    messages.show({QStringLiteral("Data inválida ( ") + candidate + QStringLiteral(" ), assimindo data de hoje."),
                    kTitleMensagem, MessageIcon::Information});
     return clock.today().toString(QStringLiteral("dd/MM/yyyy"));
 }

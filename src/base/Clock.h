@@ -19,7 +19,10 @@ public:
 
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(QDateTime fixed) : m_now(std::move(fixed)) {}
+    explicit FixedClock(QDateTime fixed)
+        : m_now(std::move(fixed))
+    {
+    }
     QDateTime now() const override { return m_now; }
     void set(const QDateTime &fixed) { m_now = fixed; }
 

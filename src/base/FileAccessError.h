@@ -9,7 +9,11 @@ namespace zel {
 class FileAccessError : public std::runtime_error {
 public:
     explicit FileAccessError(const QString &description, bool noRoom = false)
-        : std::runtime_error(description.toStdString()), m_description(description), m_noRoom(noRoom) {}
+        : std::runtime_error(description.toStdString())
+        , m_description(description)
+        , m_noRoom(noRoom)
+    {
+    }
 
     const QString &description() const { return m_description; }
     // True when the disk has no room for what was to be written; the

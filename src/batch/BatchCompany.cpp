@@ -23,8 +23,8 @@ bool use(BatchSession &session, int16_t code)
     AppContext &context = session.context();
     try {
         QSqlQuery company = Database::exec(
-            context.database(),
-            QStringLiteral("SELECT EM_Sigla, EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"), {int(code)});
+            context.database(), QStringLiteral("SELECT EM_Sigla, EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"),
+            {int(code)});
         if (!company.next()) {
             context.messages().error(QStringLiteral("Empresa não cadastrada: ") + QString::number(code));
             return false;

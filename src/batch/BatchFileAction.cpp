@@ -1,7 +1,7 @@
 #include "batch/BatchFileAction.h"
 
-#include "batch/BatchSession.h"
 #include "base/InterchangeFiles.h"
+#include "batch/BatchSession.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +12,8 @@ int runFileAction(BatchSession &session, ReturnFileAction::Mode mode, const QStr
 {
     const QFileInfo info(file);
     if (!info.isFile()) {
-        session.messages().show(Message::error(QStringLiteral("Arquivo não encontrado: ")
-                                               + QDir::toNativeSeparators(file)));
+        session.messages().show(
+            Message::error(QStringLiteral("Arquivo não encontrado: ") + QDir::toNativeSeparators(file)));
         return BatchSession::kUnusable;
     }
     // The screen lists only these kinds; any other file would be passed over without a word.

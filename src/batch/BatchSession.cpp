@@ -1,8 +1,8 @@
 #include "batch/BatchSession.h"
 
 #include "app/DatabaseStartup.h"
-#include "base/FileAccessError.h"
 #include "app/StartupTexts.h"
+#include "base/FileAccessError.h"
 #include "database/Database.h"
 #include "database/DatabaseUpgrade.h"
 #include "database/SqlError.h"
@@ -15,7 +15,8 @@
 namespace zel {
 
 BatchSession::BatchSession(QString programFolder)
-    : m_context(m_messages, m_screens, m_clock, programFolder), m_lock(programFolder)
+    : m_context(m_messages, m_screens, m_clock, programFolder)
+    , m_lock(programFolder)
 {
 }
 
@@ -35,8 +36,8 @@ int BatchSession::open()
 {
     const QString folder = m_context.programFolder();
     if (!QFileInfo(folder).isDir()) {
-        m_messages.show(Message::error(QStringLiteral("Pasta do programa não encontrada: ")
-                                       + QDir::toNativeSeparators(folder)));
+        m_messages.show(
+            Message::error(QStringLiteral("Pasta do programa não encontrada: ") + QDir::toNativeSeparators(folder)));
         return kUnusable;
     }
     switch (m_lock.acquire()) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "base/Clock.h"
 #include "app/InstanceLock.h"
 #include "app/ScreenOpener.h"
+#include "base/Clock.h"
 #include "batch/ConsoleMessages.h"
 
 #include <QString>
@@ -17,8 +17,8 @@ class BatchSession {
 public:
     // Exit codes of every command.
     static constexpr int kSuccess = 0;
-    static constexpr int kRefused = 1;   // refused, or the database is damaged
-    static constexpr int kUnusable = 2;  // usage error or unusable program folder
+    static constexpr int kRefused = 1;  // refused, or the database is damaged
+    static constexpr int kUnusable = 2; // usage error or unusable program folder
 
     explicit BatchSession(QString programFolder);
     ~BatchSession();

@@ -15,8 +15,7 @@ Answer ConsoleMessages::show(const Message &message)
     return message.buttons == MessageButtons::Ok ? Answer::Ok : message.defaultAnswer;
 }
 
-std::optional<QString> ConsoleMessages::input(const QString &prompt, const QString &,
-                                              const QString &defaultText)
+std::optional<QString> ConsoleMessages::input(const QString &prompt, const QString &, const QString &defaultText)
 {
     print(prompt);
     return m_inputs.isEmpty() ? defaultText : m_inputs.takeFirst();

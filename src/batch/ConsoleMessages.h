@@ -17,8 +17,7 @@ public:
 
     Answer show(const Message &message) override;
     // Prints the prompt and answers with the next queued text, else the default.
-    std::optional<QString> input(const QString &prompt, const QString &title,
-                                 const QString &defaultText) override;
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
 
     void setPolicy(Policy policy) { m_policy = std::move(policy); }
     void queueInput(const QString &text) { m_inputs.append(text); }

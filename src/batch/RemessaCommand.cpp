@@ -2,8 +2,8 @@
 
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "interchange/Gerar_Remessa.h"
 #include "interchange/GerarRemessaTexts.h"
+#include "interchange/Gerar_Remessa.h"
 
 namespace zel {
 
@@ -70,8 +70,8 @@ int runRemessa(BatchSession &session, const QStringList &arguments)
     session.messages().setPolicy(
         [replace = options->replace](const Message &message) { return answerOf(message, replace); });
     return Gerar_Remessa(session.context(), options->lot).run() == Gerar_Remessa::Outcome::Generated
-               ? BatchSession::kSuccess
-               : BatchSession::kRefused;
+        ? BatchSession::kSuccess
+        : BatchSession::kRefused;
 }
 
 } // namespace zel

@@ -16,9 +16,9 @@ void AbbreviationUpgrade::run(const QSqlDatabase &db, const QString &programFold
     QList<Company> companies;
     bool firstHasAbbreviation = false;
     {
-        QSqlQuery rows = Database::exec(
-            db, QStringLiteral("SELECT EM_Codigo, EM_Nome, EM_Cod_Convenio, EM_Sigla "
-                               "FROM ZEL_Empresa ORDER BY rowid"));
+        QSqlQuery rows = Database::exec(db,
+                                        QStringLiteral("SELECT EM_Codigo, EM_Nome, EM_Cod_Convenio, EM_Sigla "
+                                                       "FROM ZEL_Empresa ORDER BY rowid"));
         while (rows.next()) {
             if (companies.isEmpty())
                 firstHasAbbreviation = !rows.value(3).toString().isEmpty();
@@ -30,8 +30,7 @@ void AbbreviationUpgrade::run(const QSqlDatabase &db, const QString &programFold
 
     const QString remittanceFolder = files::resolve(programFolder + QStringLiteral("/Remessas"));
     Transaction transaction(db);
-    QSqlQuery update = Database::prepare(
-        db, QStringLiteral("UPDATE ZEL_Empresa SET EM_Sigla = ? WHERE EM_Codigo = ?"));
+    QSqlQuery update = Database::prepare(db, QStringLiteral("UPDATE ZEL_Empresa SET EM_Sigla = ? WHERE EM_Codigo = ?"));
     for (const Company &company : companies) {
         saveAbbreviation(update, company);
         const QString folder = remittanceFolder + u'/' + InterchangeFiles::companyFolderName(company.agreement);
@@ -66,8 +65,7 @@ bool AbbreviationUpgrade::saveAbbreviation(QSqlQuery &update, const Company &com
 void AbbreviationUpgrade::copyRemittances(const QString &remittanceFolder, const QString &companyFolder)
 {
     const QDir source(remittanceFolder);
-    const QStringList names = source.entryList(QDir::Files | QDir::Hidden,
-                                               QDir::Name | QDir::IgnoreCase);
+    const QStringList names = source.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (auto name = names.crbegin(); name != names.crend(); ++name) {
         if (name->startsWith(QLatin1String("DA"), Qt::CaseInsensitive))
             files::copyReplacing(source.filePath(*name), companyFolder + u'/' + *name);

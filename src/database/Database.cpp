@@ -69,16 +69,14 @@ void Database::run(QSqlQuery &query, std::initializer_list<QVariant> values)
         throw SqlError(query.lastError());
 }
 
-QSqlQuery Database::exec(const QSqlDatabase &db, const QString &sql,
-                         std::initializer_list<QVariant> values)
+QSqlQuery Database::exec(const QSqlDatabase &db, const QString &sql, std::initializer_list<QVariant> values)
 {
     QSqlQuery query = prepare(db, sql);
     run(query, values);
     return query;
 }
 
-QVariant Database::scalar(const QSqlDatabase &db, const QString &sql,
-                          std::initializer_list<QVariant> values)
+QVariant Database::scalar(const QSqlDatabase &db, const QString &sql, std::initializer_list<QVariant> values)
 {
     QSqlQuery query = exec(db, sql, values);
     return query.next() ? query.value(0) : QVariant();

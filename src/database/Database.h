@@ -26,11 +26,9 @@ public:
     // Binds `values` positionally and runs the prepared `query`; throws SqlError.
     static void run(QSqlQuery &query, std::initializer_list<QVariant> values = {});
     // Prepares, binds and runs in one go; returns the query positioned before its first row.
-    static QSqlQuery exec(const QSqlDatabase &db, const QString &sql,
-                          std::initializer_list<QVariant> values = {});
+    static QSqlQuery exec(const QSqlDatabase &db, const QString &sql, std::initializer_list<QVariant> values = {});
     // First column of the first row, or an invalid QVariant.
-    static QVariant scalar(const QSqlDatabase &db, const QString &sql,
-                           std::initializer_list<QVariant> values = {});
+    static QVariant scalar(const QSqlDatabase &db, const QString &sql, std::initializer_list<QVariant> values = {});
 };
 
 } // namespace zel

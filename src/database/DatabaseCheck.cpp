@@ -14,9 +14,9 @@ const QString kConnection = QStringLiteral("zel-check");
 QList<SqlError> reportedProblems(const QSqlDatabase &db, DatabaseCheck::Depth depth)
 {
     QList<SqlError> problems;
-    QSqlQuery rows = Database::exec(db, depth == DatabaseCheck::Depth::Full
-                                            ? QStringLiteral("PRAGMA integrity_check")
-                                            : QStringLiteral("PRAGMA quick_check"));
+    QSqlQuery rows = Database::exec(db,
+                                    depth == DatabaseCheck::Depth::Full ? QStringLiteral("PRAGMA integrity_check")
+                                                                        : QStringLiteral("PRAGMA quick_check"));
     // The engine may report several problems in one row, one per line, under
     // a heading that names the database.
     while (rows.next()) {
@@ -61,8 +61,8 @@ QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
 {
     const QFileInfo info(file);
     if (info.isFile() && !info.isReadable())
-        return {SqlError(QStringLiteral("14"),
-                         QStringLiteral("sem permissão de leitura do arquivo ") + info.fileName())};
+        return {
+            SqlError(QStringLiteral("14"), QStringLiteral("sem permissão de leitura do arquivo ") + info.fileName())};
     QList<SqlError> problems;
     try {
         const ScopedConnection connection(file, kConnection);

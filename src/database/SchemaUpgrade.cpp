@@ -18,8 +18,7 @@ QHash<QString, QString> columnTypes(const QSqlDatabase &db, const QString &table
     QHash<QString, QString> types;
     QSqlQuery columns = Database::exec(db, QStringLiteral("PRAGMA table_info(%1)").arg(table));
     while (columns.next())
-        types.insert(columns.value(1).toString(),
-                     columns.value(2).toString().remove(u' ').toUpper());
+        types.insert(columns.value(1).toString(), columns.value(2).toString().remove(u' ').toUpper());
     return types;
 }
 

@@ -12,7 +12,10 @@ namespace zel {
 class ScopedConnection {
 public:
     ScopedConnection(const QString &file, QString name)
-        : m_name(std::move(name)), m_db(Database::open(file, m_name)) {}
+        : m_name(std::move(name))
+        , m_db(Database::open(file, m_name))
+    {
+    }
     ~ScopedConnection()
     {
         m_db = QSqlDatabase();

@@ -10,11 +10,17 @@ namespace zel {
 class SqlError : public std::runtime_error {
 public:
     explicit SqlError(const QSqlError &error)
-        : std::runtime_error(error.text().toStdString()),
-          m_number(error.nativeErrorCode()), m_description(describe(error)) {}
+        : std::runtime_error(error.text().toStdString())
+        , m_number(error.nativeErrorCode())
+        , m_description(describe(error))
+    {
+    }
     SqlError(QString number, QString description)
-        : std::runtime_error(description.toStdString()),
-          m_number(std::move(number)), m_description(std::move(description)) {}
+        : std::runtime_error(description.toStdString())
+        , m_number(std::move(number))
+        , m_description(std::move(description))
+    {
+    }
 
     const QString &number() const { return m_number; }
     const QString &description() const { return m_description; }
@@ -27,8 +33,7 @@ private:
     static QString describe(const QSqlError &error)
     {
         if (error.nativeErrorCode() == QLatin1String("13"))
-            return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + error.text()
-                   + u')';
+            return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + error.text() + u')';
         return error.text();
     }
 

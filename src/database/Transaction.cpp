@@ -7,7 +7,8 @@
 
 namespace zel {
 
-Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
+Transaction::Transaction(QSqlDatabase db)
+    : m_db(std::move(db))
 {
     if (!m_db.transaction())
         throw SqlError(m_db.lastError());

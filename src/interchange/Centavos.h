@@ -14,7 +14,10 @@ namespace zel {
 class Centavos {
 public:
     constexpr Centavos() = default;
-    constexpr explicit Centavos(qint64 value) : m_value(value) {}
+    constexpr explicit Centavos(qint64 value)
+        : m_value(value)
+    {
+    }
 
     // A stored amount in reais (integer, real or decimal text with "." or ","
     // before the fraction) rounded half away from zero to centavos, the way

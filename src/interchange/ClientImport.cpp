@@ -1,12 +1,12 @@
 #include "interchange/ClientImport.h"
 
 #include "app/AppContext.h"
-#include "base/Files.h"
 #include "app/Suporte.h"
+#include "base/Cp1252.h"
+#include "base/Files.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
-#include "base/Cp1252.h"
 #include "interchange/HandledFiles.h"
 #include "interchange/ImportLine.h"
 #include "interchange/LineReader.h"
@@ -25,13 +25,13 @@ const QString kLogFile = QStringLiteral("Cliente.log");
 const QString kStaging = QStringLiteral("staging");
 
 const QString kClearStaging = QStringLiteral("DELETE FROM staging.ZEL_Clientes");
-const QString kStageClient = QStringLiteral(
-    "INSERT INTO staging.ZEL_Clientes (CL_Nome, CL_Selecionado, CL_Id_Emp, CL_Cta_Corrente)"
-    " VALUES (?, 'NAO', ?, ?)");
+const QString kStageClient =
+    QStringLiteral("INSERT INTO staging.ZEL_Clientes (CL_Nome, CL_Selecionado, CL_Id_Emp, CL_Cta_Corrente)"
+                   " VALUES (?, 'NAO', ?, ?)");
 // Staged rows in file order; an account already registered keeps its client.
-const QString kAddClients = QStringLiteral(
-    "INSERT OR IGNORE INTO main.ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp, CL_Selecionado)"
-    " SELECT CL_Cta_Corrente, CL_Nome, CL_Id_Emp, 'NAO' FROM staging.ZEL_Clientes ORDER BY rowid");
+const QString kAddClients =
+    QStringLiteral("INSERT OR IGNORE INTO main.ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp, CL_Selecionado)"
+                   " SELECT CL_Cta_Corrente, CL_Nome, CL_Id_Emp, 'NAO' FROM staging.ZEL_Clientes ORDER BY rowid");
 
 // The log line of a refused account, in the code page of the import file.
 QByteArray logLine(QByteArrayView accountField)
@@ -59,7 +59,8 @@ FileFailure logFailure(const QSaveFile &log)
 // Attaches the staging database to the main connection for one import.
 class AttachedStaging {
 public:
-    AttachedStaging(const QSqlDatabase &db, const QString &file) : m_db(db)
+    AttachedStaging(const QSqlDatabase &db, const QString &file)
+        : m_db(db)
     {
         Database::exec(m_db, QStringLiteral("ATTACH DATABASE ? AS staging"), {file});
     }
@@ -77,7 +78,10 @@ private:
 
 } // namespace
 
-ClientImport::ClientImport(AppContext &context) : m_context(context) {}
+ClientImport::ClientImport(AppContext &context)
+    : m_context(context)
+{
+}
 
 ActionOutcome ClientImport::run(const QString &folder, const QString &name, const Progress &progress)
 {
@@ -169,8 +173,7 @@ bool ClientImport::import(const QString &path, qint64 lines, QSaveFile &log, con
     return refused;
 }
 
-void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool &refused,
-                         const Progress &progress)
+void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool &refused, const Progress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -47,8 +47,7 @@ QString toField(const QDate &date)
 
 QString fromField(QStringView yyyymmdd)
 {
-    return yyyymmdd.mid(6, 2).toString() + u'/' + yyyymmdd.mid(4, 2).toString() + u'/'
-        + yyyymmdd.left(4).toString();
+    return yyyymmdd.mid(6, 2).toString() + u'/' + yyyymmdd.mid(4, 2).toString() + u'/' + yyyymmdd.left(4).toString();
 }
 
 } // namespace zel::FileDates

@@ -2,9 +2,9 @@
 
 #include "app/AppContext.h"
 #include "base/Files.h"
+#include "base/InterchangeFiles.h"
 #include "database/SqlError.h"
 #include "interchange/GerarRemessaTexts.h"
-#include "base/InterchangeFiles.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceLot.h"
 #include "interchange/RemittanceOutput.h"
@@ -24,22 +24,22 @@ Message folderQuestion(const QString &text)
 
 Message retryQuestion(const StepFailure &failure)
 {
-    return {failure.text() + QStringLiteral("\r\r") + GerarRemessaTexts::kRetryQuestion,
-            kTitleMensagem, MessageIcon::Error, MessageButtons::YesNo, Answer::Yes};
+    return {failure.text() + QStringLiteral("\r\r") + GerarRemessaTexts::kRetryQuestion, kTitleMensagem,
+            MessageIcon::Error, MessageButtons::YesNo, Answer::Yes};
 }
 
 QString lotProblem(qint64 lot, const QString &problem)
 {
     return QStringLiteral("Lote nº: ") + QString::number(lot) + u'\r' + problem
-           + QStringLiteral("\rPor favor, corrija o problema e tente novamente.");
+        + QStringLiteral("\rPor favor, corrija o problema e tente novamente.");
 }
 
 } // namespace
 
 Gerar_Remessa::Gerar_Remessa(AppContext &context, qint64 lot)
-    : m_context(context), m_lot(lot),
-      m_companyFolder(InterchangeFiles::companyFolder(context.programFolder(),
-                                                      context.state.Convenio_Atual))
+    : m_context(context)
+    , m_lot(lot)
+    , m_companyFolder(InterchangeFiles::companyFolder(context.programFolder(), context.state.Convenio_Atual))
 {
 }
 
@@ -53,16 +53,16 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     const QString fileName = InterchangeFiles::remittanceFileName(state.Sigla_Atual, m_lot);
     const QString localPath = files::resolve(m_companyFolder + u'/' + fileName);
     if (files::fileExists(localPath)
-        && !messages.ask({GerarRemessaTexts::kReplaceQuestion, kTitleMensagem,
-                          MessageIcon::Information, MessageButtons::YesNo, Answer::Yes}))
+        && !messages.ask({GerarRemessaTexts::kReplaceQuestion, kTitleMensagem, MessageIcon::Information,
+                          MessageButtons::YesNo, Answer::Yes}))
         return Outcome::Stopped;
 
     const RemittanceLot rows(m_context.database(), state.Empresa_Atual, m_lot);
     if (!lotReady(rows))
         return Outcome::Stopped;
 
-    if (!messages.ask({GerarRemessaTexts::kConfirmQuestion, QStringLiteral("Remessa"),
-                       MessageIcon::None, MessageButtons::YesNo, Answer::Yes})) {
+    if (!messages.ask({GerarRemessaTexts::kConfirmQuestion, QStringLiteral("Remessa"), MessageIcon::None,
+                       MessageButtons::YesNo, Answer::Yes})) {
         messages.show(Message::plain(QStringLiteral("Geração da remessa foi cancelada!")));
         return Outcome::Stopped;
     }
@@ -78,8 +78,8 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
 bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, const QString &localPath)
 {
     const AppState &state = m_context.state;
-    const QString pickupPath = files::resolve(
-        state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot));
+    const QString pickupPath =
+        files::resolve(state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot));
     RemittanceOutput output(localPath, pickupPath);
     try {
         if (!retrying([&] { return writeFiles(output, rows); }))
@@ -99,26 +99,24 @@ bool Gerar_Remessa::foldersReady()
                        QStringLiteral("Processo de geração de remessa não poderá ser feito sem o "
                                       "diretório Remessa. Retorne com o diretório. ")
                            + kCancelled)
-           && folderReady(m_companyFolder,
-                          QStringLiteral("Atenção, diretório remessa ") + m_companyFolder
-                              + QStringLiteral(" foi removido ou renomeado. Quer que crie um novo "
-                                               "ditório vazio?"),
-                          QStringLiteral("Processo de geração de remessa não poderá ser feito sem o "
-                                         "diretório de remessa ")
-                              + m_companyFolder + QStringLiteral(" . Retorne com o diretório. ")
-                              + kCancelled)
-           && folderReady(m_context.state.Caminho_Remessa,
-                          QStringLiteral("Atenção. O diretório de recebimento de Remessa do EDI "
-                                         "definido na tela de Parâmetros foi removido ou renomeado. "
-                                         "Quer que crie um novo ditório vazio?"),
-                          QStringLiteral("Processo de geração de remessa não poderá ser feito sem o "
-                                         "diretório de Recebimento da Remessa pelo EDI. Retorne com o "
-                                         "diretório. ")
-                              + kCancelled);
+        && folderReady(m_companyFolder,
+                       QStringLiteral("Atenção, diretório remessa ") + m_companyFolder
+                           + QStringLiteral(" foi removido ou renomeado. Quer que crie um novo "
+                                            "ditório vazio?"),
+                       QStringLiteral("Processo de geração de remessa não poderá ser feito sem o "
+                                      "diretório de remessa ")
+                           + m_companyFolder + QStringLiteral(" . Retorne com o diretório. ") + kCancelled)
+        && folderReady(m_context.state.Caminho_Remessa,
+                       QStringLiteral("Atenção. O diretório de recebimento de Remessa do EDI "
+                                      "definido na tela de Parâmetros foi removido ou renomeado. "
+                                      "Quer que crie um novo ditório vazio?"),
+                       QStringLiteral("Processo de geração de remessa não poderá ser feito sem o "
+                                      "diretório de Recebimento da Remessa pelo EDI. Retorne com o "
+                                      "diretório. ")
+                           + kCancelled);
 }
 
-bool Gerar_Remessa::folderReady(const QString &folder, const QString &question,
-                                const QString &refusal)
+bool Gerar_Remessa::folderReady(const QString &folder, const QString &question, const QString &refusal)
 {
     if (files::folderExists(folder))
         return true;
@@ -128,8 +126,7 @@ bool Gerar_Remessa::folderReady(const QString &folder, const QString &question,
         return false;
     }
     if (!files::makeFolder(folder)) {
-        messages.show(Message::plain(QStringLiteral("75 - Não foi possível criar o diretório ")
-                                     + folder));
+        messages.show(Message::plain(QStringLiteral("75 - Não foi possível criar o diretório ") + folder));
         return false;
     }
     return true;
@@ -190,8 +187,7 @@ bool Gerar_Remessa::retrying(const Step &step)
     }
 }
 
-std::optional<StepFailure> Gerar_Remessa::writeFiles(RemittanceOutput &output,
-                                                     const RemittanceLot &rows)
+std::optional<StepFailure> Gerar_Remessa::writeFiles(RemittanceOutput &output, const RemittanceLot &rows)
 {
     if (auto failure = output.open())
         return failure;

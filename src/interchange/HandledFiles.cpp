@@ -41,7 +41,10 @@ QString move(const QString &from, const QString &to)
 
 } // namespace
 
-HandledFiles::HandledFiles(const AppContext &context) : m_context(context) {}
+HandledFiles::HandledFiles(const AppContext &context)
+    : m_context(context)
+{
+}
 
 // Start-up makes these folders; one removed while the program runs would make
 // every move fail after the file was reported as handled.
@@ -77,10 +80,11 @@ QString HandledFiles::moveToProcessed(const QString &folder, const QString &name
     const QString reason = move(QDir(folder).filePath(name), QDir(processed).filePath(name));
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("O arquivo ") + name + QStringLiteral(" foi processado, mas não pôde ser movido "
-                                                              "para a pasta Ret_Proc:\r")
-           + reason + QStringLiteral("\rRetire-o da pasta ") + QDir::fromNativeSeparators(folder)
-           + QStringLiteral(" para que não seja processado de novo.");
+    return QStringLiteral("O arquivo ") + name
+        + QStringLiteral(" foi processado, mas não pôde ser movido "
+                         "para a pasta Ret_Proc:\r")
+        + reason + QStringLiteral("\rRetire-o da pasta ") + QDir::fromNativeSeparators(folder)
+        + QStringLiteral(" para que não seja processado de novo.");
 }
 
 } // namespace zel

@@ -10,7 +10,10 @@ namespace zel {
 // beyond the end of a short line are empty.
 class ImportLine {
 public:
-    explicit ImportLine(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit ImportLine(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     // Positions 1-30 in capitals, trailing blanks kept.
     QString name() const;

@@ -10,7 +10,10 @@ namespace zel {
 class LayoutError : public std::runtime_error {
 public:
     explicit LayoutError(QString text)
-        : std::runtime_error(text.toStdString()), m_text(std::move(text)) {}
+        : std::runtime_error(text.toStdString())
+        , m_text(std::move(text))
+    {
+    }
 
     const QString &text() const { return m_text; }
 

@@ -11,7 +11,9 @@ constexpr qsizetype kChunk = 1 << 16;
 } // namespace
 
 LineReader::LineReader(QIODevice &device, qsizetype maxLine)
-    : m_device(device), m_maxLine(maxLine), m_buffer(kChunk)
+    : m_device(device)
+    , m_maxLine(maxLine)
+    , m_buffer(kChunk)
 {
     m_line.reserve(std::size_t(maxLine));
 }

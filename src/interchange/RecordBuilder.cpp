@@ -27,13 +27,15 @@ QString quoted(QStringView value)
 
 QString doesNotFit(const QString &value, int width)
 {
-    return value + (width == 1 ? QStringLiteral(" não cabe em 1 dígito.")
-                               : QStringLiteral(" não cabe em %1 dígitos.").arg(width));
+    return value
+        + (width == 1 ? QStringLiteral(" não cabe em 1 dígito.")
+                      : QStringLiteral(" não cabe em %1 dígitos.").arg(width));
 }
 
 } // namespace
 
-RecordBuilder::RecordBuilder(char code) : m_code(code)
+RecordBuilder::RecordBuilder(char code)
+    : m_code(code)
 {
     m_bytes.reserve(kWidth + 2);
     m_bytes.append(code);
@@ -43,14 +45,12 @@ RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView val
 {
     if (value.size() > width) {
         refuse(field, width,
-               quoted(value) + QStringLiteral(" tem %1 caracteres; o campo comporta %2.")
-                                   .arg(value.size()).arg(width));
+               quoted(value) + QStringLiteral(" tem %1 caracteres; o campo comporta %2.").arg(value.size()).arg(width));
     }
     const auto control = std::find_if(value.begin(), value.end(), isControl);
     if (control != value.end()) {
         refuse(field, width,
-               QStringLiteral("o caractere de código %1 não pode ir num registro.")
-                   .arg(control->unicode()));
+               QStringLiteral("o caractere de código %1 não pode ir num registro.").arg(control->unicode()));
     }
     if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; })) {
         for (const QChar c : value)
@@ -139,7 +139,9 @@ QByteArray RecordBuilder::line()
 {
     if (m_bytes.size() != kWidth) {
         throw LayoutError(QStringLiteral("Registro %1: %2 caracteres em vez de %3.")
-                              .arg(QLatin1Char(m_code)).arg(m_bytes.size()).arg(kWidth));
+                              .arg(QLatin1Char(m_code))
+                              .arg(m_bytes.size())
+                              .arg(kWidth));
     }
     m_bytes.append("\r\n", 2);
     return std::move(m_bytes);
@@ -148,9 +150,8 @@ QByteArray RecordBuilder::line()
 void RecordBuilder::refuse(const char *field, int width, const QString &why) const
 {
     const qsizetype first = m_bytes.size() + 1;
-    const QString positions = width == 1
-        ? QStringLiteral("posição %1").arg(first)
-        : QStringLiteral("posições %1 a %2").arg(first).arg(first + width - 1);
+    const QString positions = width == 1 ? QStringLiteral("posição %1").arg(first)
+                                         : QStringLiteral("posições %1 a %2").arg(first).arg(first + width - 1);
     throw LayoutError(QStringLiteral("Registro %1, campo %2 (%3): %4")
                           .arg(QString(QLatin1Char(m_code)), QString::fromUtf8(field), positions, why));
 }

@@ -12,7 +12,10 @@ namespace zel {
 // inclusive). Positions beyond the end of a short line are empty.
 class RecordLine {
 public:
-    explicit RecordLine(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit RecordLine(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     // The record code: the first character, or 0 for an empty line.
     char code() const { return m_bytes.isEmpty() ? '\0' : m_bytes.front(); }

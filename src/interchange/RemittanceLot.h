@@ -20,8 +20,8 @@ public:
     // What must hold before a lot's file is written.
     struct Summary {
         qint64 debits = 0;
-        bool dueDateMissing = false;  // a due date that names no date, empty included
-        bool valueMissing = false;    // a value that is no amount, empty included
+        bool dueDateMissing = false; // a due date that names no date, empty included
+        bool valueMissing = false;   // a value that is no amount, empty included
     };
 
     RemittanceLot(QSqlDatabase db, qint64 company, qint64 lot);

@@ -33,10 +33,10 @@ QString besideAs(const QString &path, const QString &name)
 } // namespace
 
 RemittanceOutput::RemittanceOutput(QString localPath, QString pickupPath)
-    : m_localPath(std::move(localPath)), m_pickupPath(std::move(pickupPath)),
-      m_stagedPickup(besideAs(m_pickupPath, stagingName(QFileInfo(m_pickupPath).fileName()))),
-      m_previousLocal(besideAs(m_localPath, u'.' + QFileInfo(m_localPath).fileName()
-                                                + QStringLiteral(".anterior")))
+    : m_localPath(std::move(localPath))
+    , m_pickupPath(std::move(pickupPath))
+    , m_stagedPickup(besideAs(m_pickupPath, stagingName(QFileInfo(m_pickupPath).fileName())))
+    , m_previousLocal(besideAs(m_localPath, u'.' + QFileInfo(m_localPath).fileName() + QStringLiteral(".anterior")))
 {
 }
 

@@ -49,8 +49,7 @@ QString identificationNumber(const std::optional<QString> &cpfCnpj)
 
 } // namespace
 
-QByteArray header(const QString &agreement, const QString &companyName, const QDate &generated,
-                  qint64 lot)
+QByteArray header(const QString &agreement, const QString &companyName, const QDate &generated, qint64 lot)
 {
     return RecordBuilder('A')
         .digits("Código de remessa", 1, u"1")

@@ -2,14 +2,18 @@
 
 #include "app/AppContext.h"
 #include "base/Files.h"
-#include "interchange/ClientImport.h"
 #include "base/InterchangeFiles.h"
+#include "interchange/ClientImport.h"
 #include "interchange/HandledFiles.h"
 #include "interchange/ReturnProcessor.h"
 
 namespace zel {
 
-ReturnFileAction::ReturnFileAction(AppContext &context, Mode mode) : m_context(context), m_mode(mode) {}
+ReturnFileAction::ReturnFileAction(AppContext &context, Mode mode)
+    : m_context(context)
+    , m_mode(mode)
+{
+}
 
 bool ReturnFileAction::ensureReturnFolder()
 {

@@ -33,7 +33,10 @@ ReadFailure readFailure(const QString &path, const QString &reason)
 
 } // namespace
 
-ReturnProcessor::ReturnProcessor(AppContext &context) : m_context(context) {}
+ReturnProcessor::ReturnProcessor(AppContext &context)
+    : m_context(context)
+{
+}
 
 ActionOutcome ReturnProcessor::run(const QString &folder, const QString &name, const Progress &progress)
 {
@@ -46,10 +49,9 @@ ActionOutcome ReturnProcessor::run(const QString &folder, const QString &name, c
         if (!scan.readError.isEmpty())
             throw readFailure(path, scan.readError);
         if (scan.firstNonTextLine != 0) {
-            m_context.messages().error(QStringLiteral("O arquivo ") + name
-                                       + QStringLiteral(" não é um arquivo texto: a linha ")
-                                       + QString::number(scan.firstNonTextLine)
-                                       + QStringLiteral(" tem caracteres inválidos.\r") + kCheckFile);
+            m_context.messages().error(
+                QStringLiteral("O arquivo ") + name + QStringLiteral(" não é um arquivo texto: a linha ")
+                + QString::number(scan.firstNonTextLine) + QStringLiteral(" tem caracteres inválidos.\r") + kCheckFile);
             return ActionOutcome::Refused;
         }
         HandledFiles(m_context).keepCopy(folder, name);
@@ -61,8 +63,8 @@ ActionOutcome ReturnProcessor::run(const QString &folder, const QString &name, c
         m_context.messages().error(failure.text);
         return ActionOutcome::Failed;
     }
-    m_context.messages().show({QStringLiteral("Fim do processamento do arquivo: ") + name, kTitleMensagem,
-                               MessageIcon::Information});
+    m_context.messages().show(
+        {QStringLiteral("Fim do processamento do arquivo: ") + name, kTitleMensagem, MessageIcon::Information});
     const QString stayed = HandledFiles(m_context).moveToProcessed(folder, name);
     if (!stayed.isEmpty())
         m_context.messages().error(stayed);

@@ -9,17 +9,17 @@ namespace zel {
 
 namespace {
 
-const QString kDebitResult = QStringLiteral(
-    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
-    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?");
-const QString kClientOption = QStringLiteral(
-    "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)");
+const QString kDebitResult =
+    QStringLiteral("UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
+                   " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?");
+const QString kClientOption =
+    QStringLiteral("UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)");
 // One open debit of the account; the oldest, so that repeated occurrences
 // mark the debits in a fixed order.
-const QString kClientOccurrence = QStringLiteral(
-    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30' WHERE RM_Id = ("
-    " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?)"
-    " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)");
+const QString kClientOccurrence =
+    QStringLiteral("UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30' WHERE RM_Id = ("
+                   " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?)"
+                   " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)");
 
 // A seven-digit account (1.234.566) may also be stored as typed with a
 // leading zero (01.234.566); the remittance sent both with the same digits,
@@ -32,21 +32,30 @@ QString withLeadingZero(const QString &account)
 } // namespace
 
 ReturnWriter::ReturnWriter(const QSqlDatabase &db, QString fileName)
-    : m_fileName(std::move(fileName)),
-      m_debit(Database::prepare(db, kDebitResult)),
-      m_option(Database::prepare(db, kClientOption)),
-      m_occurrence(Database::prepare(db, kClientOccurrence))
+    : m_fileName(std::move(fileName))
+    , m_debit(Database::prepare(db, kDebitResult))
+    , m_option(Database::prepare(db, kClientOption))
+    , m_occurrence(Database::prepare(db, kClientOccurrence))
 {
 }
 
 void ReturnWriter::apply(const RecordLine &line)
 {
     switch (line.code()) {
-    case 'A': header(line); break;
-    case 'F': debitResult(line); break;
-    case 'B': clientOption(line); break;
-    case 'C': clientOccurrence(line); break;
-    default: break;
+    case 'A':
+        header(line);
+        break;
+    case 'F':
+        debitResult(line);
+        break;
+    case 'B':
+        clientOption(line);
+        break;
+    case 'C':
+        clientOccurrence(line);
+        break;
+    default:
+        break;
     }
 }
 
@@ -65,8 +74,7 @@ void ReturnWriter::debitResult(const RecordLine &line)
     if (!id)
         return;
     const QString date = line.date(records::debit::date.start);
-    Database::run(m_debit, {line.text(records::debit::returnCode), date, date,
-                            m_sequenceNumber, m_fileName, *id});
+    Database::run(m_debit, {line.text(records::debit::returnCode), date, date, m_sequenceNumber, m_fileName, *id});
 }
 
 // An option needs a real date and a digit for its type; anything else is skipped.

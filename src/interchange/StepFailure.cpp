@@ -25,8 +25,7 @@ StepFailure diskFull(const QString &path)
 StepFailure accessError(const QString &path, const QString &detail)
 {
     return {QStringLiteral("75"),
-            QStringLiteral("Erro de acesso ao caminho/arquivo: ") + path + QStringLiteral(" (")
-                + detail + u')'};
+            QStringLiteral("Erro de acesso ao caminho/arquivo: ") + path + QStringLiteral(" (") + detail + u')'};
 }
 
 } // namespace

@@ -13,7 +13,7 @@ struct TextFileScan {
     // reads as UTF-8 (a file saved in UTF-8 by mistake); 0 otherwise. Accented
     // Windows-1252 text almost never forms valid UTF-8 sequences.
     qint64 utf8Line = 0;
-    QString readError;           // empty when the file was read to its end
+    QString readError; // empty when the file was read to its end
 
     static TextFileScan of(const QString &path);
 };

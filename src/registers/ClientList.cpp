@@ -5,8 +5,8 @@
 
 namespace zel {
 
-const QString ClientList::kDependency = QStringLiteral(
-    "Não é possivel a exclusão do cliente.\r\nHá registro de movimentação para esta Conta Corrente.");
+const QString ClientList::kDependency =
+    QStringLiteral("Não é possivel a exclusão do cliente.\r\nHá registro de movimentação para esta Conta Corrente.");
 const QString ClientList::kNothingToConsult = QStringLiteral("Não há registro a ser consultado...");
 const QString ClientList::kInvalidAccount = QStringLiteral("A conta informada é inválida...");
 

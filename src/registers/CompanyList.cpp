@@ -55,7 +55,8 @@ bool CompanyList::choose(int row)
     state.Convenio_Atual = rows.value(row, Convenio).toString();
     state.Empresa_Atual = int16_t(rows.value(row, Codigo).toInt());
     state.Sigla_Atual = rows.value(row, Sigla).toString();
-    state.Empresa_Status = rows.value(row, Codigo).toString() + QStringLiteral(" - ") + rows.value(row, Nome).toString();
+    state.Empresa_Status =
+        rows.value(row, Codigo).toString() + QStringLiteral(" - ") + rows.value(row, Nome).toString();
     return true;
 }
 

@@ -26,8 +26,10 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
 } // namespace
 
 PagedQueryModel::PagedQueryModel(QSqlDatabase db, ListDefinition definition, QObject *parent)
-    : QAbstractTableModel(parent), m_db(std::move(db)), m_definition(std::move(definition)),
-      m_order(m_definition.defaultOrder)
+    : QAbstractTableModel(parent)
+    , m_db(std::move(db))
+    , m_definition(std::move(definition))
+    , m_order(m_definition.defaultOrder)
 {
 }
 
@@ -125,8 +127,8 @@ int PagedQueryModel::positionOf(const Anchor &anchor) const
     if (anchor.order.isNull())
         return int(count(order + QStringLiteral(" IS NULL AND ") + keyField + QStringLiteral(" < ?"), {anchor.key}));
     const qint64 nulls = count(order + QStringLiteral(" IS NULL"), {});
-    const qint64 ties = count(order + QStringLiteral(" = ? AND ") + keyField + QStringLiteral(" < ?"),
-                              {anchor.order, anchor.key});
+    const qint64 ties =
+        count(order + QStringLiteral(" = ? AND ") + keyField + QStringLiteral(" < ?"), {anchor.order, anchor.key});
     return int(nulls + countBelow(order, anchor.order, m_count - nulls) + ties);
 }
 
@@ -140,8 +142,7 @@ qint64 PagedQueryModel::countBelow(const QString &field, const QVariant &value, 
 
 qint64 PagedQueryModel::count(const QString &extra, const QVariantList &values) const
 {
-    QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition(extra),
-                          values);
+    QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition(extra), values);
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
@@ -177,8 +178,8 @@ QList<QVariantList> PagedQueryModel::select(const QString &extra, const QVariant
     for (const ListColumn &column : m_definition.columns)
         fields << column.field;
     fields << m_definition.keyField;
-    QString sql = QStringLiteral("SELECT %1 FROM %2%3").arg(fields.join(QStringLiteral(", ")), m_definition.from,
-                                                            condition(extra));
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3")
+                      .arg(fields.join(QStringLiteral(", ")), m_definition.from, condition(extra));
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order;
     sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset);

@@ -55,8 +55,8 @@ private:
     qint64 countBelow(const QString &field, const QVariant &value, qint64 rows) const;
     int positionOf(const Anchor &anchor) const;
     int place(const Anchor &anchor) const;
-    QList<QVariantList> select(const QString &extra, const QVariantList &values, const QString &order,
-                               qint64 limit, qint64 offset = 0) const;
+    QList<QVariantList> select(const QString &extra, const QVariantList &values, const QString &order, qint64 limit,
+                               qint64 offset = 0) const;
     QList<QVariantList> following(const Anchor &anchor, bool inclusive, int limit) const;
     QList<QVariantList> preceding(const Anchor &anchor, int limit) const;
     const QVariantList *rowAt(int row) const;

@@ -26,7 +26,10 @@ QVariant defaultValue(const QVariant &literal)
 } // namespace
 
 RecordEditor::RecordEditor(QSqlDatabase db, QString table, QString keyField, QStringList fields)
-    : m_db(std::move(db)), m_table(std::move(table)), m_keyField(std::move(keyField)), m_fields(std::move(fields))
+    : m_db(std::move(db))
+    , m_table(std::move(table))
+    , m_keyField(std::move(keyField))
+    , m_fields(std::move(fields))
 {
 }
 
@@ -77,7 +80,8 @@ void RecordEditor::write(const QVariantMap &typed)
     if (!isNew())
         query.bindValue(position, m_key);
     Database::run(query);
-    const QVariant key = typed.contains(m_keyField) ? typed.value(m_keyField) : (isNew() ? query.lastInsertId() : m_key);
+    const QVariant key =
+        typed.contains(m_keyField) ? typed.value(m_keyField) : (isNew() ? query.lastInsertId() : m_key);
     query.finish();
     transaction.commit();
     load(key);
@@ -86,7 +90,8 @@ void RecordEditor::write(const QVariantMap &typed)
 QVariantMap RecordEditor::columnDefaults() const
 {
     QVariantMap defaults;
-    QSqlQuery query = Database::exec(m_db, QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(?)"), {m_table});
+    QSqlQuery query =
+        Database::exec(m_db, QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(?)"), {m_table});
     while (query.next()) {
         const QString name = query.value(0).toString();
         if (m_fields.contains(name))

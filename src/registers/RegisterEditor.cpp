@@ -8,7 +8,8 @@ const QString RegisterEditor::kCorrect = QStringLiteral("\r\nDeseja Corrigir ? "
 
 RegisterEditor::RegisterEditor(AppContext &context, const QString &table, const QString &keyField,
                                const QStringList &fields)
-    : m_context(context), m_record(context.database(), table, keyField, fields)
+    : m_context(context)
+    , m_record(context.database(), table, keyField, fields)
 {
 }
 

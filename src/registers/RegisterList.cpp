@@ -9,7 +9,9 @@ const QString RegisterList::kNothingToDelete = QStringLiteral("Não há registro
 const QString RegisterList::kConfirmDelete = QStringLiteral("Confirma a exclusão do registro marcado?");
 
 RegisterList::RegisterList(AppContext &context, ListDefinition definition, QString editScreen)
-    : m_context(context), m_model(context.database(), std::move(definition)), m_editScreen(std::move(editScreen))
+    : m_context(context)
+    , m_model(context.database(), std::move(definition))
+    , m_editScreen(std::move(editScreen))
 {
 }
 
@@ -94,8 +96,8 @@ bool RegisterList::remove(int row)
             messages.error(*refusal);
             return false;
         }
-        if (!messages.ask(Message{kConfirmDelete, kTitleMensagem, MessageIcon::Question, MessageButtons::YesNo,
-                                  Answer::No}))
+        if (!messages.ask(
+                Message{kConfirmDelete, kTitleMensagem, MessageIcon::Question, MessageButtons::YesNo, Answer::No}))
             return false;
         deleteRow(key);
         m_model.reload();

@@ -20,11 +20,13 @@ namespace {
 
 using Step = Compaction::Step;
 
-const QList<std::pair<Step, const char *>> kSteps{
-    {Step::ClearLeftovers, "clear leftovers"}, {Step::Check, "check"},
-    {Step::CopySpare, "copy spare"},           {Step::Compact, "compact"},
-    {Step::Flush, "flush"},                    {Step::Replace, "replace"},
-    {Step::RemoveSpare, "remove spare"}};
+const QList<std::pair<Step, const char *>> kSteps{{Step::ClearLeftovers, "clear leftovers"},
+                                                  {Step::Check, "check"},
+                                                  {Step::CopySpare, "copy spare"},
+                                                  {Step::Compact, "compact"},
+                                                  {Step::Flush, "flush"},
+                                                  {Step::Replace, "replace"},
+                                                  {Step::RemoveSpare, "remove spare"}};
 
 // A database with rows to keep and free pages to compact away.
 QStringList fill(const TestProgramFolder &folder)
@@ -130,8 +132,7 @@ void CompactionTest::killAtEveryStep()
     TestProgramFolder folder;
     const QStringList rows = fill(folder);
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--hang-at", QString::number(int(failing)), folder.path()});
+    child.start(QCoreApplication::applicationFilePath(), {"--hang-at", QString::number(int(failing)), folder.path()});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForReadyRead(30000));
     QCOMPARE(child.readAll(), QByteArray("ready\n"));

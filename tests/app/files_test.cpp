@@ -78,7 +78,6 @@ void FilesTest::copyReplacesWholeFile()
     QCOMPARE(QFileInfo(to).size(), qint64(3 << 20));
 }
 
-
 // A file-size limit stops a write part way, as a full disk does: the copy or
 // write reports why, the old file stays whole and no temporary is left.
 void FilesTest::writeStoppedShortGivesTheReason_data()

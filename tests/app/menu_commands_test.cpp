@@ -17,9 +17,9 @@ using test::TestProgramFolder;
 
 namespace {
 
-const QString kCompanies = QStringLiteral(
-    "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES "
-    "(1, '', 'SEM CONVENIO', 'SC'), (2, '123', 'COM CONVENIO', 'CC');");
+const QString kCompanies =
+    QStringLiteral("INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES "
+                   "(1, '', 'SEM CONVENIO', 'SC'), (2, '123', 'COM CONVENIO', 'CC');");
 const QString kGoodCompanyOnly = QStringLiteral(
     "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (2, '123', 'COM CONVENIO', 'CC');");
 const QString kClient =
@@ -85,8 +85,8 @@ void MenuCommandsTest::nodesInOrder()
         QCOMPARE(nodes[index].position, index + 1);
         texts << nodes[index].text;
     }
-    QCOMPARE(texts.mid(3, 4), QStringList({"Lote de Dados", "Criar Novo Lote", "Consultar lote Existente",
-                                           "Excluir um Lote"}));
+    QCOMPARE(texts.mid(3, 4),
+             QStringList({"Lote de Dados", "Criar Novo Lote", "Consultar lote Existente", "Excluir um Lote"}));
     QCOMPARE(nodes[11].parent, QStringLiteral("D3"));
     QCOMPARE(nodes[20].text, QStringLiteral("EDI Velantis"));
 }
@@ -99,43 +99,57 @@ void MenuCommandsTest::commands_data()
     QTest::addColumn<QString>("request"); // screen|mode|title|captions..., empty when nothing opens
     QTest::addColumn<QString>("message"); // error box, empty when none
 
-    const QString processCaptions =
-        QStringLiteral("|cmdAcao=&Processar\r\n< F10 >|cmdSair=Sai&r\r\n< Esc >");
+    const QString processCaptions = QStringLiteral("|cmdAcao=&Processar\r\n< F10 >|cmdSair=Sai&r\r\n< Esc >");
     const QString importCaptions = QStringLiteral("|cmdAcao=&Importar\r\n< F10 >|cmdSair=Sai&r\r\n< Esc >");
     const QString everything = kCompanies + kClient + kDebitOfAnotherCompany;
 
     for (int group : {2, 4, 8, 11, 14, 0, 24})
-        QTest::newRow(qPrintable(QStringLiteral("group %1").arg(group))) << everything << 2 << group << "" << "";
+        QTest::newRow(qPrintable(QStringLiteral("group %1").arg(group))) << everything << 2 << group << ""
+                                                                         << "";
 
-    QTest::newRow("Empresa") << "" << 0 << 1 << "Lista_Empresas||" << "";
-    QTest::newRow("Clientes") << kGoodCompanyOnly << 2 << 3 << "Lista_Clientes||" << "";
+    QTest::newRow("Empresa") << "" << 0 << 1 << "Lista_Empresas||"
+                             << "";
+    QTest::newRow("Clientes") << kGoodCompanyOnly << 2 << 3 << "Lista_Clientes||"
+                              << "";
     QTest::newRow("Clientes tests the first company, not the one in use")
         << kCompanies << 2 << 3 << "" << MenuCommands::kInvalidAgreement;
     QTest::newRow("Clientes without companies") << "" << 0 << 3 << "" << MenuCommands::kCompanyNotFound;
-    QTest::newRow("Criar Novo Lote") << everything << 2 << 5 << "Tipo_Selecao||" << "";
+    QTest::newRow("Criar Novo Lote") << everything << 2 << 5 << "Tipo_Selecao||"
+                                     << "";
     QTest::newRow("Criar Novo Lote, company without agreement")
         << everything << 1 << 5 << "" << MenuCommands::kInvalidAgreement;
     QTest::newRow("Criar Novo Lote, company deleted") << everything << 9 << 5 << "" << MenuCommands::kCompanyNotFound;
     QTest::newRow("Criar Novo Lote, no clients") << kCompanies << 2 << 5 << "" << MenuCommands::kNoClients;
-    QTest::newRow("Consultar lote") << "" << 0 << 6 << "Lista_Reg_Lote|1|" << "";
-    QTest::newRow("Excluir lote") << "" << 0 << 7 << "Lista_Reg_Lote|2|" << "";
-    QTest::newRow("Gerar Remessa") << kDebitOfAnotherCompany << 2 << 9 << "Lista_Reg_Lote|4|" << "";
+    QTest::newRow("Consultar lote") << "" << 0 << 6 << "Lista_Reg_Lote|1|"
+                                    << "";
+    QTest::newRow("Excluir lote") << "" << 0 << 7 << "Lista_Reg_Lote|2|"
+                                  << "";
+    QTest::newRow("Gerar Remessa") << kDebitOfAnotherCompany << 2 << 9 << "Lista_Reg_Lote|4|"
+                                   << "";
     QTest::newRow("Gerar Remessa, no debits") << kCompanies << 2 << 9 << "" << MenuCommands::kNoLotToSend;
-    QTest::newRow("Processar Retorno")
-        << kDebitOfAnotherCompany << 2 << 10 << "Processar_Retorno|1|PROCESSAR RETORNO" + processCaptions << "";
+    QTest::newRow("Processar Retorno") << kDebitOfAnotherCompany << 2 << 10
+                                       << "Processar_Retorno|1|PROCESSAR RETORNO" + processCaptions << "";
     QTest::newRow("Processar Retorno, no debits") << "" << 2 << 10 << "" << MenuCommands::kNoLotForReturn;
-    QTest::newRow("Remessa") << "" << 0 << 12 << "Editar_Remessa_Retorno|1|CONSULTAR REMESSA" << "";
-    QTest::newRow("Retorno") << "" << 0 << 13 << "Editar_Remessa_Retorno|2|CONSULTAR RETORNO" << "";
-    QTest::newRow("Borderô") << "" << 0 << 15 << "Editar_Remessa_Retorno|3|BORDERÔ" << "";
-    QTest::newRow("Crítica") << "" << 0 << 16 << "Editar_Remessa_Retorno|4|CRÍTICA DO RETORNO" << "";
-    QTest::newRow("Clientes Cadastrados") << "" << 0 << 17 << "DataReport10||" << "";
-    QTest::newRow("Totais por Cliente") << "" << 0 << 18 << "DataReport11||" << "";
-    QTest::newRow("Reimpressão")
-        << "" << 0 << 19 << "Editar_Remessa_Retorno|5|REIMPRESSÃO DA CRÍTICA DO RETORNO" << "";
-    QTest::newRow("Importar Clientes")
-        << "" << 0 << 20 << "Processar_Retorno|2|IMPORTAR CLIENTES" + importCaptions << "";
-    QTest::newRow("Parâmetros") << "" << 0 << 22 << "Parametros||" << "";
-    QTest::newRow("Sair") << "" << 0 << 23 << "Tela_Final||" << "";
+    QTest::newRow("Remessa") << "" << 0 << 12 << "Editar_Remessa_Retorno|1|CONSULTAR REMESSA"
+                             << "";
+    QTest::newRow("Retorno") << "" << 0 << 13 << "Editar_Remessa_Retorno|2|CONSULTAR RETORNO"
+                             << "";
+    QTest::newRow("Borderô") << "" << 0 << 15 << "Editar_Remessa_Retorno|3|BORDERÔ"
+                             << "";
+    QTest::newRow("Crítica") << "" << 0 << 16 << "Editar_Remessa_Retorno|4|CRÍTICA DO RETORNO"
+                             << "";
+    QTest::newRow("Clientes Cadastrados") << "" << 0 << 17 << "DataReport10||"
+                                          << "";
+    QTest::newRow("Totais por Cliente") << "" << 0 << 18 << "DataReport11||"
+                                        << "";
+    QTest::newRow("Reimpressão") << "" << 0 << 19 << "Editar_Remessa_Retorno|5|REIMPRESSÃO DA CRÍTICA DO RETORNO"
+                                 << "";
+    QTest::newRow("Importar Clientes") << "" << 0 << 20 << "Processar_Retorno|2|IMPORTAR CLIENTES" + importCaptions
+                                       << "";
+    QTest::newRow("Parâmetros") << "" << 0 << 22 << "Parametros||"
+                                << "";
+    QTest::newRow("Sair") << "" << 0 << 23 << "Tela_Final||"
+                          << "";
 }
 
 void MenuCommandsTest::commands()
@@ -201,7 +215,8 @@ void MenuCommandsTest::transferProgram()
     commands.run(21);
 
     QCOMPARE(m_started, started ? QStringList{setting} : QStringList());
-    QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message.contains(u"%1") ? message.arg(setting) : message});
+    QCOMPARE(m_messages.texts(),
+             message.isEmpty() ? QStringList() : QStringList{message.contains(u"%1") ? message.arg(setting) : message});
     if (!message.isEmpty()) {
         const Message &shown = m_messages.shown().first();
         QCOMPARE(shown.title, plain ? QStringLiteral("ZEL") : QStringLiteral("Mensagem"));

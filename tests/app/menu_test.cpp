@@ -24,7 +24,9 @@ namespace {
 // questions (compaction, first run) scripted to be answered No.
 struct StartingMenu {
     StartingMenu(ScriptedMessages &messages, ScreenOpener &screens, const Clock &clock)
-        : context(messages, screens, clock, folder.path()), startup(context), menu(context, &startup)
+        : context(messages, screens, clock, folder.path())
+        , startup(context)
+        , menu(context, &startup)
     {
         startup.setShortDateText([](const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); });
         messages.setNextAnswer(Answer::No); // no compaction
@@ -106,12 +108,30 @@ void MenuTest::treeAndStatusBar()
     QStringList texts;
     for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
         texts << ((*it)->parent() ? QStringLiteral("-") : QString()) + (*it)->text(0);
-    QCOMPARE(texts, QStringList({"Empresa", "Cadastrar", "-Clientes", "Lote de Dados", "-Criar Novo Lote",
-                                 "-Consultar lote Existente", "-Excluir um Lote", "Arquivos", "-Gerar Remessa",
-                                 "-Processar Retorno", "-Consultar Arquivo", "-Remessa", "-Retorno", "Relatório",
-                                 "-Borderô de Remessa", "-Crítica de Retorno", "-Clientes Cadastrados",
-                                 "-Totais de Remessas por Cliente", "-Reimpressão da Crítica de Retorno",
-                                 "Importar Clientes", "EDI Velantis", "Parâmetros", "Sair"}));
+    QCOMPARE(texts,
+             QStringList({"Empresa",
+                          "Cadastrar",
+                          "-Clientes",
+                          "Lote de Dados",
+                          "-Criar Novo Lote",
+                          "-Consultar lote Existente",
+                          "-Excluir um Lote",
+                          "Arquivos",
+                          "-Gerar Remessa",
+                          "-Processar Retorno",
+                          "-Consultar Arquivo",
+                          "-Remessa",
+                          "-Retorno",
+                          "Relatório",
+                          "-Borderô de Remessa",
+                          "-Crítica de Retorno",
+                          "-Clientes Cadastrados",
+                          "-Totais de Remessas por Cliente",
+                          "-Reimpressão da Crítica de Retorno",
+                          "Importar Clientes",
+                          "EDI Velantis",
+                          "Parâmetros",
+                          "Sair"}));
     QCOMPARE(node("Remessa")->parent()->text(0), QStringLiteral("Consultar Arquivo"));
     QVERIFY(m_tree->selectedItems().isEmpty());
     QCOMPARE(m_menu->windowTitle(), QStringLiteral("DÉBITO AUTOMÁTICO"));
@@ -126,14 +146,20 @@ void MenuTest::keys_data()
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("selectedAfter");
 
-    QTest::newRow("letter") << "Parâmetros" << int(Qt::Key_X) << "Parametros|" << "Parâmetros";
+    QTest::newRow("letter") << "Parâmetros" << int(Qt::Key_X) << "Parametros|"
+                            << "Parâmetros";
     QTest::newRow("digit") << "Consultar lote Existente" << int(Qt::Key_7) << "Lista_Reg_Lote|1"
                            << "Consultar lote Existente";
-    QTest::newRow("Enter") << "Excluir um Lote" << int(Qt::Key_Return) << "Lista_Reg_Lote|2" << "Excluir um Lote";
-    QTest::newRow("Esc") << "Empresa" << int(Qt::Key_Escape) << "Lista_Empresas|" << "Empresa";
-    QTest::newRow("arrow only moves") << "Empresa" << int(Qt::Key_Down) << "" << "Cadastrar";
-    QTest::newRow("group node") << "Relatório" << int(Qt::Key_A) << "" << "Relatório";
-    QTest::newRow("nothing selected") << "" << int(Qt::Key_X) << "" << "";
+    QTest::newRow("Enter") << "Excluir um Lote" << int(Qt::Key_Return) << "Lista_Reg_Lote|2"
+                           << "Excluir um Lote";
+    QTest::newRow("Esc") << "Empresa" << int(Qt::Key_Escape) << "Lista_Empresas|"
+                         << "Empresa";
+    QTest::newRow("arrow only moves") << "Empresa" << int(Qt::Key_Down) << ""
+                                      << "Cadastrar";
+    QTest::newRow("group node") << "Relatório" << int(Qt::Key_A) << ""
+                                << "Relatório";
+    QTest::newRow("nothing selected") << "" << int(Qt::Key_X) << ""
+                                      << "";
 }
 
 void MenuTest::keys()

@@ -96,7 +96,8 @@ void ParametrosTest::save_data()
                                            << folderRefusal.arg("%1", "Retorno") << QList<int>() << 1;
     QTest::newRow("transfer program is an empty folder")
         << QStringList{"Remessas", "Retornos", "vazia/", "Reimpressao"}
-        << "Arquivo ou Caminho %1 do parâmetro EDI não existe ou informação inválida. Favor corrigir." << QList<int>() << 2;
+        << "Arquivo ou Caminho %1 do parâmetro EDI não existe ou informação inválida. Favor corrigir." << QList<int>()
+        << 2;
     QTest::newRow("transfer program missing") << QStringList{"Remessas", "Retornos", "edi/Nada.exe", "Reimpressao"}
                                               << "Arquivo ou Caminho %1 do parâmetro EDI não existe ou informação "
                                                  "inválida. Favor corrigir."
@@ -116,9 +117,7 @@ void ParametrosTest::save()
     QFETCH(int, refused);
     QStringList typed;
     for (const QString &field : fields)
-        typed << (field.trimmed().isEmpty() ? field
-                  : field.startsWith(u' ') ? u' ' + path(field.mid(1))
-                                           : path(field));
+        typed << (field.trimmed().isEmpty() ? field : field.startsWith(u' ') ? u' ' + path(field.mid(1)) : path(field));
     const QStringList before = storedRows();
 
     const Parametros::SaveResult result = Parametros(*m_context).save(typed);
@@ -168,8 +167,10 @@ void ParametrosTest::exitTestsThePathsInUse()
     m_context->state.Caminho_Reimpressao = paths[3];
 
     QVERIFY(!parametros.exit());
-    QCOMPARE(m_messages.texts(), QStringList{"Diretório " + paths[3] + " do parâmetro Reimpressão não existe ou "
-                                                                       "informação inválida. Favor corrigir."});
+    QCOMPARE(m_messages.texts(),
+             QStringList{"Diretório " + paths[3]
+                         + " do parâmetro Reimpressão não existe ou "
+                           "informação inválida. Favor corrigir."});
     QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
 
     m_context->state.Caminho_Reimpressao = validPaths()[3];

@@ -44,17 +44,46 @@ void SelecionarCaminhoTest::activation_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("fileList");
 
-    QTest::newRow("remittance folder") << "2" << "/srv/edi/envio" << "/srv/edi/envio" << "/srv/edi/envio" << false;
-    QTest::newRow("return folder") << "3" << "/srv/edi/retorno" << "/srv/edi/retorno" << "/srv/edi/retorno" << false;
-    QTest::newRow("reprint folder") << "5" << "/srv/reimp" << "/srv/reimp" << "/srv/reimp" << false;
-    QTest::newRow("reprint folder shorter than two characters") << "5" << "x" << "/" << "/" << false;
-    QTest::newRow("empty remittance folder") << "2" << "" << "/" << "/" << false;
-    QTest::newRow("transfer program: its folder") << "4" << "/opt/edi/edi.sh" << "/opt/edi" << "/opt/edi/edi.sh"
-                                                  << true;
-    QTest::newRow("transfer program in the root") << "4" << "/edi.sh" << "/" << "/edi.sh" << true;
-    QTest::newRow("transfer program without a folder") << "4" << "edi.sh" << "" << "edi.sh" << true;
-    QTest::newRow("transfer program shorter than two characters") << "4" << "" << "/" << "/" << true;
-    QTest::newRow("other mode leaves everything") << "7" << "/srv" << "" << "before" << false;
+    QTest::newRow("remittance folder") << "2"
+                                       << "/srv/edi/envio"
+                                       << "/srv/edi/envio"
+                                       << "/srv/edi/envio" << false;
+    QTest::newRow("return folder") << "3"
+                                   << "/srv/edi/retorno"
+                                   << "/srv/edi/retorno"
+                                   << "/srv/edi/retorno" << false;
+    QTest::newRow("reprint folder") << "5"
+                                    << "/srv/reimp"
+                                    << "/srv/reimp"
+                                    << "/srv/reimp" << false;
+    QTest::newRow("reprint folder shorter than two characters") << "5"
+                                                                << "x"
+                                                                << "/"
+                                                                << "/" << false;
+    QTest::newRow("empty remittance folder") << "2"
+                                             << ""
+                                             << "/"
+                                             << "/" << false;
+    QTest::newRow("transfer program: its folder") << "4"
+                                                  << "/opt/edi/edi.sh"
+                                                  << "/opt/edi"
+                                                  << "/opt/edi/edi.sh" << true;
+    QTest::newRow("transfer program in the root") << "4"
+                                                  << "/edi.sh"
+                                                  << "/"
+                                                  << "/edi.sh" << true;
+    QTest::newRow("transfer program without a folder") << "4"
+                                                       << "edi.sh"
+                                                       << ""
+                                                       << "edi.sh" << true;
+    QTest::newRow("transfer program shorter than two characters") << "4"
+                                                                  << ""
+                                                                  << "/"
+                                                                  << "/" << true;
+    QTest::newRow("other mode leaves everything") << "7"
+                                                  << "/srv"
+                                                  << ""
+                                                  << "before" << false;
 }
 
 void SelecionarCaminhoTest::activation()
@@ -66,10 +95,10 @@ void SelecionarCaminhoTest::activation()
     QFETCH(bool, fileList);
     AppState &state = m_context.state;
     state.Caminho_Remessa = state.Caminho_Retorno = state.Caminho_EDI = state.Caminho_Reimpressao = QStringLiteral("-");
-    (mode == u"2"   ? state.Caminho_Remessa
-     : mode == u"3" ? state.Caminho_Retorno
-     : mode == u"4" ? state.Caminho_EDI
-                    : state.Caminho_Reimpressao) = value;
+    (mode == u"2"       ? state.Caminho_Remessa
+         : mode == u"3" ? state.Caminho_Retorno
+         : mode == u"4" ? state.Caminho_EDI
+                        : state.Caminho_Reimpressao) = value;
 
     const SelecionarCaminho::Start start = SelecionarCaminho(m_context, mode).activate();
 
@@ -88,12 +117,24 @@ void SelecionarCaminhoTest::select_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("program in a folder") << "4" << "/opt/edi" << "edi.sh" << true << "/opt/edi/edi.sh";
-    QTest::newRow("program in the root: one separator") << "4" << "/" << "edi.sh" << true << "/edi.sh";
-    QTest::newRow("no program chosen") << "4" << "/opt/edi" << "" << false << "before";
-    QTest::newRow("folder, file list ignored") << "2" << "/srv/envio" << "x.txt" << true << "/srv/envio";
-    QTest::newRow("return folder") << "3" << "/srv/retorno" << "" << true << "/srv/retorno";
-    QTest::newRow("reprint folder") << "5" << "/" << "" << true << "/";
+    QTest::newRow("program in a folder") << "4"
+                                         << "/opt/edi"
+                                         << "edi.sh" << true << "/opt/edi/edi.sh";
+    QTest::newRow("program in the root: one separator") << "4"
+                                                        << "/"
+                                                        << "edi.sh" << true << "/edi.sh";
+    QTest::newRow("no program chosen") << "4"
+                                       << "/opt/edi"
+                                       << "" << false << "before";
+    QTest::newRow("folder, file list ignored") << "2"
+                                               << "/srv/envio"
+                                               << "x.txt" << true << "/srv/envio";
+    QTest::newRow("return folder") << "3"
+                                   << "/srv/retorno"
+                                   << "" << true << "/srv/retorno";
+    QTest::newRow("reprint folder") << "5"
+                                    << "/"
+                                    << "" << true << "/";
 }
 
 void SelecionarCaminhoTest::select()
@@ -123,8 +164,9 @@ void SelecionarCaminhoTest::unreadableDriveIsRefused()
     QVERIFY(m_messages.shown().isEmpty());
 
     QVERIFY(!picker.driveReady(QStringLiteral("/no/such/volume")));
-    QCOMPARE(m_messages.texts(), QStringList{"/no/such/volume  Não está acessível.\r"
-                                             "O dispositivo não está pronto para leitura."});
+    QCOMPARE(m_messages.texts(),
+             QStringList{"/no/such/volume  Não está acessível.\r"
+                         "O dispositivo não está pronto para leitura."});
     QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
 }
 

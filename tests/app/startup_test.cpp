@@ -1,8 +1,8 @@
 #include "app/AppContext.h"
-#include "base/Files.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
 #include "app/StartupTexts.h"
+#include "base/Files.h"
 #include "database/Database.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingScreenOpener.h"
@@ -25,7 +25,10 @@ namespace {
 // One run of the program on a test folder.
 struct Run {
     explicit Run(const TestProgramFolder &folder)
-        : context(messages, screens, clock, folder.path()), startup(context) {}
+        : context(messages, screens, clock, folder.path())
+        , startup(context)
+    {
+    }
     ~Run() { startup.shutdown(); }
 
     ScriptedMessages messages;
@@ -161,8 +164,7 @@ void StartupTest::unusableDatabaseFile_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("problems");
     QTest::newRow("not a database") << QByteArray(4096, 'z') << "26" << 1;
-    QTest::newRow("empty header page") << QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\xff')
-                                       << "26" << 1;
+    QTest::newRow("empty header page") << QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\xff') << "26" << 1;
     // A sound but empty file lacks the four delivered tables.
     QTest::newRow("empty file") << QByteArray() << "1" << 4;
 }
@@ -182,8 +184,9 @@ void StartupTest::unusableDatabaseFile()
     QCOMPARE(folder.read("ZEL.mdb"), bytes);
     QVERIFY2(texts.first().startsWith("Banco de Dados avariado...\rNúmero do erro: " + number + " ==> "),
              qPrintable(texts.first()));
-    QCOMPARE(texts.last(), QStringLiteral("Subtitua o Banco de Dados atual,\rpor sua cópia de segurança..."
-                                          "\r\rO programa agora, será finalizado..."));
+    QCOMPARE(texts.last(),
+             QStringLiteral("Subtitua o Banco de Dados atual,\rpor sua cópia de segurança..."
+                            "\r\rO programa agora, será finalizado..."));
 }
 
 void StartupTest::damagedDatabaseGivesOneMessagePerProblem()
@@ -264,8 +267,7 @@ void StartupTest::secondCopyIsRefused()
 void StartupTest::staleLockIsRecovered_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("holder gone") << QByteArray("2147483000\nzel\n") + QSysInfo::machineHostName().toUtf8()
-                                        + "\n";
+    QTest::newRow("holder gone") << QByteArray("2147483000\nzel\n") + QSysInfo::machineHostName().toUtf8() + "\n";
     QTest::newRow("damaged") << QByteArray("\x01\x02garbage");
     QTest::newRow("empty") << QByteArray();
 }
@@ -305,13 +307,12 @@ void StartupTest::compactionOffer_data()
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("no") << QList<Answer>{Answer::No} << true << QStringList{StartupTexts::kCompactQuestion};
-    QTest::newRow("yes, no backup")
-        << QList<Answer>{Answer::Yes, Answer::No} << false
-        << QStringList{StartupTexts::kCompactQuestion, StartupTexts::kBackupQuestion, "Favor providenciar o backup!"};
-    QTest::newRow("yes, backup done")
-        << QList<Answer>{Answer::Yes, Answer::Yes} << true
-        << QStringList{StartupTexts::kCompactQuestion, StartupTexts::kBackupQuestion,
-                       "Arquivo compactado com sucesso!"};
+    QTest::newRow("yes, no backup") << QList<Answer>{Answer::Yes, Answer::No} << false
+                                    << QStringList{StartupTexts::kCompactQuestion, StartupTexts::kBackupQuestion,
+                                                   "Favor providenciar o backup!"};
+    QTest::newRow("yes, backup done") << QList<Answer>{Answer::Yes, Answer::Yes} << true
+                                      << QStringList{StartupTexts::kCompactQuestion, StartupTexts::kBackupQuestion,
+                                                     "Arquivo compactado com sucesso!"};
 }
 
 void StartupTest::compactionOffer()
@@ -386,8 +387,7 @@ void StartupTest::activationOpensTheMandatoryScreens_data()
     QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"} << true;
     QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{} << true;
     // Nothing opened, so nothing closes and makes the main window active again.
-    QTest::newRow("screens not built") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"}
-                                       << false;
+    QTest::newRow("screens not built") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"} << false;
 }
 
 void StartupTest::activationOpensTheMandatoryScreens()
@@ -404,8 +404,7 @@ void StartupTest::activationOpensTheMandatoryScreens()
     run.context.state.Parametros_Invalidos = int16_t(invalid);
     run.context.state.Registro_Atual = "1.234.566";
     QCOMPARE(run.startup.activate(parametersOnDisplay),
-             opened.isEmpty() || !screensExist ? Startup::Activation::Continue
-                                               : Startup::Activation::ScreensOpened);
+             opened.isEmpty() || !screensExist ? Startup::Activation::Continue : Startup::Activation::ScreensOpened);
     QStringList requests;
     for (const ScreenRequest &request : run.screens.requests())
         requests << request.screen + u'/' + request.mode;

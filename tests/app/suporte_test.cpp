@@ -1,5 +1,5 @@
-#include "base/Clock.h"
 #include "app/Suporte.h"
+#include "base/Clock.h"
 #include "support/ScriptedMessages.h"
 
 #include <QtTest>
@@ -65,14 +65,19 @@ void SuporteTest::formataData_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message");
     const QString today = QStringLiteral("31/12/2026");
-    QTest::newRow("ddmmyy") << "251224" << "25/12/2024" << "";
-    QTest::newRow("ddmmyyyy") << "25122024" << "25/12/2024" << "";
-    QTest::newRow("typed in full") << "01/02/2025" << "01/02/2025" << "";
-    QTest::newRow("invalid") << "321399" << today
-                             << "Data inválida ( 32/13/2099 ), assimindo data de hoje.";
+    QTest::newRow("ddmmyy") << "251224"
+                            << "25/12/2024"
+                            << "";
+    QTest::newRow("ddmmyyyy") << "25122024"
+                              << "25/12/2024"
+                              << "";
+    QTest::newRow("typed in full") << "01/02/2025"
+                                   << "01/02/2025"
+                                   << "";
+    QTest::newRow("invalid") << "321399" << today << "Data inválida ( 32/13/2099 ), assimindo data de hoje.";
     QTest::newRow("empty") << "" << today << "Data inválida (  ), assimindo data de hoje.";
-    QTest::newRow("29 February of a common year") << "29022025" << today
-                                                  << "Data inválida ( 29/02/2025 ), assimindo data de hoje.";
+    QTest::newRow("29 February of a common year")
+        << "29022025" << today << "Data inválida ( 29/02/2025 ), assimindo data de hoje.";
 }
 
 void SuporteTest::formataData()
@@ -120,11 +125,16 @@ void SuporteTest::formataConta_data()
 {
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("formatted");
-    QTest::newRow("seven") << "1234566" << "1.234.566";
-    QTest::newRow("eight") << "12345674" << "12.345.674";
-    QTest::newRow("already formatted") << "1.234.566" << "1.234.566";
-    QTest::newRow("letters laid out too") << "ABCDEFG" << "A.BCD.EFG";
-    QTest::newRow("short") << "123" << "123";
+    QTest::newRow("seven") << "1234566"
+                           << "1.234.566";
+    QTest::newRow("eight") << "12345674"
+                           << "12.345.674";
+    QTest::newRow("already formatted") << "1.234.566"
+                                       << "1.234.566";
+    QTest::newRow("letters laid out too") << "ABCDEFG"
+                                          << "A.BCD.EFG";
+    QTest::newRow("short") << "123"
+                           << "123";
 }
 
 void SuporteTest::formataConta()
@@ -138,10 +148,14 @@ void SuporteTest::removeAcentos_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("capitals") << "SÃO JOSÉ" << "SAO JOSE";
-    QTest::newRow("lower case kept") << "são" << "são";
-    QTest::newRow("every group") << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ" << "AAAAAACEEEEIIIINOOOOOUUUU";
-    QTest::newRow("gaps kept") << "ÆÐ×ØÝ" << "ÆÐ×ØÝ";
+    QTest::newRow("capitals") << "SÃO JOSÉ"
+                              << "SAO JOSE";
+    QTest::newRow("lower case kept") << "são"
+                                     << "são";
+    QTest::newRow("every group") << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ"
+                                 << "AAAAAACEEEEIIIINOOOOOUUUU";
+    QTest::newRow("gaps kept") << "ÆÐ×ØÝ"
+                               << "ÆÐ×ØÝ";
 }
 
 void SuporteTest::removeAcentos()

@@ -14,8 +14,7 @@ namespace {
 // The pickup folder lives apart from the program's own folders.
 void setPickupFolder(const TestProgramFolder &folder)
 {
-    folder.setParametros(folder.file(QStringLiteral("EDI/Remessa")), folder.path(), QStringLiteral("/"),
-                         folder.path());
+    folder.setParametros(folder.file(QStringLiteral("EDI/Remessa")), folder.path(), QStringLiteral("/"), folder.path());
 }
 
 // Lot 7 of company 1 as written today.
@@ -114,12 +113,13 @@ void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
     constexpr int debits = 50000;
     constexpr qint64 wholeSize = qint64(debits + 2) * 152;
     TestProgramFolder folder;
-    folder.sql(QStringLiteral(
-        "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', 'AB');"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-        "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
-        "RM_Vlr_Debito, RM_Dta_Vencimento) SELECT 1, 7, '1.234.566', 0, 12.34, '10/04/2024' FROM n")
-                   .arg(debits));
+    folder.sql(
+        QStringLiteral("INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', "
+                       "'EMPRESA', 'AB');"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
+                       "RM_Vlr_Debito, RM_Dta_Vencimento) SELECT 1, 7, '1.234.566', 0, 12.34, '10/04/2024' FROM n")
+            .arg(debits));
     setPickupFolder(folder);
     const QString local = folder.file(QStringLiteral("Remessas/CV000123/DAAB0007.txt"));
     const QString pickup = folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"));
@@ -150,8 +150,7 @@ void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
         QCOMPARE(runBatch(remessa(folder, {"--substituir"})).exitCode, 0);
         QCOMPARE(folder.read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), whole);
     }
-    qInfo("a run takes %lld ms; %d of %d killed runs had finished the pickup copy", duration, leftWhole,
-          attempts);
+    qInfo("a run takes %lld ms; %d of %d killed runs had finished the pickup copy", duration, leftWhole, attempts);
 }
 
 QTEST_GUILESS_MAIN(BatchRemittanceTest)

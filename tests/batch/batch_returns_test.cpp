@@ -41,9 +41,9 @@ qint64 scalar(const TestProgramFolder &folder, const QString &sql)
 void addDebits(const TestProgramFolder &folder, int count)
 {
     folder.sql(kReturnCompany);
-    folder.sql(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-        "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) SELECT i, 1, 7, '1.234.566' FROM n")
+    folder.sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) SELECT i, 1, "
+                              "7, '1.234.566' FROM n")
                    .arg(count));
 }
 
@@ -63,7 +63,8 @@ private slots:
         TestProgramFolder folder;
         addDebits(folder, 3);
         folder.write(QStringLiteral("EDI/RET.Dbt"), returnOf(3));
-        const BatchRun result = runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
+        const BatchRun result =
+            runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
         QCOMPARE(result.lines, QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(applied(folder), 3);
@@ -87,13 +88,14 @@ private slots:
                                       << QStringList{};
         QTest::newRow("file of another kind") << QStringList{"retorno", "--empresa", "1", "OTHER"} << header() << 2
                                               << QStringList{u"O arquivo RET.txt não é .Cad, .Dbt, .Rap nem .Rel."_qs};
-        QTest::newRow("company not a number") << QStringList{"retorno", "--empresa", "AB", "FILE"} << header() << 2
-                                              << QStringList{};
+        QTest::newRow("company not a number")
+            << QStringList{"retorno", "--empresa", "AB", "FILE"} << header() << 2 << QStringList{};
         QTest::newRow("no company") << QStringList{"retorno", "FILE"} << header() << 2 << QStringList{};
         QTest::newRow("import without file") << QStringList{"importar"} << header() << 2 << QStringList{};
-        QTest::newRow("import of a binary file") << QStringList{"importar", "FILE"} << QByteArray("\0\0", 2) << 1
-                                                 << QStringList{u"O arquivo RET.Dbt não é um arquivo texto: a linha 1 tem caracteres inválidos."_qs,
-                                                                u"Nenhum cliente foi importado."_qs};
+        QTest::newRow("import of a binary file")
+            << QStringList{"importar", "FILE"} << QByteArray("\0\0", 2) << 1
+            << QStringList{u"O arquivo RET.Dbt não é um arquivo texto: a linha 1 tem caracteres inválidos."_qs,
+                           u"Nenhum cliente foi importado."_qs};
     }
     void refusesWhatItCannotProcess()
     {
@@ -124,11 +126,10 @@ private slots:
         folder.write(QStringLiteral("Entrada/CLI.Cad"), file);
         const BatchRun result = runBatch({"--pasta", folder.path(), "importar", folder.file("Entrada/CLI.Cad")});
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.lines, (QStringList{u"Abra o Arquivo < Cliente.log > que se"_qs,
-                                            u"encontrar na mesma pasta do programa."_qs,
-                                            u"Verifique as Contas Correntes não importadas"_qs,
-                                            u"por inconsistência..."_qs,
-                                            u"Os clientes com Contas Correntes válidas foram importadas..."_qs}));
+        QCOMPARE(result.lines,
+                 (QStringList{u"Abra o Arquivo < Cliente.log > que se"_qs, u"encontrar na mesma pasta do programa."_qs,
+                              u"Verifique as Contas Correntes não importadas"_qs, u"por inconsistência..."_qs,
+                              u"Os clientes com Contas Correntes válidas foram importadas..."_qs}));
         QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE CL_Nome LIKE 'ANA%'")), 1);
         QCOMPARE(folder.read("Ret_Proc/CLI.Cad"), file);
     }
@@ -150,21 +151,24 @@ private slots:
         QFETCH(QString, lastSuccess);
         TestProgramFolder folder;
         addDebits(folder, 3);
-        const QByteArray data = command == u"retorno"_qs
-            ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
+        const QByteArray data =
+            command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
         folder.write(QStringLiteral("EDI/RET.Dbt"), data);
         QDir(folder.file("Ret_Proc")).removeRecursively();
         folder.write(QStringLiteral("Ret_Proc"), "not a folder");
         QStringList arguments{"--pasta", folder.path(), command};
         if (command == u"retorno"_qs)
-            arguments << "--empresa" << "1";
+            arguments << "--empresa"
+                      << "1";
         const BatchRun result = runBatch(arguments << folder.file("EDI/RET.Dbt"));
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines.size(), 4);
         QCOMPARE(result.lines.at(0), lastSuccess);
-        QCOMPARE(result.lines.at(1), u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
+        QCOMPARE(result.lines.at(1),
+                 u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
         QVERIFY(!result.lines.at(2).isEmpty());
-        QCOMPARE(result.lines.at(3), u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
+        QCOMPARE(result.lines.at(3),
+                 u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
         QCOMPARE(folder.read("EDI/RET.Dbt"), data);
     }
 
@@ -182,7 +186,9 @@ private slots:
             folder.write(QStringLiteral("EDI/RET.Dbt"), data);
             QElapsedTimer timer;
             timer.start();
-            QCOMPARE(runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")}).exitCode, 0);
+            QCOMPARE(
+                runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")}).exitCode,
+                0);
             duration = timer.elapsed();
         }
         int killedBeforeCommit = 0;
@@ -195,7 +201,10 @@ private slots:
 
             const qint64 done = applied(folder);
             QVERIFY2(done == 0 || done == debits, qPrintable(QString::number(done)));
-            QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")), 0);
+            QCOMPARE(
+                scalar(folder,
+                       QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")),
+                0);
             const bool waiting = QFileInfo::exists(folder.file("EDI/RET.Dbt"));
             if (done == 0) {
                 ++killedBeforeCommit;
@@ -207,7 +216,9 @@ private slots:
             }
             // The next run finishes the job.
             if (waiting) {
-                QCOMPARE(runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")}).exitCode, 0);
+                QCOMPARE(runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")})
+                             .exitCode,
+                         0);
                 QCOMPARE(applied(folder), debits);
             }
         }

@@ -29,7 +29,8 @@ void BatchVerifyTest::upgradesAnOldFolder()
     const BatchRun first = runBatch({"--pasta", folder.path(), "verificar"});
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.lines, QStringList{});
-    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"AL", "AE", "AB", "AC", "A "}));
+    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
+             (QStringList{"AL", "AE", "AB", "AC", "A "}));
     QVERIFY(QFileInfo::exists(folder.file("Remessas/CV000123/DAAL0001.txt")));
     for (const char *name : {"Retornos", "Ret_Proc", "Reimpressao"})
         QVERIFY2(QFileInfo(folder.file(QLatin1String(name))).isDir(), name);

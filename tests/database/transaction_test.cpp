@@ -39,8 +39,9 @@ private slots:
         QTemporaryDir dir;
         const QSqlDatabase db = openEmpty(dir);
         Database::exec(db, QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
-        Database::exec(db, QStringLiteral("CREATE TABLE child (parent INTEGER REFERENCES parent(id) "
-                                          "DEFERRABLE INITIALLY DEFERRED)"));
+        Database::exec(db,
+                       QStringLiteral("CREATE TABLE child (parent INTEGER REFERENCES parent(id) "
+                                      "DEFERRABLE INITIALLY DEFERRED)"));
         Database::exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         try {
             Transaction transaction(db);

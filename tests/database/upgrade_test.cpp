@@ -64,8 +64,8 @@ void UpgradeTest::oldFileReachesCurrentSchema()
 {
     TestProgramFolder folder;
     folder.sql(fixture("old_schema.sql"));
-    for (const char *name : {"Remessas/DAAL0001.txt", "Remessas/daae0002.TXT", "Remessas/DAXYZ",
-                             "Remessas/OTHER.txt", "Remessas/DAfolder/inside.txt"})
+    for (const char *name : {"Remessas/DAAL0001.txt", "Remessas/daae0002.TXT", "Remessas/DAXYZ", "Remessas/OTHER.txt",
+                             "Remessas/DAfolder/inside.txt"})
         folder.write(QLatin1String(name), name);
     const QStringList namesBefore = returnFileNames(folder);
     QVERIFY(columnsOf(folder, "ZEL_Remessas").contains("RM_Nm_Arq_Ret VARCHAR(12)"));
@@ -101,10 +101,9 @@ void UpgradeTest::interruptedRebuildIsRestored_data()
     QTest::addColumn<QString>("stop");
     QTest::newRow("after the spare column was added")
         << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30)";
-    QTest::newRow("after the column was dropped")
-        << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30);"
-           "UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret2 = RM_Nm_Arq_Ret;"
-           "ALTER TABLE ZEL_Remessas DROP COLUMN RM_Nm_Arq_Ret";
+    QTest::newRow("after the column was dropped") << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30);"
+                                                     "UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret2 = RM_Nm_Arq_Ret;"
+                                                     "ALTER TABLE ZEL_Remessas DROP COLUMN RM_Nm_Arq_Ret";
     QTest::newRow("after the empty column was added again")
         << "ALTER TABLE ZEL_Remessas ADD COLUMN RM_Nm_Arq_Ret2 VARCHAR(30);"
            "UPDATE ZEL_Remessas SET RM_Nm_Arq_Ret2 = RM_Nm_Arq_Ret;"
@@ -148,8 +147,7 @@ void UpgradeTest::nameWithoutFreeLetterStaysWithoutAbbreviation()
                "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('x', 'ZZ');"
                "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('12-3', 'Q')");
     upgrade(folder);
-    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
-             (QStringList{"ZZ", "<null>", "<null>"}));
+    QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"ZZ", "<null>", "<null>"}));
     QCOMPARE(filesUnder(folder.file("Remessas")), (QStringList{"CV000000", "CV000001", "CV000123"}));
 }
 

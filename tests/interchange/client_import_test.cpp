@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
-#include "database/Database.h"
 #include "base/Cp1252.h"
+#include "database/Database.h"
 #include "interchange/ReturnFileAction.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingScreenOpener.h"
@@ -34,10 +34,12 @@ class ClientImportTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 public:
-    ClientImportTest() : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0))) {}
+    ClientImportTest()
+        : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0)))
+    {
+    }
 
 private:
-
     ActionOutcome import(const QString &name, const QByteArray &bytes)
     {
         m_folder->write(QStringLiteral("Entrada/") + name, bytes);
@@ -72,8 +74,9 @@ private:
         QStringList result;
         {
             QSqlDatabase db = Database::open(m_folder->file(QStringLiteral("Import.Mdb")), connection);
-            QSqlQuery query = Database::exec(db, QStringLiteral("SELECT CL_Cta_Corrente, CL_Selecionado "
-                                                                "FROM ZEL_Clientes ORDER BY rowid"));
+            QSqlQuery query = Database::exec(db,
+                                             QStringLiteral("SELECT CL_Cta_Corrente, CL_Selecionado "
+                                                            "FROM ZEL_Clientes ORDER BY rowid"));
             while (query.next())
                 result << query.value(0).toString() + u'|' + query.value(1).toString();
         }
@@ -91,35 +94,33 @@ private slots:
         openSession();
     }
 
-    void cleanup()
-    {
-        closeSession();
-    }
+    void cleanup() { closeSession(); }
 
     void importsValidNewAccountsAndLogsTheRest()
     {
         m_folder->write(QStringLiteral("Cliente.log"), "log of an older import\r\n");
         const QByteArray file = client("maria jos\xe9", "M-1", "0001234566") + "\r\n"
-            + client("DUPLICADA", "D-1", "00001234567-4") + "\r\n"           // 12.345.674, registered
-            + client("ERRADA", "E-1", "  12.345.678  ") + "\r\n"             // wrong check digit
-            + client("CURTA", "C-1", "") + "\r\n"                            // line of 55 characters
-            + client("SEGUNDA VEZ", "S-1", "1234566") + "\n"                 // same account again
-            + client("ZEROS", "Z-1", "00000000000000") + "\n";              // 0.000.000
+            + client("DUPLICADA", "D-1", "00001234567-4") + "\r\n" // 12.345.674, registered
+            + client("ERRADA", "E-1", "  12.345.678  ") + "\r\n"   // wrong check digit
+            + client("CURTA", "C-1", "") + "\r\n"                  // line of 55 characters
+            + client("SEGUNDA VEZ", "S-1", "1234566") + "\n"       // same account again
+            + client("ZEROS", "Z-1", "00000000000000") + "\n";     // 0.000.000
         QCOMPARE(import(QStringLiteral("CLIENTES.Cad"), file), ActionOutcome::Done);
 
         QCOMPARE(m_messages.texts(), (QStringList{kRefusals, kImported}));
         QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Information);
         QCOMPARE(m_messages.shown()[1].icon, MessageIcon::Information);
-        QCOMPARE(clients(), (QStringList{
-                                u"0.000.000|ZEROS                         |Z-1                      |NAO"_qs,
-                                QString::fromUtf8("1.234.566|MARIA JOSÉ                    |M-1                      |NAO"),
-                                u"12.345.674|JA CADASTRADA||SIM"_qs,
-                            }));
+        QCOMPARE(clients(),
+                 (QStringList{
+                     u"0.000.000|ZEROS                         |Z-1                      |NAO"_qs,
+                     QString::fromUtf8("1.234.566|MARIA JOSÉ                    |M-1                      |NAO"),
+                     u"12.345.674|JA CADASTRADA||SIM"_qs,
+                 }));
         QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")),
                  *Cp1252::encode(QString::fromUtf8("A conta:   12.345.678   é inválida.\r\n"
                                                    "A conta:  é inválida.\r\n")));
-        QCOMPARE(staged(), (QStringList{u"1.234.566|NAO"_qs, u"12.345.674|NAO"_qs, u"1.234.566|NAO"_qs,
-                                        u"0.000.000|NAO"_qs}));
+        QCOMPARE(staged(),
+                 (QStringList{u"1.234.566|NAO"_qs, u"12.345.674|NAO"_qs, u"1.234.566|NAO"_qs, u"0.000.000|NAO"_qs}));
         QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/CLIENTES.Cad"))));
         QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/CLIENTES.Cad")), file);
 
@@ -141,17 +142,24 @@ private slots:
         QTest::addColumn<bool>("withStaging");
         QTest::addColumn<QString>("message");
         const QByteArray valid = client("ANA", "A-1", "1234566") + "\r\n";
-        QTest::newRow("Import.Mdb missing") << valid << false
+        QTest::newRow("Import.Mdb missing")
+            << valid << false
             << QStringLiteral("O Banco de Dados ( Import.Mdb ) não foi encontrado.\rNão será possível a importação...");
-        QTest::newRow("undefined byte") << valid + client("B\x81", "B-1", "1234566") << true
+        QTest::newRow("undefined byte")
+            << valid + client("B\x81", "B-1", "1234566") << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 2 tem caracteres inválidos.\r"
                               "Nenhum cliente foi importado.");
-        const QString utf8 = QStringLiteral("O arquivo NOVOS.Cad está gravado em UTF-8, não em Windows-1252: a linha %1 "
-                                            "teria seus acentos trocados e seus campos deslocados.\rGrave o arquivo "
-                                            "em Windows-1252 e importe-o novamente.\rNenhum cliente foi importado.");
+        const QString utf8 =
+            QStringLiteral("O arquivo NOVOS.Cad está gravado em UTF-8, não em Windows-1252: a linha %1 "
+                           "teria seus acentos trocados e seus campos deslocados.\rGrave o arquivo "
+                           "em Windows-1252 e importe-o novamente.\rNenhum cliente foi importado.");
         QTest::newRow("UTF-8") << valid + client("JOS\xc3\x89", "J-1", "1234566") << true << utf8.arg(2);
         QTest::newRow("UTF-8 mark") << "\xef\xbb\xbf" + valid << true << utf8.arg(1);
-        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << true
+        QTest::newRow("binary")
+            << QByteArray("\x7f"
+                          "ELF\x02\x01\x01\0\0\0",
+                          10)
+            << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 1 tem caracteres inválidos.\r"
                               "Nenhum cliente foi importado.");
     }
@@ -212,9 +220,9 @@ private slots:
                        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ZEL_Clientes "
                                       "WHEN NEW.CL_Nome LIKE 'FALHA%' BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
         const QStringList before = clients();
-        QCOMPARE(import(QStringLiteral("NOVOS.Cad"), client("ANA", "A-1", "1234566") + "\r\n"
-                                                         + client("ERRADA", "E-1", "1234567") + "\r\n"
-                                                         + client("FALHA", "F-1", "0.000.000") + "\r\n"),
+        QCOMPARE(import(QStringLiteral("NOVOS.Cad"),
+                        client("ANA", "A-1", "1234566") + "\r\n" + client("ERRADA", "E-1", "1234567") + "\r\n"
+                            + client("FALHA", "F-1", "0.000.000") + "\r\n"),
                  ActionOutcome::Failed);
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY(m_messages.texts()[0].contains(u"disco cheio"));

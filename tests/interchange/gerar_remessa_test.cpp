@@ -1,11 +1,11 @@
 #include "app/AppContext.h"
+#include "base/InterchangeFiles.h"
 #include "database/Database.h"
 #include "interchange/Gerar_Remessa.h"
-#include "base/InterchangeFiles.h"
-#include "support/RecordingScreenOpener.h"
-#include "support/ScriptedMessages.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
+#include "support/RecordingScreenOpener.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -20,17 +20,19 @@ using namespace zel::test;
 
 namespace {
 
-const QString kConfirm = QStringLiteral(
-    "Atenção: Após gerar a remessa, você não poderá mais editar o lote associado a ela, deseja "
-    "continuar?");
-const QString kReplace = QStringLiteral(
-    "Já existe um arquivo gerado para esta remessa...\r\rDeseja substitui-lo?");
+const QString kConfirm =
+    QStringLiteral("Atenção: Após gerar a remessa, você não poderá mais editar o lote associado a ela, deseja "
+                   "continuar?");
+const QString kReplace = QStringLiteral("Já existe um arquivo gerado para esta remessa...\r\rDeseja substitui-lo?");
 
 // Scripted answers, plus an action run when a message is shown: it plays
 // what the user or another program does meanwhile.
 class ActingMessages final : public Messages {
 public:
-    explicit ActingMessages(test::ScriptedMessages &script) : m_script(script) {}
+    explicit ActingMessages(test::ScriptedMessages &script)
+        : m_script(script)
+    {
+    }
     Answer show(const Message &message) override
     {
         if (m_action)
@@ -147,9 +149,10 @@ void GerarRemessaTest::writesTheLotAndItsPickupCopy()
     QCOMPARE(shown[0].title, QStringLiteral("Remessa"));
     QCOMPARE(shown[0].icon, MessageIcon::None);
     QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
-    QCOMPARE(shown[1].text, QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: "
-                                           "DAAB0007.txt\r\rLocalização: ")
-                                + m_pickup + u'/');
+    QCOMPARE(shown[1].text,
+             QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: "
+                            "DAAB0007.txt\r\rLocalização: ")
+                 + m_pickup + u'/');
     QCOMPARE(shown[1].title, QStringLiteral("Mensagem"));
     QCOMPARE(shown[1].icon, MessageIcon::Information);
     QCOMPARE(shown[1].buttons, MessageButtons::Ok);
@@ -161,24 +164,23 @@ void GerarRemessaTest::stopsBeforeWriting_data()
     QTest::addColumn<QString>("agreement");
     QTest::addColumn<QStringList>("texts");
 
-    const QString noDueDate = QStringLiteral(
-        "Lote nº: 7\rHá um ou mais registros sem data de vencimento.\rPor favor, corrija o problema "
-        "e tente novamente.");
-    const QString noValue = QStringLiteral(
-        "Lote nº: 7\rHá um ou mais registros sem valor.\rPor favor, corrija o problema e tente "
-        "novamente.");
-    const QString badAgreement = QStringLiteral(
-        "Código de convênio inválido.\rPor favor, acerte o cadastro da empresa.");
+    const QString noDueDate =
+        QStringLiteral("Lote nº: 7\rHá um ou mais registros sem data de vencimento.\rPor favor, corrija o problema "
+                       "e tente novamente.");
+    const QString noValue =
+        QStringLiteral("Lote nº: 7\rHá um ou mais registros sem valor.\rPor favor, corrija o problema e tente "
+                       "novamente.");
+    const QString badAgreement =
+        QStringLiteral("Código de convênio inválido.\rPor favor, acerte o cadastro da empresa.");
 
-    QTest::newRow("lot without debits") << "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 1" << "123"
-                                        << QStringList{"Não há dados suficientes para gerar remessa..."};
-    QTest::newRow("empty agreement")
-        << "UPDATE ZEL_Empresa SET EM_Cod_Convenio = NULL WHERE EM_Codigo = 1" << ""
-        << QStringList{badAgreement};
-    QTest::newRow("agreement of no company") << "" << "999" << QStringList{badAgreement};
-    QTest::newRow("impossible due date")
-        << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '31/02/2024' WHERE RM_Id = 14" << "123"
-        << QStringList{noDueDate};
+    QTest::newRow("lot without debits") << "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 1"
+                                        << "123" << QStringList{"Não há dados suficientes para gerar remessa..."};
+    QTest::newRow("empty agreement") << "UPDATE ZEL_Empresa SET EM_Cod_Convenio = NULL WHERE EM_Codigo = 1"
+                                     << "" << QStringList{badAgreement};
+    QTest::newRow("agreement of no company") << ""
+                                             << "999" << QStringList{badAgreement};
+    QTest::newRow("impossible due date") << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '31/02/2024' WHERE RM_Id = 14"
+                                         << "123" << QStringList{noDueDate};
     QTest::newRow("due date checked before value")
         << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '', RM_Vlr_Debito = 'abc' WHERE RM_Id = 14"
         << "123" << QStringList{noDueDate};
@@ -187,11 +189,13 @@ void GerarRemessaTest::stopsBeforeWriting_data()
     QTest::newRow("empty value") << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = NULL WHERE RM_Id = 13"
                                  << "123" << QStringList{noValue};
     QTest::newRow("header that does not fit, before the confirmation")
-        << "UPDATE ZEL_Empresa SET EM_Nome = 'EMPRESA DE NOME LONGO' WHERE EM_Codigo = 1" << "123"
+        << "UPDATE ZEL_Empresa SET EM_Nome = 'EMPRESA DE NOME LONGO' WHERE EM_Codigo = 1"
+        << "123"
         << QStringList{"Registro A, campo Nome da empresa (posições 23 a 42): \"EMPRESA DE NOME "
                        "LONGO\" tem 21 caracteres; o campo comporta 20."};
     QTest::newRow("value that does not fit, after the confirmation")
-        << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 10000000000000 WHERE RM_Id = 13" << "123"
+        << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 10000000000000 WHERE RM_Id = 13"
+        << "123"
         << QStringList{kConfirm,
                        "Registro E, campo Valor do débito (posições 53 a 67): 1000000000000000 não "
                        "cabe em 15 dígitos.\rConta corrente: 12.345.674"};
@@ -237,12 +241,11 @@ void GerarRemessaTest::missingFolders_data()
         << "Atenção, diretório remessa foi removido ou renomeado. Quer que crie um novo ditório vazio?"
         << "Processo de geração de remessa não poderá ser feito sem o diretório Remessa. Retorne com "
            "o diretório. Processo de geração da remessa cancelado.";
-    QTest::newRow("company folder")
-        << "Remessas/CV000123"
-        << "Atenção, diretório remessa " + company
-               + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"
-        << "Processo de geração de remessa não poderá ser feito sem o diretório de remessa " + company
-               + " . Retorne com o diretório. Processo de geração da remessa cancelado.";
+    QTest::newRow("company folder") << "Remessas/CV000123"
+                                    << "Atenção, diretório remessa " + company
+            + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"
+                                    << "Processo de geração de remessa não poderá ser feito sem o diretório de remessa "
+            + company + " . Retorne com o diretório. Processo de geração da remessa cancelado.";
     QTest::newRow("pickup folder")
         << "EDI/Remessa"
         << "Atenção. O diretório de recebimento de Remessa do EDI definido na tela de Parâmetros foi "
@@ -345,8 +348,7 @@ void GerarRemessaTest::givingUpLeavesBothFoldersAsTheyWere()
     const QList<Message> &shown = m_script->shown();
     QCOMPARE(shown.size(), earlierFiles ? 4 : 3);
     for (const Message &retry : shown.mid(shown.size() - 2)) {
-        QVERIFY2(retry.text.startsWith(QStringLiteral("75 ==> Erro de acesso ao caminho/arquivo: ")
-                                       + m_pickup + u'/'),
+        QVERIFY2(retry.text.startsWith(QStringLiteral("75 ==> Erro de acesso ao caminho/arquivo: ") + m_pickup + u'/'),
                  qPrintable(retry.text));
         QVERIFY(retry.text.endsWith(QStringLiteral("\r\rDeseja tentar novamente?")));
         QCOMPARE(retry.title, QStringLiteral("Mensagem"));

@@ -45,7 +45,10 @@ class ProcessarRetornoScreenTest : public QObject, private test::SessionFixture 
     Q_OBJECT
 
 public:
-    ProcessarRetornoScreenTest() : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0))) {}
+    ProcessarRetornoScreenTest()
+        : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0)))
+    {
+    }
 
 private:
     ScreenRegistry m_registry;
@@ -77,10 +80,7 @@ private slots:
         registerInterchangeScreens(m_registry);
     }
 
-    void cleanup()
-    {
-        closeSession();
-    }
+    void cleanup() { closeSession(); }
 
     void processesTheChosenReturnWithF10()
     {
@@ -90,7 +90,8 @@ private slots:
         const QByteArray data = lines(records);
         for (const char *name : {"RET.Dbt", "outro.CAD", "BANCO.Rap", "LISTA.rel", "NOTAS.txt"})
             m_folder->write(QStringLiteral("EDI/Retorno/") + QLatin1String(name), data);
-        const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        const auto screen =
+            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         QCOMPARE(screen->windowTitle(), u"PROCESSAR RETORNO"_qs);
         QCOMPARE(screen->findChild<QPushButton *>("cmdAcao")->text(), u"&Processar\n< F10 >"_qs);
         QCOMPARE(screen->findChild<QPushButton *>("cmdSair")->text(), u"Sai&r\n< Esc >"_qs);
@@ -123,7 +124,8 @@ private slots:
     {
         m_folder->write(QStringLiteral("EDI/Retorno/RET.Dbt"),
                         lines({record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO AUTOMATICO"}})}));
-        const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        const auto screen =
+            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         auto *files = screen->findChild<QListWidget *>("File1");
         choose(files, QStringLiteral("RET.Dbt"));
         bool listsLocked = false;
@@ -157,7 +159,8 @@ private slots:
     {
         m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Sumiu"));
         m_messages.setNextAnswer(Answer::No);
-        const auto screen = open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        const auto screen =
+            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         QTRY_VERIFY(!screen->isVisible());
         QCOMPARE(m_messages.shown().size(), 2);
         QVERIFY(!QFileInfo::exists(m_context->state.Caminho_Retorno));

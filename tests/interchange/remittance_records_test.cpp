@@ -1,6 +1,6 @@
+#include "base/InterchangeFiles.h"
 #include "interchange/Centavos.h"
 #include "interchange/FileDates.h"
-#include "base/InterchangeFiles.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceRecords.h"
 
@@ -16,8 +16,9 @@ const QDate kDay(2024, 3, 15);
 
 R::Debit someDebit()
 {
-    return {QStringLiteral("CLIENTE 1"), QStringLiteral("1.234.566"), QDate(2024, 4, 10),
-            Centavos(1000), 42, std::nullopt, QStringLiteral("0")};
+    return {
+        QStringLiteral("CLIENTE 1"), QStringLiteral("1.234.566"), QDate(2024, 4, 10), Centavos(1000), 42, std::nullopt,
+        QStringLiteral("0")};
 }
 
 R::Debit debitWith(const std::function<void(R::Debit &)> &change)
@@ -90,7 +91,9 @@ void RemittanceRecordsTest::fields_data()
     row("name loses accents of capitals", header("1", "SÃO JOSÉ", 7), 23, "SAO JOSE            997");
     row("lower-case accents are cp1252 bytes", header("1", "ação", 7), 23, cp1252("a\xE7\xE3o "));
     row("bank, date, nsa, version, service", header("1", "X", 7), 43,
-        "997VELANTIS            20240315000007" "04DEBITO AUTOMATICO" + QByteArray(52, ' ') + "\r\n");
+        "997VELANTIS            20240315000007"
+        "04DEBITO AUTOMATICO"
+            + QByteArray(52, ' ') + "\r\n");
     row("largest nsa", header("1", "X", 999999), 74, "999999");
     refused("nsa over six digits", header("1", "X", 1000000),
             "Registro A, campo NSA (posições 74 a 79): 1000000 não cabe em 6 dígitos.");
@@ -110,13 +113,11 @@ void RemittanceRecordsTest::fields_data()
 
     row("debit layout", debit([](R::Debit &) {}), 1,
         "ECLIENTE 1                    0001234566    20240410000000000001000"
-        "0342" + QByteArray(58, ' ') + "0000000000000000    0\r\n");
-    row("amount of five centavos", debit([](R::Debit &d) { d.amount = Centavos(5); }), 53,
-        "000000000000005");
-    row("largest amount", debit([](R::Debit &d) { d.amount = Centavos(999999999999999); }), 53,
-        "999999999999999");
-    refused("amount over fifteen digits",
-            debit([](R::Debit &d) { d.amount = Centavos(1000000000000000); }),
+        "0342"
+            + QByteArray(58, ' ') + "0000000000000000    0\r\n");
+    row("amount of five centavos", debit([](R::Debit &d) { d.amount = Centavos(5); }), 53, "000000000000005");
+    row("largest amount", debit([](R::Debit &d) { d.amount = Centavos(999999999999999); }), 53, "999999999999999");
+    refused("amount over fifteen digits", debit([](R::Debit &d) { d.amount = Centavos(1000000000000000); }),
             "Registro E, campo Valor do débito (posições 53 a 67): 1000000000000000 não cabe em 15 "
             "dígitos.");
     refused("negative amount", debit([](R::Debit &d) { d.amount = Centavos(-5); }),
@@ -126,21 +127,18 @@ void RemittanceRecordsTest::fields_data()
     row("eight-digit account", debit([](R::Debit &d) { d.account = "12.345.674"; }), 31, "0012345674");
     refused("account over ten digits", debit([](R::Debit &d) { d.account = "12345678901"; }),
             "Registro E, campo Conta corrente (posições 31 a 40): 12345678901 não cabe em 10 dígitos.");
-    row("empty client id", debit([](R::Debit &d) { d.clientId.clear(); }), 1,
-        "E" + QByteArray(29, ' ') + "0001234566");
+    row("empty client id", debit([](R::Debit &d) { d.clientId.clear(); }), 1, "E" + QByteArray(29, ' ') + "0001234566");
     row("client id of 25", debit([](R::Debit &d) { d.clientId = QString(25, u'X'); }), 2,
         QByteArray(25, 'X') + "    0");
     refused("client id over 25", debit([](R::Debit &d) { d.clientId = QString(26, u'X'); }),
-            "Registro E, campo Identificação do cliente na empresa (posições 2 a 26): \""
-            + QString(26, u'X') + "\" tem 26 caracteres; o campo comporta 25.");
+            "Registro E, campo Identificação do cliente na empresa (posições 2 a 26): \"" + QString(26, u'X')
+                + "\" tem 26 caracteres; o campo comporta 25.");
     row("row id", debit([](R::Debit &d) { d.rowId = 1234567; }), 68, "031234567 ");
     row("cpf", debit([](R::Debit &d) { d.cpfCnpj = "12345678901"; }), 130, "2000012345678901    0");
     row("cnpj", debit([](R::Debit &d) { d.cpfCnpj = "12345678000199"; }), 130, "1012345678000199");
     row("empty cpf", debit([](R::Debit &d) { d.cpfCnpj = ""; }), 130, "1000000000000000");
-    row("cpf as written", debit([](R::Debit &d) { d.cpfCnpj = "123.456.789-01"; }), 130,
-        "2000012345678901");
-    row("cnpj as written", debit([](R::Debit &d) { d.cpfCnpj = " 12.345.678/0001-99"; }), 130,
-        "1012345678000199");
+    row("cpf as written", debit([](R::Debit &d) { d.cpfCnpj = "123.456.789-01"; }), 130, "2000012345678901");
+    row("cnpj as written", debit([](R::Debit &d) { d.cpfCnpj = " 12.345.678/0001-99"; }), 130, "1012345678000199");
     refused("cpf with a letter", debit([](R::Debit &d) { d.cpfCnpj = "123.456.789-0l"; }),
             "Registro E, campo CPF/CNPJ (posições 132 a 145): \"1234567890l\" não é um número.");
     refused("cpf over fourteen", debit([](R::Debit &d) { d.cpfCnpj = "123456789012345"; }),
@@ -206,7 +204,6 @@ void RemittanceRecordsTest::storedAmounts()
     QCOMPARE(amount.has_value(), centavos >= 0);
     if (amount)
         QCOMPARE(amount->value(), centavos);
-
 }
 
 void RemittanceRecordsTest::sumsAndDigits()

@@ -33,10 +33,12 @@ class ReturnProcessingTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 public:
-    ReturnProcessingTest() : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0))) {}
+    ReturnProcessingTest()
+        : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0)))
+    {
+    }
 
 private:
-
     QString returnFolder() const { return m_folder->file(QStringLiteral("EDI/Retorno")); }
 
     void leave(const QString &name, const QByteArray &bytes)
@@ -84,7 +86,8 @@ private slots:
             "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (2, '123', 'CURTA', 'CU');"
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (57, 1, 7, '1.234.566');"
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (58, 1, 7, '12.345.674');"
-            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Retorno) VALUES (59, 1, 7, '12.345.674', '');"
+            "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Retorno) VALUES (59, 1, "
+            "7, '12.345.674', '');"
             "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES (60, 1, 7, '12.345.674');"
             "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'ANA');"
             "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('12.345.674', 'BIA')"));
@@ -95,44 +98,47 @@ private slots:
         m_context->state.Caminho_Retorno = returnFolder();
     }
 
-    void cleanup()
-    {
-        closeSession();
-    }
+    void cleanup() { closeSession(); }
 
     // One return with every kind of record, LF-only endings, lines of other
     // letters and results that reach no debit.
     void appliesEveryRecordOfAReturn()
     {
-        const QByteArray data = lines({
-            returnHeader("2", "1234", "000007"),
-            returnResult("57", "00", "20240305"),
-            record('D', {{70, "58"}}),
-            returnResult("  ABC", "01", "20240305"),
-            returnResult("999", "01", "20240305"),
-            option("0001234566", "20240110", "2"),
-            option("0099999999", "20240110", "1"),
-            occurrence("0012345674"),
-            occurrence("0012345674"),
-            returnHeader("2", "1234", "00A008"),
-            returnResult("00000000000000000060", "13", "20240401"),
-            returnHeader("2", "1234", "000009"),
-            returnResult("   58   ", "05", "20240402").left(129),
-        }, "\n");
+        const QByteArray data = lines(
+            {
+                returnHeader("2", "1234", "000007"),
+                returnResult("57", "00", "20240305"),
+                record('D', {{70, "58"}}),
+                returnResult("  ABC", "01", "20240305"),
+                returnResult("999", "01", "20240305"),
+                option("0001234566", "20240110", "2"),
+                option("0099999999", "20240110", "1"),
+                occurrence("0012345674"),
+                occurrence("0012345674"),
+                returnHeader("2", "1234", "00A008"),
+                returnResult("00000000000000000060", "13", "20240401"),
+                returnHeader("2", "1234", "000009"),
+                returnResult("   58   ", "05", "20240402").left(129),
+            },
+            "\n");
         leave(QStringLiteral("RET01.Dbt"), data);
         qint64 lastDone = 0, lastTotal = 0;
         QCOMPARE(process(QStringLiteral("RET01.Dbt"), Mode::ProcessReturns,
-                         [&](qint64 done, qint64 total) { lastDone = done; lastTotal = total; }),
+                         [&](qint64 done, qint64 total) {
+                             lastDone = done;
+                             lastTotal = total;
+                         }),
                  ActionOutcome::Done);
 
         QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET01.Dbt"_qs});
         QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Information);
-        QCOMPARE(database(), QStringLiteral("57|00|05/03/2024|05/03/2024|7|RET01.Dbt|\n"
-                                            "58|05|02/04/2024|02/04/2024|9|RET01.Dbt|\n"
-                                            "59|30|||||\n"
-                                            "60|13|01/04/2024|01/04/2024|7|RET01.Dbt|\n"
-                                            "1.234.566|2024-01-10|2\n"
-                                            "12.345.674||\n"));
+        QCOMPARE(database(),
+                 QStringLiteral("57|00|05/03/2024|05/03/2024|7|RET01.Dbt|\n"
+                                "58|05|02/04/2024|02/04/2024|9|RET01.Dbt|\n"
+                                "59|30|||||\n"
+                                "60|13|01/04/2024|01/04/2024|7|RET01.Dbt|\n"
+                                "1.234.566|2024-01-10|2\n"
+                                "12.345.674||\n"));
         QCOMPARE(lastDone, 13);
         QCOMPARE(lastTotal, 13);
         QVERIFY(!inReturnFolder("RET01.Dbt"));
@@ -145,8 +151,9 @@ private slots:
     // 07.654.320; the bank names it 0007654320, like 7.654.320.
     void reachesAnAccountStoredWithALeadingZero()
     {
-        Database::exec(m_context->database(),
-                       QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('07.654.320', 'CAIO')"));
+        Database::exec(
+            m_context->database(),
+            QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('07.654.320', 'CAIO')"));
         Database::exec(m_context->database(),
                        QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
                                       "VALUES (61, 1, 7, '07.654.320')"));
@@ -155,10 +162,12 @@ private slots:
         QCOMPARE(process(QStringLiteral("RET02.Dbt")), ActionOutcome::Done);
         QCOMPARE(Database::scalar(m_context->database(),
                                   QStringLiteral("SELECT CL_Dta_Opcao || '|' || CL_Tp_Opcao FROM ZEL_Clientes "
-                                                 "WHERE CL_Cta_Corrente = '07.654.320'")).toString(),
+                                                 "WHERE CL_Cta_Corrente = '07.654.320'"))
+                     .toString(),
                  u"2024-01-10|1"_qs);
         QCOMPARE(Database::scalar(m_context->database(),
-                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 61")).toString(),
+                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 61"))
+                     .toString(),
                  u"30"_qs);
     }
 
@@ -171,7 +180,8 @@ private slots:
         leave(QStringLiteral("RET03.Dbt"), lines({returnHeader("2", "1234"), returnResult("57", "00", "20240305")}));
         QCOMPARE(process(QStringLiteral("RET03.Dbt")), ActionOutcome::Done);
         QCOMPARE(Database::scalar(m_context->database(),
-                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 57")).toString(),
+                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 57"))
+                     .toString(),
                  u"00"_qs);
     }
 
@@ -180,20 +190,28 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<int>("company");
         QTest::addColumn<QString>("message");
-        const QString notDebit = QStringLiteral("Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique.");
+        const QString notDebit =
+            QStringLiteral("Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique.");
         const QString notReturn = QStringLiteral("Este arquivo não é um retorno...\rEdite o arquivo e verifique.");
-        const QString otherCompany = QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo...");
+        const QString otherCompany =
+            QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo...");
         const QByteArray debit = "\r\n" + returnResult("57", "00", "20240305") + "\r\n";
         QTest::newRow("remittance") << returnHeader("1") + debit << 1 << notReturn;
         QTest::newRow("other agreement") << returnHeader("2", "1235") + debit << 1 << otherCompany;
         QTest::newRow("agreement shorter than four") << returnHeader("2", "123 ") + debit << 2 << otherCompany;
         QTest::newRow("no company in use") << returnHeader() + debit << 0 << otherCompany;
-        QTest::newRow("other service") << record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO MANUAL"}}) + debit << 1 << notDebit;
+        QTest::newRow("other service") << record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO MANUAL"}}) + debit << 1
+                                       << notDebit;
         QTest::newRow("header shorter than its service") << returnHeader().left(90) + debit << 1 << notDebit;
         QTest::newRow("empty file") << QByteArray() << 1 << notDebit;
-        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0", 18) + debit << 1 << notDebit;
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0",
+                                              18)
+                + debit << 1 << notDebit;
         QTest::newRow("ten megabytes without an ending") << QByteArray(10 * 1024 * 1024, 'F') << 1 << notDebit;
-        QTest::newRow("NUL in a later line") << returnHeader() + debit + QByteArray("F\0", 2) + "\r\n" << 1
+        QTest::newRow("NUL in a later line")
+            << returnHeader() + debit + QByteArray("F\0", 2) + "\r\n"
+            << 1
             << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
                               "Edite o arquivo e verifique.");
     }
@@ -223,9 +241,9 @@ private slots:
         Database::exec(m_context->database(),
                        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ZEL_Remessas WHEN NEW.RM_Id = 60 "
                                       "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
-        leave(QStringLiteral("RET.Cad"), lines({returnHeader(), returnResult("57", "00", "20240305"),
-                                                option("0001234566", "20240110", "2"),
-                                                returnResult("60", "00", "20240305")}));
+        leave(QStringLiteral("RET.Cad"),
+              lines({returnHeader(), returnResult("57", "00", "20240305"), option("0001234566", "20240110", "2"),
+                     returnResult("60", "00", "20240305")}));
         const QString before = database();
         QCOMPARE(process(QStringLiteral("RET.Cad")), ActionOutcome::Failed);
         QCOMPARE(m_messages.shown().size(), 1);
@@ -248,8 +266,10 @@ private slots:
         QVERIFY(inReturnFolder("RET.Dbt"));
         QCOMPARE(m_folder->read("Ret_Proc/ret.DBT"), QByteArray("old"));
         QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
-        QCOMPARE(Database::scalar(m_context->database(),
-                                  u"SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '30'"_qs).toInt(), 2);
+        QCOMPARE(
+            Database::scalar(m_context->database(), u"SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '30'"_qs)
+                .toInt(),
+            2);
     }
 
     // Reports are moved without being read, in both modes.

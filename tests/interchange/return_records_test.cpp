@@ -40,10 +40,11 @@ private slots:
         QTest::newRow("mixed, empty line kept") << QByteArray("A1\r\n\nF2\rB3") << QStringList{"A1", "", "F2", "B3"};
         QTest::newRow("last line without ending") << QByteArray("A1\r\nF2") << QStringList{"A1", "F2"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("NUL bytes stay in the line") << QByteArray("A\0B\r\n", 5) << QStringList{QString::fromLatin1("A\0B", 3)};
+        QTest::newRow("NUL bytes stay in the line")
+            << QByteArray("A\0B\r\n", 5) << QStringList{QString::fromLatin1("A\0B", 3)};
         // A CR LF split by the reader's 64 KiB chunk is still one ending.
-        QTest::newRow("CR LF across chunks") << (QByteArray(65535, 'x') + "\r\nF")
-                                             << QStringList{QString(65535, u'x').left(LineReader::kMaxLine), "F"};
+        QTest::newRow("CR LF across chunks")
+            << (QByteArray(65535, 'x') + "\r\nF") << QStringList{QString(65535, u'x').left(LineReader::kMaxLine), "F"};
     }
     void readsLinesWhateverTheirEnding()
     {
@@ -76,7 +77,8 @@ private slots:
         QTest::newRow("letters") << QByteArray("A00A007") << 2 << 6 << "00A007" << qint64(-1);
         QTest::newRow("inner blank") << QByteArray("F5 7") << 2 << 3 << "5 7" << qint64(-1);
         QTest::newRow("sign") << QByteArray("F-57") << 2 << 3 << "-57" << qint64(-1);
-        QTest::newRow("overflow") << QByteArray("F99999999999999999999") << 2 << 20 << "99999999999999999999" << qint64(-1);
+        QTest::newRow("overflow") << QByteArray("F99999999999999999999") << 2 << 20 << "99999999999999999999"
+                                  << qint64(-1);
         QTest::newRow("code page") << QByteArray("A\x80\xe9") << 2 << 2 << QString::fromUtf8("€é") << qint64(-1);
     }
     void cutsFieldsByPosition()

@@ -113,10 +113,14 @@ void ClientScreensTest::accountIsFormattedOnLeavingTheField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("seven") << "1234567" << "1.234.567";
-    QTest::newRow("eight") << "12345678" << "12.345.678";
-    QTest::newRow("nine") << "123456789" << "123456789";
-    QTest::newRow("letters and quotes dropped") << "12a'34\"567" << "1.234.567";
+    QTest::newRow("seven") << "1234567"
+                           << "1.234.567";
+    QTest::newRow("eight") << "12345678"
+                           << "12.345.678";
+    QTest::newRow("nine") << "123456789"
+                          << "123456789";
+    QTest::newRow("letters and quotes dropped") << "12a'34\"567"
+                                                << "1.234.567";
 }
 
 void ClientScreensTest::accountIsFormattedOnLeavingTheField()

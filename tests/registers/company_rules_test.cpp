@@ -62,9 +62,10 @@ QVariantMap CompanyRulesTest::typed(const QString &name, const QString &sigla, c
 QStringList CompanyRulesTest::rows() const
 {
     QStringList result;
-    QSqlQuery query = Database::exec(m_context->database(),
-                                     QStringLiteral("SELECT EM_Codigo, EM_Nome, EM_Sigla, EM_Cod_Convenio, EM_Nme_Banco "
-                                                    "FROM ZEL_Empresa ORDER BY EM_Codigo"));
+    QSqlQuery query =
+        Database::exec(m_context->database(),
+                       QStringLiteral("SELECT EM_Codigo, EM_Nome, EM_Sigla, EM_Cod_Convenio, EM_Nme_Banco "
+                                      "FROM ZEL_Empresa ORDER BY EM_Codigo"));
     while (query.next())
         result << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                               query.value(3).toString(), query.value(4).toString()}
@@ -82,12 +83,15 @@ void CompanyRulesTest::missingFieldAsksToCorrect_data()
     QTest::addColumn<QString>("focus");
     const QString agreement = QStringLiteral("Nº de Convênio inválido...\r\nDeseja Corrigir ? ");
     const QString sigla = QStringLiteral("Sigla inválida...\r\nDeseja Corrigir ? ");
-    QTest::newRow("agreement, yes") << "AB" << "   " << Answer::Yes << agreement << SaveResult::Next::Focus
+    QTest::newRow("agreement, yes") << "AB"
+                                    << "   " << Answer::Yes << agreement << SaveResult::Next::Focus
                                     << "EM_Cod_Convenio";
-    QTest::newRow("agreement, no") << "" << "" << Answer::No << agreement << SaveResult::Next::Close << "";
-    QTest::newRow("abbreviation, yes") << " " << "12" << Answer::Yes << sigla << SaveResult::Next::Focus
-                                       << "EM_Sigla";
-    QTest::newRow("abbreviation, no") << "" << "12" << Answer::No << sigla << SaveResult::Next::Close << "";
+    QTest::newRow("agreement, no") << ""
+                                   << "" << Answer::No << agreement << SaveResult::Next::Close << "";
+    QTest::newRow("abbreviation, yes") << " "
+                                       << "12" << Answer::Yes << sigla << SaveResult::Next::Focus << "EM_Sigla";
+    QTest::newRow("abbreviation, no") << ""
+                                      << "12" << Answer::No << sigla << SaveResult::Next::Close << "";
 }
 
 void CompanyRulesTest::missingFieldAsksToCorrect()
@@ -171,7 +175,8 @@ void CompanyRulesTest::folderStep()
     else if (!existing.isEmpty())
         QDir().mkpath(remessas(existing));
     if (consult)
-        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'OLD', 'OL')"));
+        m_folder->sql(
+            QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'OLD', 'OL')"));
     CompanyEditor editor(*m_context);
     editor.open(consult ? QVariant(1) : QVariant());
     QCOMPARE(editor.save(typed("ACME", "AC", agreement)).next, next);
@@ -201,7 +206,8 @@ void CompanyRulesTest::duplicateAbbreviationLeavesTheFirstRow()
 
 void CompanyRulesTest::failedWriteLeavesTheRowAsItWas()
 {
-    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'OLD', 'OL')"));
+    m_folder->sql(
+        QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'OLD', 'OL')"));
     // The engine fails after the row has been changed, before the statement ends.
     Database::exec(m_context->database(),
                    QStringLiteral("CREATE TRIGGER fails AFTER UPDATE ON ZEL_Empresa "
@@ -225,8 +231,9 @@ void CompanyRulesTest::secondSaveAfterStayingOpenUpdatesTheSameRow()
 
 void CompanyRulesTest::chooseSetsTheCompanyInUse()
 {
-    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'ALFA', 'AL');"
-                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('000123', 'BETA', 'BE')"));
+    m_folder->sql(
+        QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'ALFA', 'AL');"
+                       "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('000123', 'BETA', 'BE')"));
     CompanyList list(*m_context);
     QVERIFY(!list.choose(0));
     QCOMPARE(m_context->state.Empresa_Atual, int16_t(0));
@@ -240,8 +247,9 @@ void CompanyRulesTest::chooseSetsTheCompanyInUse()
 
 void CompanyRulesTest::deleteRefusedWhileTheCompanyHasDebits()
 {
-    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'ALFA', 'AL');"
-                                 "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (1, 9)"));
+    m_folder->sql(
+        QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'ALFA', 'AL');"
+                       "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (1, 9)"));
     CompanyList list(*m_context);
     QVERIFY(!list.remove(0));
     QCOMPARE(m_messages.texts(), QStringList{"Não há registro a ser excluído..."});

@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
-#include "database/Database.h"
 #include "app/screens/ScreenRegistry.h"
+#include "database/Database.h"
 #include "registers/screens/CompanyEditScreen.h"
 #include "registers/screens/CompanyListScreen.h"
 #include "support/ActiveWindow.h"
@@ -68,9 +68,10 @@ void CompanyScreensTest::cleanup()
 
 void CompanyScreensTest::addCompanies()
 {
-    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('300', 'ZETA', 'ZE');"
-                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('100', 'ALFA', 'AL');"
-                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('200', 'BETA', 'BE')"));
+    m_folder->sql(
+        QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('300', 'ZETA', 'ZE');"
+                       "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('100', 'ALFA', 'AL');"
+                       "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('200', 'BETA', 'BE')"));
 }
 
 std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(const QString &mode)
@@ -102,7 +103,8 @@ QPushButton *CompanyScreensTest::button(QWidget *screen, const char *name) const
 QString CompanyScreensTest::storedNames() const
 {
     QStringList names;
-    QSqlQuery query = Database::exec(m_context->database(), QStringLiteral("SELECT EM_Nome FROM ZEL_Empresa ORDER BY EM_Codigo"));
+    QSqlQuery query =
+        Database::exec(m_context->database(), QStringLiteral("SELECT EM_Nome FROM ZEL_Empresa ORDER BY EM_Codigo"));
     while (query.next())
         names << query.value(0).toString();
     return names.join(u',');
@@ -124,7 +126,8 @@ void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
 {
     // The edit screen's part: one company is saved.
     m_screens.setAction([this](const ScreenRequest &) {
-        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ACME', 'AC')"));
+        m_folder->sql(
+            QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ACME', 'AC')"));
         return true;
     });
     auto list = openList(QStringLiteral("9"));
@@ -165,7 +168,7 @@ void CompanyScreensTest::captionsTitlesAndTotal()
     addCompanies();
     auto list = openList();
     QCOMPARE(list->windowTitle(), QStringLiteral("EMPRESAS"));
-    const QStringList captions{"&Seleciona(F2)",         "&Pesquisa(F4)",         "&Excluir\r\n< Del >",
+    const QStringList captions{"&Seleciona(F2)",        "&Pesquisa(F4)",       "&Excluir\r\n< Del >",
                                "&Consultar\r\n< F12 >", "&Incluir\r\n< Ins >", "Sai&r\r\n< Esc >"};
     const char *names[] = {"Seleciona", "Pesquisa", "Excluir", "Consultar", "Incluir", "Sair"};
     for (int i = 0; i < 6; ++i)

@@ -77,12 +77,10 @@ void RegisterListTest::rowsFollowTheOrderWithTheKeyBreakingTies()
     addClients();
     ClientList list(*m_context);
     QCOMPARE(list.activate(), 0);
-    QCOMPARE(column(list.model(), 0),
-             QStringList({"1.000.009", "2.000.008", "3.000.007", "4.000.006", "5.000.005"}));
+    QCOMPARE(column(list.model(), 0), QStringList({"1.000.009", "2.000.008", "3.000.007", "4.000.006", "5.000.005"}));
     QVERIFY(list.sortBy(1));
     QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
-    QCOMPARE(column(list.model(), 0),
-             QStringList({"2.000.008", "4.000.006", "1.000.009", "3.000.007", "5.000.005"}));
+    QCOMPARE(column(list.model(), 0), QStringList({"2.000.008", "4.000.006", "1.000.009", "3.000.007", "5.000.005"}));
     QCOMPARE(list.model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("Id. Na Empresa"));
 }
 
@@ -123,8 +121,10 @@ void RegisterListTest::pagesReadAroundASearchMatchTheOrder()
         "SELECT printf('%07d', (i * 7919) % 1500), CASE WHEN i % 11 = 0 THEN NULL ELSE 'N' || (i % 13) END, "
         "'I' || (i % 97) FROM n"));
     QStringList expected;
-    QSqlQuery query = Database::exec(m_context->database(), QStringLiteral("SELECT CL_Cta_Corrente FROM ZEL_Clientes "
-                                                                           "ORDER BY %1, CL_Cta_Corrente").arg(order));
+    QSqlQuery query = Database::exec(m_context->database(),
+                                     QStringLiteral("SELECT CL_Cta_Corrente FROM ZEL_Clientes "
+                                                    "ORDER BY %1, CL_Cta_Corrente")
+                                         .arg(order));
     while (query.next())
         expected << query.value(0).toString();
     QCOMPARE(expected.size(), 1500);
@@ -143,9 +143,10 @@ void RegisterListTest::pagesReadAroundASearchMatchTheOrder()
 
 void RegisterListTest::activationReturnsToTheEditedRowAndConsumesIt()
 {
-    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('9', 'ZETA', 'ZZ');"
-                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ALFA', 'AA');"
-                                 "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('5', 'BETA', 'BB')"));
+    m_folder->sql(
+        QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('9', 'ZETA', 'ZZ');"
+                       "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ALFA', 'AA');"
+                       "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('5', 'BETA', 'BB')"));
     m_context->state.Ordem_Atual = QStringLiteral("EM_Nome");
     m_context->state.Registro_Atual = QStringLiteral("1");
     CompanyList list(*m_context);
@@ -232,7 +233,8 @@ void RegisterListTest::deletePattern()
     addClients();
     if (!debitAccount.isEmpty())
         m_folder->sql(QStringLiteral("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
-                                     "VALUES (7, 3, '%1')").arg(debitAccount));
+                                     "VALUES (7, 3, '%1')")
+                          .arg(debitAccount));
     ClientList list(*m_context);
     list.activate();
     m_messages.setNextAnswer(answer);

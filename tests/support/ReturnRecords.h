@@ -17,8 +17,7 @@ QByteArray returnHeader(const QByteArray &fileCode = "2", const QByteArray &agre
                         const QByteArray &nsa = "000007");
 
 // The bank's result for the debit `rowId`.
-QByteArray returnResult(const QByteArray &rowId, const QByteArray &code = "00",
-                        const QByteArray &date = "20240305");
+QByteArray returnResult(const QByteArray &rowId, const QByteArray &code = "00", const QByteArray &date = "20240305");
 
 // The records as the lines of a file, each followed by `ending`.
 QByteArray lines(const QList<QByteArray> &records, const QByteArray &ending = "\r\n");

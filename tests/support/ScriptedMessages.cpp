@@ -10,8 +10,7 @@ Answer ScriptedMessages::show(const Message &message)
     return message.buttons == MessageButtons::Ok ? Answer::Ok : message.defaultAnswer;
 }
 
-std::optional<QString> ScriptedMessages::input(const QString &prompt, const QString &,
-                                               const QString &defaultText)
+std::optional<QString> ScriptedMessages::input(const QString &prompt, const QString &, const QString &defaultText)
 {
     m_prompts.append(prompt);
     if (!m_inputs.isEmpty())

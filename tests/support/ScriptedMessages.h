@@ -13,8 +13,7 @@ namespace zel::test {
 class ScriptedMessages final : public Messages {
 public:
     Answer show(const Message &message) override;
-    std::optional<QString> input(const QString &prompt, const QString &title,
-                                 const QString &defaultText) override;
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
 
     void setNextAnswer(Answer answer) { m_answers.append(answer); }
     void setNextInput(std::optional<QString> text) { m_inputs.append(std::move(text)); }
@@ -22,7 +21,11 @@ public:
     const QList<Message> &shown() const { return m_shown; }
     QStringList texts() const;
     const QStringList &prompts() const { return m_prompts; }
-    void clear() { m_shown.clear(); m_prompts.clear(); }
+    void clear()
+    {
+        m_shown.clear();
+        m_prompts.clear();
+    }
 
 private:
     QList<Message> m_shown;

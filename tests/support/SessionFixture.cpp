@@ -4,7 +4,10 @@
 
 namespace zel::test {
 
-SessionFixture::SessionFixture(const QDateTime &now) : m_clock(now) {}
+SessionFixture::SessionFixture(const QDateTime &now)
+    : m_clock(now)
+{
+}
 
 void SessionFixture::newFolder()
 {

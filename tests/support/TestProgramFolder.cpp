@@ -18,7 +18,8 @@ const QString kConnection = QStringLiteral("test-fixture");
 
 } // namespace
 
-TestProgramFolder::TestProgramFolder() : m_path(m_dir.path())
+TestProgramFolder::TestProgramFolder()
+    : m_path(m_dir.path())
 {
     for (const char *name : {"ZEL.mdb", "Import.Mdb"}) {
         const QString source = QStringLiteral(ZEL_DELIVERED_DIR "/") + QLatin1String(name);

@@ -27,9 +27,10 @@ QGroupBox *frame(const QString &title, QWidget *content, QWidget *parent)
 
 } // namespace
 
-FolderBrowser::FolderBrowser(const ObjectNames &names, QStringList fileFilter, DriveCheck driveReady,
-                             QWidget *parent)
-    : QWidget(parent), m_fileFilter(std::move(fileFilter)), m_driveReady(std::move(driveReady))
+FolderBrowser::FolderBrowser(const ObjectNames &names, QStringList fileFilter, DriveCheck driveReady, QWidget *parent)
+    : QWidget(parent)
+    , m_fileFilter(std::move(fileFilter))
+    , m_driveReady(std::move(driveReady))
 {
     m_drives = new QComboBox(this);
     m_drives->setObjectName(names.drives);
@@ -124,8 +125,8 @@ void FolderBrowser::driveChosen(int index)
 
 void FolderBrowser::folderActivated(QListWidgetItem *item)
 {
-    const QString target = item->text() == kParent ? QDir(m_folder).absoluteFilePath(kParent)
-                                                   : QDir(m_folder).filePath(item->text());
+    const QString target =
+        item->text() == kParent ? QDir(m_folder).absoluteFilePath(kParent) : QDir(m_folder).filePath(item->text());
     openFolder(QDir::cleanPath(target));
 }
 

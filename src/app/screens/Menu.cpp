@@ -39,7 +39,10 @@ QFrame *blueLine(QWidget *parent)
 } // namespace
 
 Menu::Menu(AppContext &context, Startup *startup, QWidget *parent)
-    : QMainWindow(parent), m_context(context), m_startup(startup), m_commands(context)
+    : QMainWindow(parent)
+    , m_context(context)
+    , m_startup(startup)
+    , m_commands(context)
 {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("DÉBITO AUTOMÁTICO"));
@@ -158,8 +161,8 @@ void Menu::buildTree()
     m_tree->clear();
     QHash<QString, QTreeWidgetItem *> byKey;
     for (const MenuNode &node : menuNodes()) {
-        QTreeWidgetItem *item = node.parent.isEmpty() ? new QTreeWidgetItem(m_tree)
-                                                      : new QTreeWidgetItem(byKey.value(node.parent));
+        QTreeWidgetItem *item =
+            node.parent.isEmpty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(byKey.value(node.parent));
         item->setText(0, node.text);
         item->setData(0, kPositionRole, node.position);
         byKey.insert(node.key, item);

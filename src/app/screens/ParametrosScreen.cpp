@@ -13,7 +13,8 @@
 namespace zel {
 
 ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_parametros(context)
+    : QDialog(parent)
+    , m_parametros(context)
 {
     setObjectName(QStringLiteral("Parametros"));
     setWindowTitle(QStringLiteral("PARÂMETROS"));

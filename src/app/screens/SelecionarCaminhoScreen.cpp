@@ -11,16 +11,18 @@
 namespace zel {
 
 SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QString &mode, QWidget *parent)
-    : QDialog(parent), m_picker(context, mode)
+    : QDialog(parent)
+    , m_picker(context, mode)
 {
     setObjectName(QStringLiteral("Selecionar_Caminho"));
     setWindowTitle(QStringLiteral("SELECIONAR..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    m_browser = new FolderBrowser({QStringLiteral("lista_unidades"), QStringLiteral("pasta_aberta"),
-                                   QStringLiteral("lista_diretorios"), QStringLiteral("File1")},
-                                  {}, [this](const QString &drive) { return m_picker.driveReady(drive); }, this);
+    m_browser = new FolderBrowser(
+        {QStringLiteral("lista_unidades"), QStringLiteral("pasta_aberta"), QStringLiteral("lista_diretorios"),
+         QStringLiteral("File1")},
+        {}, [this](const QString &drive) { return m_picker.driveReady(drive); }, this);
     m_browser->fileFrame()->setObjectName(QStringLiteral("Frame_Arquivo"));
     m_browser->fileFrame()->setEnabled(false);
 

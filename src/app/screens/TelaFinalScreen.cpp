@@ -8,7 +8,8 @@
 
 namespace zel {
 
-TelaFinalScreen::TelaFinalScreen(AppContext &context, QWidget *parent) : QDialog(parent)
+TelaFinalScreen::TelaFinalScreen(AppContext &context, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tela_Final"));
     setWindowTitle(QStringLiteral("DÉBITO AUTOMÁTICO"));

@@ -18,11 +18,16 @@ QWidget *activeParent()
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -30,10 +35,14 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::Ok: break;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
     }
     return QMessageBox::Ok;
 }
@@ -41,10 +50,14 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
 QMessageBox::StandardButton boxButton(Answer answer)
 {
     switch (answer) {
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
-    case Answer::Cancel: return QMessageBox::Cancel;
-    case Answer::Ok: break;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Ok:
+        break;
     }
     return QMessageBox::Ok;
 }
@@ -52,10 +65,14 @@ QMessageBox::StandardButton boxButton(Answer answer)
 Answer answerOf(int button)
 {
     switch (button) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 
@@ -71,8 +88,8 @@ QString WidgetMessages::displayText(const QString &text)
 
 Answer WidgetMessages::show(const Message &message)
 {
-    QMessageBox box(boxIcon(message.icon), message.title, displayText(message.text),
-                    boxButtons(message.buttons), activeParent());
+    QMessageBox box(boxIcon(message.icon), message.title, displayText(message.text), boxButtons(message.buttons),
+                    activeParent());
     box.setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton preselected = boxButton(message.defaultAnswer);
     if (box.standardButtons() & preselected)
@@ -80,12 +97,11 @@ Answer WidgetMessages::show(const Message &message)
     return answerOf(box.exec());
 }
 
-std::optional<QString> WidgetMessages::input(const QString &prompt, const QString &title,
-                                             const QString &defaultText)
+std::optional<QString> WidgetMessages::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(activeParent(), title, displayText(prompt), QLineEdit::Normal,
-                                               defaultText, &accepted);
+    const QString text =
+        QInputDialog::getText(activeParent(), title, displayText(prompt), QLineEdit::Normal, defaultText, &accepted);
     if (!accepted)
         return std::nullopt;
     return text;

@@ -8,8 +8,7 @@ namespace zel {
 class WidgetMessages final : public Messages {
 public:
     Answer show(const Message &message) override;
-    std::optional<QString> input(const QString &prompt, const QString &title,
-                                 const QString &defaultText) override;
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
 
     // Message lines are joined by CR or CR LF; a box breaks lines at LF.
     static QString displayText(const QString &text);

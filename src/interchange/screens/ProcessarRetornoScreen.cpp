@@ -37,7 +37,9 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 } // namespace
 
 ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QString &mode, QWidget *parent)
-    : QDialog(parent), m_context(context), m_action(context, modeOf(mode))
+    : QDialog(parent)
+    , m_context(context)
+    , m_action(context, modeOf(mode))
 {
     const bool importing = m_action.mode() == ReturnFileAction::Mode::ImportClients;
     setObjectName(QStringLiteral("Processar_Retorno"));
@@ -47,8 +49,8 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
 
     m_browser = new FolderBrowser(
         {QStringLiteral("Drive1"), QStringLiteral("lblPasta"), QStringLiteral("Dir1"), QStringLiteral("File1")},
-        kFileFilter,
-        [this](const QString &drive) { return SelecionarCaminho(m_context, QString()).driveReady(drive); }, this);
+        kFileFilter, [this](const QString &drive) { return SelecionarCaminho(m_context, QString()).driveReady(drive); },
+        this);
 
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("lblContador"));
@@ -60,7 +62,8 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
 
-    m_actionButton = button(QStringLiteral("cmdAcao"), importing ? QStringLiteral("&Importar") : QStringLiteral("&Processar"), this);
+    m_actionButton =
+        button(QStringLiteral("cmdAcao"), importing ? QStringLiteral("&Importar") : QStringLiteral("&Processar"), this);
     m_exitButton = button(QStringLiteral("cmdSair"), QStringLiteral("&Sair (Esc)"), this);
     connect(m_actionButton, &QPushButton::clicked, this, &ProcessarRetornoScreen::runAction);
     connect(m_exitButton, &QPushButton::clicked, this, &ProcessarRetornoScreen::reject);
@@ -93,9 +96,8 @@ void ProcessarRetornoScreen::showEvent(QShowEvent *event)
 void ProcessarRetornoScreen::activate()
 {
     unsetCursor();
-    const QString start = m_action.mode() == ReturnFileAction::Mode::ImportClients
-        ? m_context.programFolder()
-        : m_context.state.Caminho_Retorno;
+    const QString start = m_action.mode() == ReturnFileAction::Mode::ImportClients ? m_context.programFolder()
+                                                                                   : m_context.state.Caminho_Retorno;
     if (m_action.mode() == ReturnFileAction::Mode::ProcessReturns && !m_action.ensureReturnFolder()) {
         QMetaObject::invokeMethod(this, &ProcessarRetornoScreen::reject, Qt::QueuedConnection);
         return;

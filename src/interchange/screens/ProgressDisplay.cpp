@@ -8,7 +8,11 @@
 
 namespace zel {
 
-ProgressDisplay::ProgressDisplay(QLabel *counter, QProgressBar *bar) : m_counter(counter), m_bar(bar) {}
+ProgressDisplay::ProgressDisplay(QLabel *counter, QProgressBar *bar)
+    : m_counter(counter)
+    , m_bar(bar)
+{
+}
 
 void ProgressDisplay::operator()(qint64 done, qint64 total)
 {

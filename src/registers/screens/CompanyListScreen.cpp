@@ -7,7 +7,8 @@ namespace zel {
 const QString CompanyListScreen::kMandatoryMode = QStringLiteral("9");
 
 CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(std::make_unique<CompanyList>(context), parent), m_mandatory(request.mode == kMandatoryMode)
+    : ListScreen(std::make_unique<CompanyList>(context), parent)
+    , m_mandatory(request.mode == kMandatoryMode)
 {
     setObjectName(QStringLiteral("Lista_Empresas"));
     addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, 0, [this] { choose(); });

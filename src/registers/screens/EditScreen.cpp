@@ -19,15 +19,16 @@ const QColor kReadOnlyBackground(255, 255, 192);
 } // namespace
 
 EditScreen::EditScreen(std::unique_ptr<RegisterEditor> editor, const ScreenRequest &request, QWidget *parent)
-    : QDialog(parent), m_editor(std::move(editor))
+    : QDialog(parent)
+    , m_editor(std::move(editor))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     m_editor->open(request.arguments.value(QStringLiteral("key")));
 }
 
-QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label, const QString &column,
-                                int maxLength, Entry entry, const QString &after)
+QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label, const QString &column, int maxLength,
+                                Entry entry, const QString &after)
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(column);

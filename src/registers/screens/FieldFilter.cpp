@@ -4,7 +4,11 @@
 
 namespace zel {
 
-FieldFilter::FieldFilter(bool numeric, QObject *parent) : QValidator(parent), m_numeric(numeric) {}
+FieldFilter::FieldFilter(bool numeric, QObject *parent)
+    : QValidator(parent)
+    , m_numeric(numeric)
+{
+}
 
 QChar FieldFilter::filter(QChar typed) const
 {

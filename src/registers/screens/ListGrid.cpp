@@ -4,7 +4,8 @@
 
 namespace zel {
 
-ListGrid::ListGrid(QWidget *parent) : QTableView(parent)
+ListGrid::ListGrid(QWidget *parent)
+    : QTableView(parent)
 {
     setObjectName(QStringLiteral("Grid"));
     setEditTriggers(NoEditTriggers);

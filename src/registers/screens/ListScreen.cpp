@@ -14,7 +14,9 @@
 namespace zel {
 
 ListScreen::ListScreen(std::unique_ptr<RegisterList> list, QWidget *parent)
-    : QDialog(parent), m_list(std::move(list)), m_bar(new QHBoxLayout)
+    : QDialog(parent)
+    , m_list(std::move(list))
+    , m_bar(new QHBoxLayout)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_grid = new ListGrid(this);
