@@ -1,5 +1,6 @@
 #include "app/Parametros.h"
 
+#include "app/ScreenNames.h"
 #include "base/Files.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
@@ -40,7 +41,7 @@ QStringList Parametros::load()
 QString Parametros::pick(int field)
 {
     ScreenRequest request;
-    request.screen = QStringLiteral("Selecionar_Caminho");
+    request.screen = ScreenNames::Selecionar_Caminho;
     request.mode = QString::number(field + 2);
     m_context.screens().open(request);
     QStringList paths = inUse();

@@ -3,6 +3,7 @@
 #include "app/Compaction.h"
 #include "app/DatabaseStartup.h"
 #include "app/DateFormatCheck.h"
+#include "app/ScreenNames.h"
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
 #include "base/Files.h"
@@ -160,9 +161,9 @@ Startup::Activation Startup::activate(bool parametersOnDisplay)
     state.Registro_Atual = QStringLiteral("0");
     bool opened = false;
     if (state.Empresa_Atual == 0)
-        opened = m_context.screens().open({QStringLiteral("Lista_Empresas"), QStringLiteral("9")});
+        opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")});
     if (state.Parametros_Invalidos == 1 && !parametersOnDisplay)
-        opened = m_context.screens().open({QStringLiteral("Parametros")}) || opened;
+        opened = m_context.screens().open({ScreenNames::Parametros}) || opened;
     return opened ? Activation::ScreensOpened : Activation::Continue;
 }
 

@@ -1,5 +1,6 @@
 #include "registers/ClientList.h"
 
+#include "app/ScreenNames.h"
 #include "app/Suporte.h"
 #include "database/Database.h"
 
@@ -11,7 +12,7 @@ const QString ClientList::kNothingToConsult = QStringLiteral("Não há registro 
 const QString ClientList::kInvalidAccount = QStringLiteral("A conta informada é inválida...");
 
 ClientList::ClientList(AppContext &context)
-    : RegisterList(context, definition(), QStringLiteral("Cadastra_Clientes"))
+    : RegisterList(context, definition(), ScreenNames::Cadastra_Clientes)
 {
 }
 

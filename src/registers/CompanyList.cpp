@@ -1,5 +1,6 @@
 #include "registers/CompanyList.h"
 
+#include "app/ScreenNames.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 
@@ -15,7 +16,7 @@ const QString CompanyList::kDependency =
     QStringLiteral("Não é possivel a exclusão de Empresa.\r\nHá registro de movimentação para esta Empresa.");
 
 CompanyList::CompanyList(AppContext &context)
-    : RegisterList(context, definition(), QStringLiteral("Cadastrar_Empresa"))
+    : RegisterList(context, definition(), ScreenNames::Cadastrar_Empresa)
 {
 }
 

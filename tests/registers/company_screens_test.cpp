@@ -1,5 +1,4 @@
 #include "app/AppContext.h"
-#include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
 #include "registers/screens/CompanyEditScreen.h"
 #include "registers/screens/CompanyListScreen.h"
@@ -31,7 +30,6 @@ class CompanyScreensTest : public QObject, private test::SessionFixture {
 private slots:
     void init();
     void cleanup();
-    void screensAreOpenedByTheirNames();
     void mandatoryModeOnAnEmptyTable();
     void emptyTableClosesWhenNothingWasSaved();
     void captionsTitlesAndTotal();
@@ -108,18 +106,6 @@ QString CompanyScreensTest::storedNames() const
     while (query.next())
         names << query.value(0).toString();
     return names.join(u',');
-}
-
-void CompanyScreensTest::screensAreOpenedByTheirNames()
-{
-    ScreenRegistry registry;
-    registerRegistersScreens(registry);
-    registry.setContext(m_context.get());
-    for (const char *name : {"Lista_Empresas", "Cadastrar_Empresa", "Lista_Clientes", "Cadastra_Clientes"}) {
-        std::unique_ptr<QDialog> screen(registry.create(ScreenRequest{QLatin1String(name)}, nullptr));
-        QVERIFY2(screen, name);
-        QCOMPARE(screen->objectName(), QLatin1String(name));
-    }
 }
 
 void CompanyScreensTest::mandatoryModeOnAnEmptyTable()

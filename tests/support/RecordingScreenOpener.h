@@ -1,19 +1,25 @@
 #pragma once
 
+#include "app/ScreenNames.h"
 #include "app/ScreenOpener.h"
 
 #include <QList>
+#include <QTest>
 #include <functional>
 
 namespace zel::test {
 
 // Records every screen request; an optional action plays the opened screen's part.
+// A request for a name that ScreenNames does not hold fails the test.
 class RecordingScreenOpener final : public ScreenOpener {
 public:
     using Action = std::function<bool(const ScreenRequest &)>;
 
     bool open(const ScreenRequest &request) override
     {
+        if (!ScreenNames::all().contains(request.screen))
+            QTest::qFail(qPrintable(QStringLiteral("no screen is named \"%1\"").arg(request.screen)), __FILE__,
+                         __LINE__);
         m_requests.append(request);
         return m_action ? m_action(request) : true;
     }

@@ -1,5 +1,6 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "app/ScreenNames.h"
 #include "app/screens/ParametrosScreen.h"
 #include "app/screens/SelecionarCaminhoScreen.h"
 #include "app/screens/TelaFinalScreen.h"
@@ -9,14 +10,14 @@ namespace zel {
 // The screens of this layer, by the names other screens open them with.
 void registerAppScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("Parametros"), [](AppContext &context, const ScreenRequest &, QWidget *parent) {
+    registry.add(ScreenNames::Parametros, [](AppContext &context, const ScreenRequest &, QWidget *parent) {
         return new ParametrosScreen(context, parent);
     });
-    registry.add(QStringLiteral("Selecionar_Caminho"),
+    registry.add(ScreenNames::Selecionar_Caminho,
                  [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
                      return new SelecionarCaminhoScreen(context, request.mode, parent);
                  });
-    registry.add(QStringLiteral("Tela_Final"), [](AppContext &context, const ScreenRequest &, QWidget *parent) {
+    registry.add(ScreenNames::Tela_Final, [](AppContext &context, const ScreenRequest &, QWidget *parent) {
         return new TelaFinalScreen(context, parent);
     });
 }

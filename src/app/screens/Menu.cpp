@@ -2,6 +2,7 @@
 
 #include "app/Bank.h"
 #include "app/MenuNodes.h"
+#include "app/ScreenNames.h"
 #include "app/Startup.h"
 #include "app/screens/ProgramPictures.h"
 
@@ -252,7 +253,7 @@ void Menu::refreshCompany()
 bool Menu::parametersOnDisplay() const
 {
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->objectName() == u"Parametros")
+        if (window->isVisible() && window->objectName() == ScreenNames::Parametros)
             return true;
     }
     return false;

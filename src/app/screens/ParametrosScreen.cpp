@@ -1,5 +1,6 @@
 #include "app/screens/ParametrosScreen.h"
 
+#include "app/ScreenNames.h"
 #include "database/SqlError.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@ ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
     : QDialog(parent)
     , m_parametros(context)
 {
-    setObjectName(QStringLiteral("Parametros"));
+    setObjectName(ScreenNames::Parametros);
     setWindowTitle(QStringLiteral("PARÂMETROS"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

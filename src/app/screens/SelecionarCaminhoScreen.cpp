@@ -1,5 +1,6 @@
 #include "app/screens/SelecionarCaminhoScreen.h"
 
+#include "app/ScreenNames.h"
 #include "app/screens/FolderBrowser.h"
 
 #include <QGroupBox>
@@ -14,7 +15,7 @@ SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QStr
     : QDialog(parent)
     , m_picker(context, mode)
 {
-    setObjectName(QStringLiteral("Selecionar_Caminho"));
+    setObjectName(ScreenNames::Selecionar_Caminho);
     setWindowTitle(QStringLiteral("SELECIONAR..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,5 +1,6 @@
 #include "app/screens/TelaFinalScreen.h"
 
+#include "app/ScreenNames.h"
 #include "app/screens/ProgramPictures.h"
 
 #include <QLabel>
@@ -11,7 +12,7 @@ namespace zel {
 TelaFinalScreen::TelaFinalScreen(AppContext &context, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Tela_Final"));
+    setObjectName(ScreenNames::Tela_Final);
     setWindowTitle(QStringLiteral("DÉBITO AUTOMÁTICO"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
 

@@ -1,5 +1,6 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "app/ScreenNames.h"
 #include "interchange/screens/ProcessarRetornoScreen.h"
 
 namespace zel {
@@ -7,7 +8,7 @@ namespace zel {
 // The screens of this layer, by the names other screens open them with.
 void registerInterchangeScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("Processar_Retorno"),
+    registry.add(ScreenNames::Processar_Retorno,
                  [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
                      return new ProcessarRetornoScreen(context, request.mode, parent);
                  });

@@ -1,6 +1,7 @@
 #include "interchange/screens/ProcessarRetornoScreen.h"
 
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "app/SelecionarCaminho.h"
 #include "app/screens/FolderBrowser.h"
 #include "interchange/screens/ProgressDisplay.h"
@@ -42,7 +43,7 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
     , m_action(context, modeOf(mode))
 {
     const bool importing = m_action.mode() == ReturnFileAction::Mode::ImportClients;
-    setObjectName(QStringLiteral("Processar_Retorno"));
+    setObjectName(ScreenNames::Processar_Retorno);
     setWindowTitle(importing ? QStringLiteral("IMPORTAR CLIENTES") : QStringLiteral("PROCESSAR RETORNO"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

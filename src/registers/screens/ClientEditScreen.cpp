@@ -1,5 +1,6 @@
 #include "registers/screens/ClientEditScreen.h"
 
+#include "app/ScreenNames.h"
 #include "registers/ClientEditor.h"
 
 #include <QGridLayout>
@@ -19,7 +20,7 @@ const QString kAccount = QStringLiteral("CL_Cta_Corrente");
 ClientEditScreen::ClientEditScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
     : EditScreen(std::make_unique<ClientEditor>(context), request, parent)
 {
-    setObjectName(QStringLiteral("Cadastra_Clientes"));
+    setObjectName(ScreenNames::Cadastra_Clientes);
     setWindowTitle(QStringLiteral("CLIENTES"));
     auto *grid = new QGridLayout;
     addField(grid, 0, QStringLiteral("Nome:"), QStringLiteral("CL_Nome"), 30, Entry::Text);

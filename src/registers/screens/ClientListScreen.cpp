@@ -1,5 +1,6 @@
 #include "registers/screens/ClientListScreen.h"
 
+#include "app/ScreenNames.h"
 #include "registers/ClientList.h"
 
 namespace zel {
@@ -8,7 +9,7 @@ ClientListScreen::ClientListScreen(AppContext &context, const ScreenRequest &req
     : ListScreen(std::make_unique<ClientList>(context), parent)
 {
     Q_UNUSED(request);
-    setObjectName(QStringLiteral("Lista_Clientes"));
+    setObjectName(ScreenNames::Lista_Clientes);
     addRegisterButtons();
     build(QStringLiteral("CLIENTES"), QStringLiteral("Total de Clientes:"));
 }

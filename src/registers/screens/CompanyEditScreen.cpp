@@ -1,5 +1,6 @@
 #include "registers/screens/CompanyEditScreen.h"
 
+#include "app/ScreenNames.h"
 #include "registers/CompanyEditor.h"
 
 #include <QGridLayout>
@@ -10,7 +11,7 @@ namespace zel {
 CompanyEditScreen::CompanyEditScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
     : EditScreen(std::make_unique<CompanyEditor>(context), request, parent)
 {
-    setObjectName(QStringLiteral("Cadastrar_Empresa"));
+    setObjectName(ScreenNames::Cadastrar_Empresa);
     setWindowTitle(QStringLiteral("EMPRESA"));
     auto *grid = new QGridLayout;
     int row = 0;

@@ -1,5 +1,7 @@
 #include "registers/screens/CompanyListScreen.h"
 
+#include "app/ScreenNames.h"
+
 #include <QPushButton>
 
 namespace zel {
@@ -10,7 +12,7 @@ CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &r
     : ListScreen(std::make_unique<CompanyList>(context), parent)
     , m_mandatory(request.mode == kMandatoryMode)
 {
-    setObjectName(QStringLiteral("Lista_Empresas"));
+    setObjectName(ScreenNames::Lista_Empresas);
     addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, 0, [this] { choose(); });
     addRegisterButtons();
     build(QStringLiteral("EMPRESAS"), QStringLiteral("Total de Empresas"));

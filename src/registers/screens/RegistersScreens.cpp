@@ -1,5 +1,6 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "app/ScreenNames.h"
 #include "registers/screens/ClientEditScreen.h"
 #include "registers/screens/ClientListScreen.h"
 #include "registers/screens/CompanyEditScreen.h"
@@ -22,10 +23,10 @@ ScreenRegistry::Factory factory()
 // The screens of this layer, by the names other screens open them with.
 void registerRegistersScreens(ScreenRegistry &registry)
 {
-    registry.add(QStringLiteral("Lista_Empresas"), factory<CompanyListScreen>());
-    registry.add(QStringLiteral("Cadastrar_Empresa"), factory<CompanyEditScreen>());
-    registry.add(QStringLiteral("Lista_Clientes"), factory<ClientListScreen>());
-    registry.add(QStringLiteral("Cadastra_Clientes"), factory<ClientEditScreen>());
+    registry.add(ScreenNames::Lista_Empresas, factory<CompanyListScreen>());
+    registry.add(ScreenNames::Cadastrar_Empresa, factory<CompanyEditScreen>());
+    registry.add(ScreenNames::Lista_Clientes, factory<ClientListScreen>());
+    registry.add(ScreenNames::Cadastra_Clientes, factory<ClientEditScreen>());
 }
 
 } // namespace zel

@@ -1,0 +1,60 @@
+#include "app/ScreenNames.h"
+#include "app/screens/ScreenRegistry.h"
+#include "support/SessionFixture.h"
+
+#include <QDialog>
+#include <QtTest>
+#include <memory>
+
+using namespace zel;
+
+// Every screen is asked for by a name of ScreenNames (the test screen opener
+// fails on any other), so the production registry must build each of them.
+class ScreenRegistryTest : public QObject, private test::SessionFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyNameIsRegistered_data();
+    void everyNameIsRegistered();
+
+private:
+    ScreenRegistry m_registry;
+};
+
+void ScreenRegistryTest::init()
+{
+    newFolder();
+    openSession();
+    m_registry = ScreenRegistry();
+    registerAllScreens(m_registry);
+    m_registry.setContext(m_context.get());
+}
+
+void ScreenRegistryTest::cleanup()
+{
+    closeSession();
+}
+
+void ScreenRegistryTest::everyNameIsRegistered_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : ScreenNames::all())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void ScreenRegistryTest::everyNameIsRegistered()
+{
+    QFETCH(QString, name);
+    if (ScreenNames::notYetBuilt().contains(name)) {
+        QVERIFY2(!m_registry.contains(name), "registered: take it out of ScreenNames::notYetBuilt()");
+        return;
+    }
+    const std::unique_ptr<QDialog> screen(m_registry.create(ScreenRequest{name}, nullptr));
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), name);
+}
+
+QTEST_MAIN(ScreenRegistryTest)
+#include "screen_registry_test.moc"
