@@ -26,14 +26,6 @@ QString MenuCommands::transferProgramMissing(const QString &path)
     return QStringLiteral("O programa ") + path + QStringLiteral(" não foi localizado...");
 }
 
-namespace {
-
-const QString kExitCaption = QStringLiteral("Sai&r\r\n< Esc >");
-const QString kEditFiles = QStringLiteral("Editar_Remessa_Retorno");
-const QString kLots = QStringLiteral("Lista_Reg_Lote");
-
-} // namespace
-
 MenuCommands::MenuCommands(AppContext &context, ProgramStarter startProgram)
     : m_context(context)
     , m_startProgram(std::move(startProgram))
@@ -47,95 +39,50 @@ bool MenuCommands::startDetached(const QString &program)
 
 MenuCommands::Outcome MenuCommands::run(int position)
 {
-    AppState &state = m_context.state;
-    try {
-        switch (position) {
-        case 1:
-            state.Registro_Atual = QStringLiteral("0");
-            open(QStringLiteral("Lista_Empresas"));
-            break;
-        case 3:
-            if (firstCompanyHasAgreement()) {
-                state.Registro_Atual = QStringLiteral("0");
-                open(QStringLiteral("Lista_Clientes"));
-            }
-            break;
-        case 5:
-            if (companyInUseHasAgreement() && clientsExist())
-                open(QStringLiteral("Tipo_Selecao"));
-            break;
-        case 6:
-            open(kLots, QStringLiteral("1"));
-            break;
-        case 7:
-            open(kLots, QStringLiteral("2"));
-            break;
-        case 9:
-            if (debitsExist(kNoLotToSend))
-                open(kLots, QStringLiteral("4"));
-            break;
-        case 10:
-            if (debitsExist(kNoLotForReturn))
-                openReturns(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
-            break;
-        case 12:
-            open(kEditFiles, QStringLiteral("1"), QStringLiteral("CONSULTAR REMESSA"));
-            break;
-        case 13:
-            open(kEditFiles, QStringLiteral("2"), QStringLiteral("CONSULTAR RETORNO"));
-            break;
-        case 15:
-            open(kEditFiles, QStringLiteral("3"), QStringLiteral("BORDERÔ"));
-            break;
-        case 16:
-            open(kEditFiles, QStringLiteral("4"), QStringLiteral("CRÍTICA DO RETORNO"));
-            break;
-        case 17:
-            open(QStringLiteral("DataReport10"));
-            break;
-        case 18:
-            open(QStringLiteral("DataReport11"));
-            break;
-        case 19:
-            open(kEditFiles, QStringLiteral("5"), QStringLiteral("REIMPRESSÃO DA CRÍTICA DO RETORNO"));
-            break;
-        case 20:
-            openReturns(QStringLiteral("2"), QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar"));
-            break;
-        case 21:
-            launchTransferProgram();
-            break;
-        case 22:
-            open(QStringLiteral("Parametros"));
-            break;
-        case 23:
-            open(QStringLiteral("Tela_Final"));
-            return Outcome::CloseMainWindow;
-        default:
-            break; // group nodes
-        }
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
+    for (const MenuNode &node : menuNodes()) {
+        if (node.position == position)
+            return run(node.command);
     }
     return Outcome::Done;
 }
 
-void MenuCommands::open(const QString &screen, const QString &mode, const QString &title,
-                        const QMap<QString, QString> &captions)
+MenuCommands::Outcome MenuCommands::run(const MenuCommand &command)
 {
-    ScreenRequest request;
-    request.screen = screen;
-    request.mode = mode;
-    request.title = title;
-    request.captions = captions;
-    m_context.screens().open(request);
+    try {
+        for (MenuCheck check : command.checks) {
+            if (!passes(check))
+                return Outcome::Done;
+        }
+        if (command.clearsCurrentRecord)
+            m_context.state.Registro_Atual = QStringLiteral("0");
+        if (!command.screen.screen.isEmpty())
+            m_context.screens().open(command.screen);
+        if (command.startsTransferProgram)
+            startTransferProgram();
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+        return Outcome::Done;
+    }
+    return command.closesMainWindow ? Outcome::CloseMainWindow : Outcome::Done;
 }
 
-void MenuCommands::openReturns(const QString &mode, const QString &title, const QString &action)
+bool MenuCommands::passes(MenuCheck check)
 {
-    open(QStringLiteral("Processar_Retorno"), mode, title,
-         {{QStringLiteral("cmdSair"), kExitCaption},
-          {QStringLiteral("cmdAcao"), action + QStringLiteral("\r\n< F10 >")}});
+    switch (check) {
+    case MenuCheck::FirstCompanyHasAgreement:
+        return firstCompanyHasAgreement();
+    case MenuCheck::CompanyInUseHasAgreement:
+        return companyInUseHasAgreement();
+    case MenuCheck::ClientsExist:
+        return clientsExist();
+    case MenuCheck::LotsToSend:
+        return debitsExist(kNoLotToSend);
+    case MenuCheck::LotsToReturn:
+        return debitsExist(kNoLotForReturn);
+    case MenuCheck::TransferProgramExists:
+        return transferProgramExists();
+    }
+    return false;
 }
 
 // The clients list needs the first stored company to have its agreement number.
@@ -182,17 +129,20 @@ bool MenuCommands::debitsExist(const QString &refusal)
     return false;
 }
 
-void MenuCommands::launchTransferProgram()
+bool MenuCommands::transferProgramExists()
 {
-    const QString program = m_context.state.Caminho_EDI;
-    if (!files::fileExists(program)) {
-        m_context.messages().error(transferProgramMissing(program));
-        return;
-    }
+    if (files::fileExists(m_context.state.Caminho_EDI))
+        return true;
+    m_context.messages().error(transferProgramMissing(m_context.state.Caminho_EDI));
+    return false;
+}
+
+void MenuCommands::startTransferProgram()
+{
     bool started = false;
     {
         BusyCursor busy;
-        started = m_startProgram(program);
+        started = m_startProgram(m_context.state.Caminho_EDI);
     }
     if (!started)
         m_context.messages().show(Message::plain(kTransferProgramInvalid));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/MenuNodes.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -8,8 +9,8 @@
 
 namespace zel {
 
-// The command of every node of the main window's tree: its checks and
-// messages, the values it sets and the screen it opens, by node position.
+// Runs the commands of the main window's tree (see menuNodes()): their
+// checks and messages, the values they set and the screens they open.
 class MenuCommands {
 public:
     // Starts a program as a separate process without waiting for it; false when it cannot start.
@@ -21,6 +22,7 @@ public:
     // Runs the command of the node at `position` (1-based, see menuNodes()).
     // Group nodes and unknown positions run nothing.
     Outcome run(int position);
+    Outcome run(const MenuCommand &command);
 
     static bool startDetached(const QString &program);
 
@@ -33,15 +35,14 @@ public:
     static QString transferProgramMissing(const QString &path);
 
 private:
-    void open(const QString &screen, const QString &mode = {}, const QString &title = {},
-              const QMap<QString, QString> &captions = {});
-    void openReturns(const QString &mode, const QString &title, const QString &action);
+    bool passes(MenuCheck check);
     bool firstCompanyHasAgreement();
     bool companyInUseHasAgreement();
     bool hasAgreement(QSqlQuery company);
     bool clientsExist();
     bool debitsExist(const QString &refusal);
-    void launchTransferProgram();
+    bool transferProgramExists();
+    void startTransferProgram();
 
     AppContext &m_context;
     ProgramStarter m_startProgram;

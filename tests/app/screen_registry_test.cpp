@@ -1,3 +1,4 @@
+#include "app/MenuNodes.h"
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
 #include "support/SessionFixture.h"
@@ -18,6 +19,7 @@ private slots:
     void cleanup();
     void everyNameIsRegistered_data();
     void everyNameIsRegistered();
+    void menuOpensNamedScreens();
 
 private:
     ScreenRegistry m_registry;
@@ -54,6 +56,14 @@ void ScreenRegistryTest::everyNameIsRegistered()
     const std::unique_ptr<QDialog> screen(m_registry.create(ScreenRequest{name}, nullptr));
     QVERIFY(screen);
     QCOMPARE(screen->objectName(), name);
+}
+
+void ScreenRegistryTest::menuOpensNamedScreens()
+{
+    for (const MenuNode &node : menuNodes()) {
+        const QString &screen = node.command.screen.screen;
+        QVERIFY2(screen.isEmpty() || ScreenNames::all().contains(screen), qPrintable(node.text));
+    }
 }
 
 QTEST_MAIN(ScreenRegistryTest)
