@@ -87,6 +87,7 @@ void MenuTest::init()
 void MenuTest::cleanup()
 {
     m_menu.reset();
+    m_messages.verify();
 }
 
 QTreeWidgetItem *MenuTest::node(const QString &text) const

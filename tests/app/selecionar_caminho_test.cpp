@@ -16,6 +16,7 @@ class SelecionarCaminhoTest : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void activation_data();
     void activation();
     void select_data();
@@ -34,6 +35,11 @@ void SelecionarCaminhoTest::init()
     m_messages.clear();
     m_context.state = AppState();
     m_context.state.Caminho_Selecionado = QStringLiteral("before");
+}
+
+void SelecionarCaminhoTest::cleanup()
+{
+    m_messages.verify();
 }
 
 void SelecionarCaminhoTest::activation_data()

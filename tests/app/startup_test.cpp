@@ -29,7 +29,11 @@ struct Run {
         , startup(context)
     {
     }
-    ~Run() { startup.shutdown(); }
+    ~Run()
+    {
+        startup.shutdown();
+        messages.verify();
+    }
 
     ScriptedMessages messages;
     RecordingScreenOpener screens;

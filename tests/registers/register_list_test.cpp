@@ -212,14 +212,14 @@ void RegisterListTest::search()
 void RegisterListTest::deletePattern_data()
 {
     QTest::addColumn<QString>("debitAccount");
-    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<Answer>("answer"); // to the confirmation; Ok: none is asked
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("left");
     const QString confirm = QStringLiteral("Confirma a exclusão do registro marcado?");
     QTest::newRow("yes") << "" << Answer::Yes << QStringList{confirm} << 4;
     QTest::newRow("no") << "" << Answer::No << QStringList{confirm} << 5;
     QTest::newRow("in a lot")
-        << "1.000.009" << Answer::Yes
+        << "1.000.009" << Answer::Ok
         << QStringList{"Não é possivel a exclusão do cliente.\r\nHá registro de movimentação para esta Conta Corrente."}
         << 5;
 }
@@ -237,7 +237,8 @@ void RegisterListTest::deletePattern()
                           .arg(debitAccount));
     ClientList list(*m_context);
     list.activate();
-    m_messages.setNextAnswer(answer);
+    if (answer != Answer::Ok)
+        m_messages.setNextAnswer(answer);
     QCOMPARE(list.remove(0), left == 4);
     QCOMPARE(m_messages.texts(), messages);
     if (!m_messages.shown().isEmpty() && m_messages.shown().first().buttons == MessageButtons::YesNo)

@@ -28,6 +28,7 @@ void SessionFixture::closeSession()
     m_context.reset();
     Database::close(Database::kMain);
     m_folder.reset();
+    m_messages.verify();
 }
 
 } // namespace zel::test

@@ -24,7 +24,8 @@ protected:
     void newFolder();
     // Opens the folder's database as the main one and starts a context on it.
     void openSession();
-    // Ends the context, closes the database and removes the folder.
+    // Ends the context, closes the database and removes the folder; then
+    // fails the test on a question nobody scripted or an answer left unused.
     void closeSession();
 
     std::unique_ptr<TestProgramFolder> m_folder;
