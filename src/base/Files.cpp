@@ -74,6 +74,11 @@ bool copyReplacing(const QString &from, const QString &to, QString *error)
         setError(error, source.errorString());
         return false;
     }
+    return copyReplacing(source, to, error);
+}
+
+bool copyReplacing(QIODevice &source, const QString &to, QString *error)
+{
     QSaveFile target(to);
     if (!openForSaving(target)) {
         setError(error, target.errorString());
@@ -82,13 +87,9 @@ bool copyReplacing(const QString &from, const QString &to, QString *error)
     constexpr qint64 chunk = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray bytes = source.read(chunk);
-        if (bytes.isEmpty() && source.error() != QFile::NoError) {
-            setError(error, source.errorString());
-            target.cancelWriting();
-            return false;
-        }
-        if (!writeAll(target, bytes)) {
-            setError(error, target.errorString());
+        const bool readFailed = bytes.isEmpty();
+        if (readFailed || !writeAll(target, bytes)) {
+            setError(error, readFailed ? source.errorString() : target.errorString());
             target.cancelWriting();
             return false;
         }

@@ -29,6 +29,8 @@ QString resolve(const QString &path);
 // Copies `from` onto `to`, replacing it. The target appears whole or not at
 // all: the bytes go to a hidden temporary name in the target's folder first.
 bool copyReplacing(const QString &from, const QString &to, QString *error = nullptr);
+// The same from the rest of an open device, read to its end.
+bool copyReplacing(QIODevice &source, const QString &to, QString *error = nullptr);
 
 // Writes `bytes` to `path` through a QSaveFile: the old file stays until the
 // new one is complete and flushed.

@@ -29,6 +29,7 @@ int runFileAction(BatchSession &session, ReturnFileAction::Mode mode, const QStr
     case ActionOutcome::NothingChosen:
     case ActionOutcome::Ignored:
     case ActionOutcome::Refused:
+    case ActionOutcome::Stayed:
     case ActionOutcome::Failed:
         break;
     }

@@ -8,8 +8,9 @@ enum class ActionOutcome {
     Ignored,       // a file of no known kind
     Transferred,   // a report file moved to the processed files
     Refused,       // a check refused the file; nothing was changed
-    Done,          // the return was applied or the clients imported
-    Failed,        // the database refused the work; it was rolled back
+    Done,          // the return was applied or the clients imported, and the file moved
+    Stayed,        // done, but the file could not leave its folder: a later run would find it again
+    Failed,        // a step failed; the work was rolled back, or what followed its commit failed
 };
 
 } // namespace zel

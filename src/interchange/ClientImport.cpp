@@ -3,18 +3,16 @@
 #include "app/AppContext.h"
 #include "app/Suporte.h"
 #include "base/Cp1252.h"
+#include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "database/Database.h"
-#include "database/SqlError.h"
-#include "database/Transaction.h"
-#include "interchange/HandledFiles.h"
+#include "interchange/FileSnapshot.h"
 #include "interchange/ImportLine.h"
 #include "interchange/LineReader.h"
-#include "interchange/TextFileScan.h"
+#include "interchange/RecordLine.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QSqlQuery>
 
 namespace zel {
 
@@ -22,7 +20,7 @@ namespace {
 
 const QString kStagingFile = QStringLiteral("Import.Mdb");
 const QString kLogFile = QStringLiteral("Cliente.log");
-const QString kStaging = QStringLiteral("staging");
+const QString kNothingImported = QStringLiteral("Nenhum cliente foi importado.");
 
 const QString kClearStaging = QStringLiteral("DELETE FROM staging.ZEL_Clientes");
 const QString kStageClient =
@@ -41,23 +39,34 @@ QByteArray logLine(QByteArrayView accountField)
     return before + accountField.toByteArray() + after;
 }
 
-struct FileFailure {
-    QString text;
-};
-
-FileFailure readFailure(const QString &path, const QString &reason)
+QString logFailure(const QSaveFile &log)
 {
-    return {QStringLiteral("Não foi possível ler o arquivo ") + path + QStringLiteral(".\r") + reason};
+    return QStringLiteral("Não foi possível gravar o arquivo ") + log.fileName() + QStringLiteral(".\r")
+        + log.errorString();
 }
 
-FileFailure logFailure(const QSaveFile &log)
+// After the commit the clients are in: a log that cannot be put in place is
+// made again by importing the same file, which adds no client twice.
+FileAccessError logFailureAfterCommit(const QString &what, const QString &path, const QString &reason)
 {
-    return {QStringLiteral("Não foi possível gravar o arquivo ") + log.fileName() + QStringLiteral(".\r")
-            + log.errorString()};
+    return FileAccessError(QStringLiteral("Os clientes foram importados, mas não foi possível ") + what
+                           + QStringLiteral(" o arquivo ") + path + QStringLiteral(".\r") + reason
+                           + QStringLiteral("\rImporte o arquivo novamente para refazer a lista das contas "
+                                            "não importadas."));
 }
 
-// Attaches the staging database to the main connection for one import.
-class AttachedStaging {
+bool isAutomaticDebitHeader(QByteArrayView line)
+{
+    const RecordLine record(line);
+    return record.code() == 'A' && record.field(records::header::service) == records::header::kService;
+}
+
+} // namespace
+
+// Attaches the staging database to the main connection for one import. The
+// detach of an import that failed may fail too; the next import then says so
+// when it attaches again.
+class ClientImport::AttachedStaging {
 public:
     AttachedStaging(const QSqlDatabase &db, const QString &file)
         : m_db(db)
@@ -76,109 +85,43 @@ private:
     QSqlDatabase m_db;
 };
 
-} // namespace
-
 ClientImport::ClientImport(AppContext &context)
-    : m_context(context)
+    : FileJob(context, {QStringLiteral("importe-o"), kNothingImported, kNothingImported})
+    , m_log(context.path(kLogFile))
 {
 }
 
-ActionOutcome ClientImport::run(const QString &folder, const QString &name, const Progress &progress)
-{
-    const QString path = QDir(folder).filePath(name);
-    qint64 lines = 0;
-    if (!fileAccepted(path, name, lines))
-        return ActionOutcome::Refused;
-    QSaveFile log(m_context.path(kLogFile));
-    bool refused = false;
-    try {
-        refused = import(path, lines, log, progress);
-    } catch (const SqlError &error) {
-        log.cancelWriting();
-        m_context.messages().show(Message::plain(error.text()));
-        return ActionOutcome::Failed;
-    } catch (const FileFailure &failure) {
-        log.cancelWriting();
-        m_context.messages().error(failure.text);
-        return ActionOutcome::Failed;
-    }
-    if (refused) {
-        m_context.messages().show({QStringLiteral("Abra o Arquivo < Cliente.log > que se\rencontrar na mesma "
-                                                  "pasta do programa.\rVerifique as Contas Correntes não "
-                                                  "importadas\rpor inconsistência..."),
-                                   kTitleMensagem, MessageIcon::Information});
-    }
-    m_context.messages().show({QStringLiteral("Os clientes com Contas Correntes válidas foram importadas..."),
-                               kTitleMensagem, MessageIcon::Information});
-    const QString stayed = HandledFiles(m_context).moveToProcessed(folder, name);
-    if (!stayed.isEmpty())
-        m_context.messages().error(stayed);
-    return ActionOutcome::Done;
-}
+ClientImport::~ClientImport() = default;
 
-// The staging database must be installed and the file must be text that
-// can be read to its end; otherwise nothing is touched.
-bool ClientImport::fileAccepted(const QString &path, const QString &name, qint64 &lines)
+// The staging database must be installed, and the file must not be a file of
+// the bank: a return chosen here would be read as clients, all refused.
+bool ClientImport::accepts(const QString &name, QByteArrayView firstLine)
 {
-    if (!files::fileExists(m_context.path(kStagingFile))) {
-        m_context.messages().error(QStringLiteral("O Banco de Dados ( Import.Mdb ) não foi encontrado.\r"
+    if (!files::fileExists(context().path(kStagingFile))) {
+        context().messages().error(QStringLiteral("O Banco de Dados ( Import.Mdb ) não foi encontrado.\r"
                                                   "Não será possível a importação..."));
         return false;
     }
-    const TextFileScan scan = TextFileScan::of(path);
-    if (!scan.readError.isEmpty()) {
-        m_context.messages().error(readFailure(path, scan.readError).text);
+    if (isAutomaticDebitHeader(firstLine)) {
+        context().messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" é um arquivo de Débito Automático, não de clientes.\r"
+                                                    "Os retornos são processados em < Processar Retorno >.\r")
+                                   + kNothingImported);
         return false;
     }
-    if (scan.firstNonTextLine != 0) {
-        m_context.messages().error(QStringLiteral("O arquivo ") + name
-                                   + QStringLiteral(" não é um arquivo texto: a linha ")
-                                   + QString::number(scan.firstNonTextLine)
-                                   + QStringLiteral(" tem caracteres inválidos.\rNenhum cliente foi importado."));
-        return false;
-    }
-    if (scan.utf8Line != 0) {
-        m_context.messages().error(QStringLiteral("O arquivo ") + name
-                                   + QStringLiteral(" está gravado em UTF-8, não em Windows-1252: a linha ")
-                                   + QString::number(scan.utf8Line)
-                                   + QStringLiteral(" teria seus acentos trocados e seus campos deslocados.\r"
-                                                    "Grave o arquivo em Windows-1252 e importe-o novamente.\r"
-                                                    "Nenhum cliente foi importado."));
-        return false;
-    }
-    lines = scan.lines;
     return true;
 }
 
-// Returns whether an account was refused. The log replaces the previous one
-// only when the import commits; an import without refusals removes it.
-bool ClientImport::import(const QString &path, qint64 lines, QSaveFile &log, const Progress &progress)
+void ClientImport::prepare(FileSnapshot &, const QString &, const QString &)
 {
-    const QSqlDatabase db = m_context.database();
-    bool refused = false;
-    {
-        AttachedStaging staging(db, files::resolve(m_context.path(kStagingFile)));
-        Transaction transaction(db);
-        stage(path, lines, log, refused, progress);
-        Database::exec(db, kAddClients);
-        // The log is in place before the clients are: a disk too full for it
-        // leaves the clients as they were.
-        if (refused && !log.commit())
-            throw logFailure(log);
-        transaction.commit();
-    }
-    if (!refused) {
-        QFile::remove(files::resolve(m_context.path(kLogFile)));
-    }
-    return refused;
+    m_staging.reset();
+    m_staging = std::make_unique<AttachedStaging>(context().database(), files::resolve(context().path(kStagingFile)));
+    m_refused = false;
 }
 
-void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool &refused, const Progress &progress)
+void ClientImport::apply(FileSnapshot &file, const QString &, qint64 lines, const Progress &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw readFailure(path, file.errorString());
-    const QSqlDatabase db = m_context.database();
+    const QSqlDatabase db = context().database();
     Database::exec(db, kClearStaging);
     QSqlQuery insert = Database::prepare(db, kStageClient);
     LineReader reader(file);
@@ -186,18 +129,51 @@ void ClientImport::stage(const QString &path, qint64 lines, QSaveFile &log, bool
     while (reader.next(bytes)) {
         const ImportLine line(bytes);
         const QString account = line.account();
-        if (Suporte::Valida_Conta(account)) {
+        if (Suporte::Valida_Conta(account))
             Database::run(insert, {line.name(), line.clientId(), account});
-        } else {
-            if ((!refused && !files::openForSaving(log)) || !files::writeAll(log, logLine(line.accountField())))
-                throw logFailure(log);
-            refused = true;
-        }
+        else
+            refuse(line.accountField());
         if (progress)
             progress(reader.lineNumber(), std::max(lines, reader.lineNumber()));
     }
     if (reader.failed())
-        throw readFailure(path, reader.errorString());
+        throw file.readFailure();
+    Database::exec(db, kAddClients);
+}
+
+// The log is written beside the previous one while the import runs, so that
+// a disk too full for it leaves the clients as they were.
+void ClientImport::refuse(QByteArrayView accountField)
+{
+    if ((!m_refused && !files::openForSaving(m_log)) || !files::writeAll(m_log, logLine(accountField)))
+        throw FileAccessError(logFailure(m_log));
+    m_refused = true;
+}
+
+// The log of this import replaces the previous one only now that its clients
+// are in; an import without refusals removes it.
+void ClientImport::committed()
+{
+    if (m_refused) {
+        if (!m_log.commit())
+            throw logFailureAfterCommit(QStringLiteral("gravar"), m_log.fileName(), m_log.errorString());
+        return;
+    }
+    QFile previous(files::resolve(context().path(kLogFile)));
+    if (previous.exists() && !previous.remove())
+        throw logFailureAfterCommit(QStringLiteral("apagar"), previous.fileName(), previous.errorString());
+}
+
+void ClientImport::report(const QString &)
+{
+    Messages &messages = context().messages();
+    if (m_refused) {
+        messages.show({QStringLiteral("Abra o Arquivo < Cliente.log > que se\rencontrar na mesma pasta do programa.\r"
+                                      "Verifique as Contas Correntes não importadas\rpor inconsistência..."),
+                       kTitleMensagem, MessageIcon::Information});
+    }
+    messages.show({QStringLiteral("Os clientes com Contas Correntes válidas foram importadas..."), kTitleMensagem,
+                   MessageIcon::Information});
 }
 
 } // namespace zel

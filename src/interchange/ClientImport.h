@@ -1,31 +1,34 @@
 #pragma once
 
-#include "base/Progress.h"
-#include "interchange/ActionOutcome.h"
+#include "interchange/FileJob.h"
 
-#include <QString>
-
-class QSaveFile;
+#include <QSaveFile>
+#include <memory>
 
 namespace zel {
-
-class AppContext;
 
 // Imports clients from a file of client lines: valid new accounts are staged
 // in Import.Mdb and added to the clients in one transaction, refused accounts
 // are listed in "Cliente.log", and the file moves to the processed files.
-class ClientImport {
+class ClientImport final : public FileJob {
 public:
     explicit ClientImport(AppContext &context);
-
-    ActionOutcome run(const QString &folder, const QString &name, const Progress &progress = {});
+    ~ClientImport() override;
 
 private:
-    bool fileAccepted(const QString &path, const QString &name, qint64 &lines);
-    bool import(const QString &path, qint64 lines, QSaveFile &log, const Progress &progress);
-    void stage(const QString &path, qint64 lines, QSaveFile &log, bool &refused, const Progress &progress);
+    class AttachedStaging;
 
-    AppContext &m_context;
+    bool accepts(const QString &name, QByteArrayView firstLine) override;
+    void prepare(FileSnapshot &file, const QString &folder, const QString &name) override;
+    void apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress) override;
+    void committed() override;
+    void report(const QString &name) override;
+
+    void refuse(QByteArrayView accountField);
+
+    std::unique_ptr<AttachedStaging> m_staging;
+    QSaveFile m_log;
+    bool m_refused = false;
 };
 
 } // namespace zel

@@ -1,7 +1,9 @@
 #include "interchange/HandledFiles.h"
 
 #include "app/AppContext.h"
+#include "base/FileAccessError.h"
 #include "base/Files.h"
+#include "interchange/FileSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,17 +28,18 @@ bool sameFolder(const QString &a, const QString &b)
     return comparable(a) == comparable(b);
 }
 
-// Copies the file and, once the copy exists, deletes the original; the reason
-// when the file could not leave its folder.
-QString move(const QString &from, const QString &to)
+void copy(QIODevice &source, const QString &to)
 {
     QString error;
-    if (!files::copyReplacing(from, to, &error))
-        return error;
-    QFile original(from);
-    if (!original.remove())
-        return original.errorString();
-    return {};
+    if (!files::copyReplacing(source, to, &error))
+        throw FileAccessError(error);
+}
+
+void remove(const QString &path)
+{
+    QFile file(path);
+    if (!file.remove())
+        throw FileAccessError(file.errorString());
 }
 
 } // namespace
@@ -51,8 +54,8 @@ HandledFiles::HandledFiles(const AppContext &context)
 QString HandledFiles::workFolder(const QString &name) const
 {
     const QString folder = files::resolve(m_context.path(name));
-    if (!files::folderExists(folder))
-        files::makeFolder(folder);
+    if (!files::folderExists(folder) && !files::makeFolder(folder))
+        throw FileAccessError(QStringLiteral("Não foi possível criar a pasta ") + folder + u'.');
     return folder;
 }
 
@@ -61,30 +64,42 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
     const QString processed = workFolder(kRetProc);
     if (sameFolder(folder, processed))
         return;
-    move(QDir(folder).filePath(name), QDir(processed).filePath(name));
+    const QString from = QDir(folder).filePath(name);
+    QFile report(from);
+    if (!report.open(QIODevice::ReadOnly))
+        throw FileAccessError(report.errorString());
+    copy(report, QDir(processed).filePath(name));
+    report.close();
+    remove(from);
 }
 
-void HandledFiles::keepCopy(const QString &folder, const QString &name) const
+void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QString &name) const
 {
     const QString copies = workFolder(kRetornos);
     if (sameFolder(folder, copies))
         return;
-    files::copyReplacing(QDir(folder).filePath(name), QDir(copies).filePath(name));
+    const QString own = QDir(copies).filePath(name);
+    const QString kept = files::resolve(own);
+    copy(file.rewound(), kept);
+    if (kept != own && !QFile::rename(kept, own))
+        throw FileAccessError(QStringLiteral("Não foi possível renomear ") + kept + QStringLiteral(" para ") + name
+                              + u'.');
 }
 
-QString HandledFiles::moveToProcessed(const QString &folder, const QString &name) const
+bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const
 {
     const QString processed = workFolder(kRetProc);
-    if (files::fileExists(QDir(processed).filePath(name)))
-        return {};
-    const QString reason = move(QDir(folder).filePath(name), QDir(processed).filePath(name));
-    if (reason.isEmpty())
-        return {};
-    return QStringLiteral("O arquivo ") + name
-        + QStringLiteral(" foi processado, mas não pôde ser movido "
-                         "para a pasta Ret_Proc:\r")
-        + reason + QStringLiteral("\rRetire-o da pasta ") + QDir::fromNativeSeparators(folder)
-        + QStringLiteral(" para que não seja processado de novo.");
+    if (sameFolder(folder, processed))
+        return true;
+    const QString target = QDir(processed).filePath(name);
+    if (files::fileExists(target))
+        return false;
+    if (file.changed())
+        throw FileAccessError(QStringLiteral("O arquivo foi alterado depois de lido."));
+    copy(file.rewound(), target);
+    file.close();
+    remove(file.path());
+    return true;
 }
 
 } // namespace zel

@@ -5,10 +5,12 @@
 namespace zel {
 
 class AppContext;
+class FileSnapshot;
 
 // The folders of the program that receive the interchange files once handled:
 // "Retornos" keeps a copy of every return, "Ret_Proc" receives the files.
-// A failing copy leaves the file where it was.
+// Every step throws FileAccessError with the system's reason when it fails; a
+// failing copy leaves the file where it was.
 class HandledFiles {
 public:
     explicit HandledFiles(const AppContext &context);
@@ -16,11 +18,15 @@ public:
     // Moves a report file to "Ret_Proc", replacing a file of that name; a file
     // chosen inside "Ret_Proc" stays where it is.
     void transferReport(const QString &folder, const QString &name) const;
-    // Copies a return to "Retornos" (replacing) unless it was chosen there.
-    void keepCopy(const QString &folder, const QString &name) const;
-    // Moves a handled file to "Ret_Proc" unless a file of that name is there;
-    // the message telling that the file could not leave its folder, or empty.
-    QString moveToProcessed(const QString &folder, const QString &name) const;
+    // Keeps the bytes of a return as its copy in "Retornos", unless it was
+    // chosen there. The copy replaces a file whose name differs only in
+    // letter case, and takes the return's own name.
+    void keepCopy(FileSnapshot &file, const QString &folder, const QString &name) const;
+    // Puts the bytes of a handled file in "Ret_Proc" and removes the file from
+    // its folder; a file chosen inside "Ret_Proc" counts as moved. False when
+    // the file stays because a file of that name is already in "Ret_Proc".
+    // A file changed on disk since it was read is not removed.
+    bool moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const;
 
 private:
     // The folder of the program named `name`, made again when it has gone.

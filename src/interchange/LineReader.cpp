@@ -41,8 +41,26 @@ bool LineReader::fill()
 
 bool LineReader::next(QByteArrayView &line)
 {
+    bool lineEnds = false;
+    if (!nextPiece(line, lineEnds))
+        return false;
+    if (lineEnds)
+        return true;
+    // An over-long line: its first piece is kept while the rest is skipped.
+    m_first.assign(line.data(), std::size_t(line.size()));
+    QByteArrayView rest;
+    while (!lineEnds) {
+        if (!nextPiece(rest, lineEnds))
+            return false;
+    }
+    line = QByteArrayView(m_first.data(), qsizetype(m_first.size()));
+    return true;
+}
+
+bool LineReader::nextPiece(QByteArrayView &piece, bool &lineEnds)
+{
     m_line.clear();
-    bool sawAnything = false;
+    bool sawAnything = m_midLine;
     for (;;) {
         if (m_position == m_end && !fill())
             break;
@@ -54,26 +72,31 @@ bool LineReader::next(QByteArrayView &line)
             }
         }
         const char *data = m_buffer.data();
+        const qsizetype limit = std::min(m_end, m_position + m_maxLine - qsizetype(m_line.size()));
         qsizetype stop = m_position;
-        while (stop < m_end && data[stop] != '\n' && data[stop] != '\r')
+        while (stop < limit && data[stop] != '\n' && data[stop] != '\r')
             ++stop;
-        const qsizetype room = m_maxLine - qsizetype(m_line.size());
-        m_line.append(data + m_position, std::size_t(std::min(room, stop - m_position)));
+        m_line.append(data + m_position, std::size_t(stop - m_position));
+        m_position = stop;
         sawAnything = true;
-        if (stop == m_end) {
-            m_position = m_end;
+        if (stop == m_end)
             continue;
+        lineEnds = stop < limit;
+        m_midLine = !lineEnds;
+        if (lineEnds) {
+            m_skipLineFeed = data[stop] == '\r';
+            m_position = stop + 1;
+            ++m_lines;
         }
-        m_skipLineFeed = data[stop] == '\r';
-        m_position = stop + 1;
-        ++m_lines;
-        line = QByteArrayView(m_line.data(), qsizetype(m_line.size()));
+        piece = QByteArrayView(m_line.data(), qsizetype(m_line.size()));
         return true;
     }
     if (!sawAnything || m_failed)
         return false;
     ++m_lines;
-    line = QByteArrayView(m_line.data(), qsizetype(m_line.size()));
+    m_midLine = false;
+    lineEnds = true;
+    piece = QByteArrayView(m_line.data(), qsizetype(m_line.size()));
     return true;
 }
 

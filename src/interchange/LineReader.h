@@ -11,8 +11,9 @@ namespace zel {
 
 // Reads text lines from a device with bounded memory. A line ends with CR LF,
 // LF alone or CR alone; the ending is not part of the line. A line longer than
-// the limit keeps its first `maxLine` bytes and the rest is skipped, so a file
-// without any line ending never fills the memory.
+// the limit comes in pieces of at most `maxLine` bytes, so a file without any
+// line ending never fills the memory: `next` keeps the first piece and skips
+// the rest, `nextPiece` gives them all.
 class LineReader {
 public:
     static constexpr qsizetype kMaxLine = 4096;
@@ -22,10 +23,14 @@ public:
     // The next line, valid until the following call; false at the end of the
     // data or on a read error.
     bool next(QByteArrayView &line);
+    // The next piece of a line, valid until the following call; `lineEnds` is
+    // false when the line goes on in the next piece. False as for `next`.
+    bool nextPiece(QByteArrayView &piece, bool &lineEnds);
     // True when the device reported a read error.
     bool failed() const { return m_failed; }
     QString errorString() const;
-    // Number of lines read so far.
+    // Number of lines read so far; a line given only in part counts once its
+    // last piece is read.
     qint64 lineNumber() const { return m_lines; }
 
 private:
@@ -37,7 +42,9 @@ private:
     qsizetype m_position = 0;
     qsizetype m_end = 0;
     std::string m_line;
+    std::string m_first;
     bool m_skipLineFeed = false;
+    bool m_midLine = false;
     bool m_atEnd = false;
     bool m_failed = false;
     qint64 m_lines = 0;

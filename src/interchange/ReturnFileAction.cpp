@@ -1,6 +1,7 @@
 #include "interchange/ReturnFileAction.h"
 
 #include "app/AppContext.h"
+#include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "interchange/ClientImport.h"
@@ -34,6 +35,20 @@ bool ReturnFileAction::ensureReturnFolder()
     return false;
 }
 
+ActionOutcome ReturnFileAction::transferReport(const QString &folder, const QString &name)
+{
+    try {
+        HandledFiles(m_context).transferReport(folder, name);
+    } catch (const FileAccessError &error) {
+        m_context.messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" não pôde ser transferido para a pasta Ret_Proc:\r")
+                                   + error.description());
+        return ActionOutcome::Failed;
+    }
+    m_context.messages().show(Message::plain(QStringLiteral("Retorno Processado, Arquivo Transferido.")));
+    return ActionOutcome::Transferred;
+}
+
 ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, const Progress &progress)
 {
     if (name.isEmpty()) {
@@ -43,11 +58,8 @@ ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, 
     }
     using InterchangeFiles::FileKind;
     const FileKind kind = InterchangeFiles::fileKind(name);
-    if (kind == FileKind::Rap || kind == FileKind::Rel) {
-        HandledFiles(m_context).transferReport(folder, name);
-        m_context.messages().show(Message::plain(QStringLiteral("Retorno Processado, Arquivo Transferido.")));
-        return ActionOutcome::Transferred;
-    }
+    if (kind == FileKind::Rap || kind == FileKind::Rel)
+        return transferReport(folder, name);
     if (kind != FileKind::Cad && kind != FileKind::Dbt)
         return ActionOutcome::Ignored;
     if (m_mode == Mode::ImportClients)

@@ -28,6 +28,8 @@ public:
     ActionOutcome run(const QString &folder, const QString &name, const Progress &progress = {});
 
 private:
+    ActionOutcome transferReport(const QString &folder, const QString &name);
+
     AppContext &m_context;
     Mode m_mode;
 };

@@ -1,31 +1,23 @@
 #pragma once
 
-#include "base/Progress.h"
-#include "interchange/ActionOutcome.h"
-
-#include <QByteArrayView>
-#include <QString>
+#include "interchange/FileJob.h"
 
 namespace zel {
-
-class AppContext;
 
 // Processes one return of debits or registrations: checks its header against
 // the company in use, keeps a copy, applies every record in one transaction
 // and, once committed, moves the file to the processed files.
-class ReturnProcessor {
+class ReturnProcessor final : public FileJob {
 public:
     explicit ReturnProcessor(AppContext &context);
 
-    ActionOutcome run(const QString &folder, const QString &name, const Progress &progress = {});
-
 private:
-    bool headerAccepted(const QString &path);
-    bool headerMatches(QByteArrayView header);
-    QString agreementInUse();
-    void apply(const QString &path, const QString &name, qint64 lines, const Progress &progress);
+    bool accepts(const QString &name, QByteArrayView firstLine) override;
+    void prepare(FileSnapshot &file, const QString &folder, const QString &name) override;
+    void apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress) override;
+    void report(const QString &name) override;
 
-    AppContext &m_context;
+    QString agreementInUse();
 };
 
 } // namespace zel

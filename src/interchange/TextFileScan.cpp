@@ -3,7 +3,7 @@
 #include "base/Cp1252.h"
 #include "interchange/LineReader.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -26,29 +26,25 @@ bool readsAsUtf8(QByteArrayView line)
 
 } // namespace
 
-TextFileScan TextFileScan::of(const QString &path)
+TextFileScan TextFileScan::of(QIODevice &device)
 {
     TextFileScan scan;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        scan.readError = file.errorString();
-        return scan;
-    }
-    LineReader reader(file);
-    QByteArrayView line;
+    LineReader reader(device);
+    QByteArrayView piece;
+    bool lineEnds = false;
     bool beyondAsciiSeen = false;
-    while (reader.next(line)) {
-        if (scan.firstNonTextLine == 0 && !Cp1252::isText(line))
-            scan.firstNonTextLine = reader.lineNumber();
-        if (!beyondAsciiSeen && !isAscii(line)) {
+    while (reader.nextPiece(piece, lineEnds)) {
+        const qint64 line = reader.lineNumber() + (lineEnds ? 0 : 1);
+        if (scan.firstNonTextLine == 0 && !Cp1252::isText(piece))
+            scan.firstNonTextLine = line;
+        if (!beyondAsciiSeen && !isAscii(piece)) {
             beyondAsciiSeen = true;
-            if (readsAsUtf8(line))
-                scan.utf8Line = reader.lineNumber();
+            if (readsAsUtf8(piece))
+                scan.utf8Line = line;
         }
     }
     scan.lines = reader.lineNumber();
-    if (reader.failed())
-        scan.readError = reader.errorString();
+    scan.readFailed = reader.failed();
     return scan;
 }
 

@@ -134,41 +134,53 @@ private slots:
         QCOMPARE(folder.read("Ret_Proc/CLI.Cad"), file);
     }
 
-    // A handled file that cannot reach Ret_Proc (here a plain file holds that
-    // name, as a full disk would refuse the copy) is reported, not left
-    // silently where the next run would handle it again.
+    // A handled file that cannot leave the return folder ends the run with 1:
+    // one that cannot reach Ret_Proc (here a plain file holds that name, as a
+    // full disk would refuse the copy) is reported; one whose name is already
+    // in Ret_Proc stays without a word, as the screen leaves it.
     void reportsAHandledFileThatStays_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("nameProcessed");
         QTest::addColumn<QString>("lastSuccess");
-        QTest::newRow("return") << "retorno" << u"Fim do processamento do arquivo: RET.Dbt"_qs;
-        QTest::newRow("client import") << "importar"
-                                       << u"Os clientes com Contas Correntes válidas foram importadas..."_qs;
+        const QString processed = u"Fim do processamento do arquivo: RET.Dbt"_qs;
+        const QString imported = u"Os clientes com Contas Correntes válidas foram importadas..."_qs;
+        QTest::newRow("return") << "retorno" << false << processed;
+        QTest::newRow("client import") << "importar" << false << imported;
+        QTest::newRow("return already in Ret_Proc") << "retorno" << true << processed;
+        QTest::newRow("client file already in Ret_Proc") << "importar" << true << imported;
     }
     void reportsAHandledFileThatStays()
     {
         QFETCH(QString, command);
+        QFETCH(bool, nameProcessed);
         QFETCH(QString, lastSuccess);
         TestProgramFolder folder;
         addDebits(folder, 3);
         const QByteArray data =
             command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
         folder.write(QStringLiteral("EDI/RET.Dbt"), data);
-        QDir(folder.file("Ret_Proc")).removeRecursively();
-        folder.write(QStringLiteral("Ret_Proc"), "not a folder");
+        if (nameProcessed) {
+            folder.write(QStringLiteral("Ret_Proc/RET.Dbt"), "earlier");
+        } else {
+            QDir(folder.file("Ret_Proc")).removeRecursively();
+            folder.write(QStringLiteral("Ret_Proc"), "not a folder");
+        }
         QStringList arguments{"--pasta", folder.path(), command};
         if (command == u"retorno"_qs)
             arguments << "--empresa"
                       << "1";
         const BatchRun result = runBatch(arguments << folder.file("EDI/RET.Dbt"));
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.lines.size(), 4);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.lines.size(), nameProcessed ? 1 : 4);
         QCOMPARE(result.lines.at(0), lastSuccess);
-        QCOMPARE(result.lines.at(1),
-                 u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
-        QVERIFY(!result.lines.at(2).isEmpty());
-        QCOMPARE(result.lines.at(3),
-                 u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
+        if (!nameProcessed) {
+            QCOMPARE(result.lines.at(1),
+                     u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
+            QVERIFY(!result.lines.at(2).isEmpty());
+            QCOMPARE(result.lines.at(3),
+                     u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
+        }
         QCOMPARE(folder.read("EDI/RET.Dbt"), data);
     }
 

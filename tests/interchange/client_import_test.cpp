@@ -162,6 +162,10 @@ private slots:
             << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 1 tem caracteres inválidos.\r"
                               "Nenhum cliente foi importado.");
+        QTest::newRow("NUL past 4096 bytes of a line")
+            << valid + client("LONGA", "L-1", "1234566") + QByteArray(8000, ' ') + QByteArray("\0", 1) << true
+            << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 2 tem caracteres inválidos.\r"
+                              "Nenhum cliente foi importado.");
     }
     void refusesWhatCannotBeImported()
     {
@@ -236,6 +240,50 @@ private slots:
         m_messages.clear();
         QCOMPARE(importAgain(QStringLiteral("NOVOS.Cad")), ActionOutcome::Done);
         QCOMPARE(clients().size(), 3);
+    }
+
+    // The log of refused accounts replaces the previous one only once the
+    // clients are in: a commit that fails (here a deferred check the commit
+    // finds broken) leaves the previous log, as a kill before it would.
+    void aCommitThatFailsKeepsThePreviousLog()
+    {
+        m_folder->write(QStringLiteral("Cliente.log"), "previous\r\n");
+        const QSqlDatabase db = m_context->database();
+        Database::exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        Database::exec(db, QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
+        Database::exec(db,
+                       QStringLiteral("CREATE TABLE child (id INTEGER REFERENCES parent (id) "
+                                      "DEFERRABLE INITIALLY DEFERRED)"));
+        Database::exec(db,
+                       QStringLiteral("CREATE TRIGGER late AFTER INSERT ON ZEL_Clientes "
+                                      "BEGIN INSERT INTO child VALUES (1); END"));
+        const QStringList before = clients();
+        QCOMPARE(import(QStringLiteral("NOVOS.Cad"),
+                        client("ANA", "A-1", "1234566") + "\r\n" + client("ERRADA", "E-1", "1234567") + "\r\n"),
+                 ActionOutcome::Failed);
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY2(m_messages.texts()[0].contains(u"FOREIGN KEY"), qPrintable(m_messages.texts()[0]));
+        QCOMPARE(clients(), before);
+        QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")), QByteArray("previous\r\n"));
+        QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/NOVOS.Cad"))));
+    }
+
+    // The clients are in, but the log of the previous import could not be
+    // removed (here a folder holds its name): said, and the file stays to be
+    // imported again, which adds no client twice.
+    void saysWhenThePreviousLogCannotBeRemoved()
+    {
+        m_folder->write(QStringLiteral("Cliente.log/inside"), "x");
+        QCOMPARE(import(QStringLiteral("NOVOS.Cad"), client("ANA", "A-1", "1234566") + "\r\n"), ActionOutcome::Failed);
+        QCOMPARE(m_messages.shown().size(), 1);
+        const QString shown = m_messages.texts()[0];
+        QVERIFY2(shown.startsWith(u"Os clientes foram importados, mas não foi possível apagar o arquivo "_qs
+                                  + m_folder->file(QStringLiteral("Cliente.log")) + u".\r"_qs),
+                 qPrintable(shown));
+        QVERIFY(shown.endsWith(u"\rImporte o arquivo novamente para refazer a lista das contas não importadas."));
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Error);
+        QCOMPARE(clients().size(), 2);
+        QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("Entrada/NOVOS.Cad"))));
     }
 };
 

@@ -214,6 +214,10 @@ private slots:
             << 1
             << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
                               "Edite o arquivo e verifique.");
+        QTest::newRow("undefined byte past 4096 bytes of a line")
+            << returnHeader() + debit + "F" + QByteArray(5000, ' ') + "\x81\r\n" << 1
+            << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
+                              "Edite o arquivo e verifique.");
     }
     void refusesAFileThatIsNotAReturnOfTheCompany()
     {
@@ -255,21 +259,70 @@ private slots:
         QVERIFY(!inProcessed("RET.Cad"));
     }
 
-    // Processed again while its name is in Ret_Proc: applied, but it stays.
+    // Processed again while its name is in Ret_Proc: applied, but it stays,
+    // and the outcome says so.
     void keepsAReturnWhoseNameIsAlreadyProcessed()
     {
         const QByteArray data = lines({returnHeader(), occurrence("0012345674")});
         leave(QStringLiteral("RET.Dbt"), data);
         m_folder->write(QStringLiteral("Ret_Proc/ret.DBT"), "old");
-        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Stayed);
         QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
         QVERIFY(inReturnFolder("RET.Dbt"));
         QCOMPARE(m_folder->read("Ret_Proc/ret.DBT"), QByteArray("old"));
-        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
-        QCOMPARE(
-            Database::scalar(m_context->database(), u"SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '30'"_qs)
-                .toInt(),
-            2);
+    }
+
+    // A return chosen inside Ret_Proc is where processed files go: done.
+    void aReturnChosenInsideTheProcessedFolderIsDone()
+    {
+        const QByteArray data = lines({returnHeader(), returnResult("57", "00", "20240305")});
+        m_folder->write(QStringLiteral("Ret_Proc/RET.Dbt"), data);
+        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns)
+                     .run(m_folder->file(QStringLiteral("Ret_Proc")), QStringLiteral("RET.Dbt")),
+                 ActionOutcome::Done);
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/RET.Dbt")), data);
+    }
+
+    // A folder of handled files that cannot receive them (here a plain file
+    // holds its name): the step that failed is said, and the file stays.
+    void saysWhenAHandledFileCannotReachItsFolder_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("copy of a return")
+            << "Retornos"
+            << "RET.Dbt" << int(ActionOutcome::Failed)
+            << "Não foi possível guardar a cópia do arquivo RET.Dbt na pasta Retornos:" << false;
+        QTest::newRow("report") << "Ret_Proc"
+                                << "BANCO.Rap" << int(ActionOutcome::Failed)
+                                << "O arquivo BANCO.Rap não pôde ser transferido para a pasta Ret_Proc:" << false;
+        QTest::newRow("processed return") << "Ret_Proc"
+                                          << "RET.Dbt" << int(ActionOutcome::Stayed)
+                                          << "O arquivo RET.Dbt foi processado, mas não pôde ser movido para a "
+                                             "pasta Ret_Proc:"
+                                          << true;
+    }
+    void saysWhenAHandledFileCannotReachItsFolder()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, name);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        QFETCH(bool, applied);
+        const QByteArray data = lines({returnHeader(), returnResult("57", "00", "20240305")});
+        leave(name, data);
+        QVERIFY(QDir(m_folder->file(blocked)).removeRecursively());
+        m_folder->write(blocked, "not a folder");
+        const QString before = database();
+        QCOMPARE(int(process(name)), outcome);
+        const QString shown = m_messages.texts().constLast();
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        QCOMPARE(m_messages.shown().constLast().icon, MessageIcon::Error);
+        QCOMPARE(database() != before, applied);
+        QCOMPARE(m_folder->read("EDI/Retorno/" + name), data);
     }
 
     // Reports are moved without being read, in both modes.

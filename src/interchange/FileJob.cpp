@@ -1,0 +1,112 @@
+#include "interchange/FileJob.h"
+
+#include "app/AppContext.h"
+#include "base/FileAccessError.h"
+#include "database/SqlError.h"
+#include "database/Transaction.h"
+#include "interchange/FileSnapshot.h"
+#include "interchange/HandledFiles.h"
+#include "interchange/LineReader.h"
+#include "interchange/TextFileScan.h"
+
+#include <QDir>
+
+namespace zel {
+
+FileJob::FileJob(AppContext &context, Texts texts)
+    : m_context(context)
+    , m_texts(std::move(texts))
+{
+}
+
+ActionOutcome FileJob::run(const QString &folder, const QString &name, const Progress &progress)
+{
+    try {
+        FileSnapshot file(QDir(folder).filePath(name));
+        qint64 lines = 0;
+        if (!accepts(name, firstLine(file)) || !isText(file, name, lines))
+            return ActionOutcome::Refused;
+        prepare(file, folder, name);
+        if (!applied(file, name, lines, progress))
+            return ActionOutcome::Refused;
+        committed();
+        report(name);
+        return moveToProcessed(file, folder, name);
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    } catch (const FileAccessError &error) {
+        m_context.messages().error(error.description());
+    }
+    return ActionOutcome::Failed;
+}
+
+QByteArray FileJob::firstLine(FileSnapshot &file) const
+{
+    LineReader reader(file.rewound());
+    QByteArrayView line;
+    if (!reader.next(line) && reader.failed())
+        throw file.readFailure();
+    return line.toByteArray();
+}
+
+bool FileJob::isText(FileSnapshot &file, const QString &name, qint64 &lines) const
+{
+    const TextFileScan scan = TextFileScan::of(file.rewound());
+    if (scan.readFailed)
+        throw file.readFailure();
+    if (scan.firstNonTextLine != 0) {
+        m_context.messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" não é um arquivo texto: a linha ")
+                                   + QString::number(scan.firstNonTextLine)
+                                   + QStringLiteral(" tem caracteres inválidos.\r") + m_texts.notTextAdvice);
+        return false;
+    }
+    if (scan.utf8Line != 0) {
+        m_context.messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" está gravado em UTF-8, não em Windows-1252: a linha ")
+                                   + QString::number(scan.utf8Line)
+                                   + QStringLiteral(" teria seus acentos trocados e seus campos deslocados.\r"
+                                                    "Grave o arquivo em Windows-1252 e ")
+                                   + m_texts.again + QStringLiteral(" novamente.\r") + m_texts.nothingDone);
+        return false;
+    }
+    lines = scan.lines;
+    return true;
+}
+
+// False when the file changed on disk while it was applied: the transaction
+// rolls back, as the bytes applied are no longer the file's.
+bool FileJob::applied(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress)
+{
+    Transaction transaction(m_context.database());
+    apply(file.rewound(), name, lines, progress);
+    if (file.changed()) {
+        m_context.messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" foi alterado enquanto era lido.\r") + m_texts.nothingDone
+                                   + QStringLiteral("\rAguarde o fim da gravação do arquivo e ") + m_texts.again
+                                   + QStringLiteral(" novamente."));
+        return false;
+    }
+    transaction.commit();
+    return true;
+}
+
+// The job is done: a file that cannot leave its folder is said, as a later
+// run would find it there and handle it again.
+ActionOutcome FileJob::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const
+{
+    try {
+        return HandledFiles(m_context).moveToProcessed(file, folder, name) ? ActionOutcome::Done
+                                                                           : ActionOutcome::Stayed;
+    } catch (const FileAccessError &error) {
+        m_context.messages().error(QStringLiteral("O arquivo ") + name
+                                   + QStringLiteral(" foi processado, mas não pôde ser movido "
+                                                    "para a pasta Ret_Proc:\r")
+                                   + error.description() + QStringLiteral("\rRetire-o da pasta ")
+                                   + QDir::fromNativeSeparators(folder)
+                                   + QStringLiteral(" para que não seja processado de novo."));
+    }
+    return ActionOutcome::Stayed;
+}
+
+} // namespace zel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/Progress.h"
+#include "interchange/ActionOutcome.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace zel {
+
+class AppContext;
+class FileSnapshot;
+
+// How a workflow fails
+// --------------------
+// Inside a workflow a failure is an exception of the project's own types:
+// SqlError (the database), FileAccessError (a file or folder) and LayoutError
+// (a value that does not fit its record field). Nothing catches them on the
+// way: a Transaction rolls back as one passes. At the workflow's edge each
+// becomes one message and an outcome that the caller reports (the screen by
+// the message alone, zel-batch by its exit code). No result of a file or
+// database step is dropped: a step either throws or returns what the edge
+// reports. A FileAccessError that reaches the edge carries the text shown.
+//
+// FileJob is that edge for the jobs on one interchange file, a return to
+// process and a client file to import, and runs their common sequence:
+//   1. the file is opened once and read as one snapshot: every pass and every
+//      copy sees the bytes it held when it was opened;
+//   2. the job accepts or refuses it, by its first line and its own checks;
+//   3. every byte must be Windows-1252 text, and the file not saved in UTF-8;
+//   4. the job prepares, then applies the file in one transaction, committed
+//      only when the file on disk is still the snapshot;
+//   5. the job finishes what follows the commit and reports;
+//   6. the file moves to Ret_Proc.
+// A refusal (steps 2-4) changes nothing and leaves the file where it is.
+class FileJob {
+public:
+    // The words in which the refusals of a job end.
+    struct Texts {
+        QString again;         // "processe-o", "importe-o"
+        QString nothingDone;   // what a refused file did not change
+        QString notTextAdvice; // the last line of the refusal of a file that is not text
+    };
+
+    FileJob(AppContext &context, Texts texts);
+    virtual ~FileJob() = default;
+    FileJob(const FileJob &) = delete;
+    FileJob &operator=(const FileJob &) = delete;
+
+    // Runs the job on the file `name` chosen in `folder`.
+    ActionOutcome run(const QString &folder, const QString &name, const Progress &progress = {});
+
+protected:
+    AppContext &context() const { return m_context; }
+
+private:
+    // False, after showing why, when the job refuses the file.
+    virtual bool accepts(const QString &name, QByteArrayView firstLine) = 0;
+    // Before the transaction.
+    virtual void prepare(FileSnapshot &, const QString & /*folder*/, const QString & /*name*/) {}
+    // Inside the transaction; `file` stands at its first byte.
+    virtual void apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress) = 0;
+    // After the commit, before the report.
+    virtual void committed() {}
+    // The messages of a job done.
+    virtual void report(const QString &name) = 0;
+
+    QByteArray firstLine(FileSnapshot &file) const;
+    bool isText(FileSnapshot &file, const QString &name, qint64 &lines) const;
+    bool applied(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress);
+    ActionOutcome moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const;
+
+    AppContext &m_context;
+    Texts m_texts;
+};
+
+} // namespace zel

@@ -1,0 +1,81 @@
+#include "interchange/FileSnapshot.h"
+
+#include "base/FileAccessError.h"
+
+#include <QFileInfo>
+
+namespace zel {
+
+namespace {
+
+QFileInfo onDisk(const QString &path)
+{
+    QFileInfo info(path);
+    info.setCaching(false);
+    return info;
+}
+
+} // namespace
+
+FileSnapshot::FileSnapshot(const QString &path)
+    : m_path(path)
+    , m_file(path)
+{
+    // The size and time are taken before the first byte is read: a later
+    // write shows as a change, never as part of the snapshot.
+    const QFileInfo info = onDisk(path);
+    m_size = info.size();
+    m_modified = info.lastModified();
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        setErrorString(m_file.errorString());
+        throw readFailure();
+    }
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool FileSnapshot::seek(qint64 position)
+{
+    if (!QIODevice::seek(position) || !m_file.seek(position)) {
+        setErrorString(m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void FileSnapshot::close()
+{
+    m_file.close();
+    QIODevice::close();
+}
+
+FileSnapshot &FileSnapshot::rewound()
+{
+    if (!seek(0))
+        throw readFailure();
+    return *this;
+}
+
+bool FileSnapshot::changed() const
+{
+    const QFileInfo info = onDisk(m_path);
+    return !info.exists() || info.size() != m_size || info.lastModified() != m_modified;
+}
+
+FileAccessError FileSnapshot::readFailure() const
+{
+    return FileAccessError(QStringLiteral("Não foi possível ler o arquivo ") + m_path + QStringLiteral(".\r")
+                           + errorString());
+}
+
+qint64 FileSnapshot::readData(char *data, qint64 maxSize)
+{
+    const qint64 left = m_size - m_file.pos();
+    if (left <= 0)
+        return 0;
+    const qint64 got = m_file.read(data, std::min(maxSize, left));
+    if (got < 0)
+        setErrorString(m_file.errorString());
+    return got;
+}
+
+} // namespace zel

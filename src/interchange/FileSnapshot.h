@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+
+namespace zel {
+
+class FileAccessError;
+
+// A file read as the bytes it held when it was opened: it is opened once, and
+// every pass reads that one handle from the start up to the size the file had
+// then, so a header check, a text scan, the records applied and the copies
+// made all see the same bytes even while another program writes to the file.
+// Reads with no buffer of their own: the readers keep theirs.
+class FileSnapshot final : public QIODevice {
+public:
+    // Throws FileAccessError when the file cannot be opened.
+    explicit FileSnapshot(const QString &path);
+
+    const QString &path() const { return m_path; }
+    qint64 size() const override { return m_size; }
+    bool isSequential() const override { return false; }
+    bool seek(qint64 position) override;
+    // Lets the file go, so that it can be removed.
+    void close() override;
+
+    // Back at the first byte, for the next pass; throws FileAccessError when
+    // the file cannot be read from there.
+    FileSnapshot &rewound();
+    // True when the file on disk is no longer these bytes: it grew, was cut,
+    // written again or removed.
+    bool changed() const;
+    // The failure to read this file, with the reason the system gave.
+    FileAccessError readFailure() const;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QString m_path;
+    QFile m_file;
+    qint64 m_size = 0;
+    QDateTime m_modified;
+};
+
+} // namespace zel
