@@ -20,6 +20,8 @@ struct AppState {
     QString Caminho_Reimpressao;
     int16_t Parametros_Invalidos = 0;
     QString Caminho_Selecionado;
+    // Account picked in the client picker of a lot; empty when none was picked.
+    QString Cliente_Escolhido;
     int16_t Modo_Reimpressao = 0;
     int16_t Critica_Vazia = 0;
     // Text of the main window's second status-bar panel: bank name or chosen company.

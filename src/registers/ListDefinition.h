@@ -2,23 +2,30 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 #include <Qt>
 
 namespace zel {
 
 // One grid column of a list screen: its title, the data column behind it,
-// its width in twips and the alignment of its cells.
+// its width in twips (0 hides it), the alignment of its cells and how a
+// stored value is shown (as it is when there is no format).
 struct ListColumn {
     QString title;
     QString field;
     int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString (*format)(const QVariant &stored) = nullptr;
 };
 
-// The list query of a list screen: the table whose rows it lists, which
-// columns, the default sort column and the key that identifies a row.
+// The list query of a list screen: which rows (a table or join and an
+// optional condition with its bound values), which columns, the default
+// sort column and the key that identifies a row.
 struct ListDefinition {
     QString from;
+    QString where;
+    QVariantList whereValues;
     QList<ListColumn> columns;
     QString defaultOrder;
     QString keyField;

@@ -71,7 +71,9 @@ QVariant PagedQueryModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(m_definition.columns[index.column()].alignment);
     if (role != Qt::DisplayRole)
         return {};
-    return value(index.row(), index.column());
+    const QVariant stored = value(index.row(), index.column());
+    const auto format = m_definition.columns[index.column()].format;
+    return format ? format(stored) : stored;
 }
 
 QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -142,13 +144,24 @@ qint64 PagedQueryModel::countBelow(const QString &field, const QVariant &value, 
 
 qint64 PagedQueryModel::count(const QString &extra, const QVariantList &values) const
 {
-    QSqlQuery query = run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition(extra), values);
+    QSqlQuery query =
+        run(m_db, QStringLiteral("SELECT COUNT(*) FROM ") + m_definition.from + condition(extra), boundValues(values));
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 QString PagedQueryModel::condition(const QString &extra) const
 {
-    return extra.isEmpty() ? QString() : QStringLiteral(" WHERE ") + extra;
+    QStringList parts;
+    if (!m_definition.where.isEmpty())
+        parts << u'(' + m_definition.where + u')';
+    if (!extra.isEmpty())
+        parts << u'(' + extra + u')';
+    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+QVariantList PagedQueryModel::boundValues(const QVariantList &extra) const
+{
+    return m_definition.whereValues + extra;
 }
 
 QString PagedQueryModel::orderBy() const
@@ -183,7 +196,7 @@ QList<QVariantList> PagedQueryModel::select(const QString &extra, const QVariant
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order;
     sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset);
-    QSqlQuery query = run(m_db, sql, values);
+    QSqlQuery query = run(m_db, sql, boundValues(values));
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;

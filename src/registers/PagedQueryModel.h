@@ -48,6 +48,7 @@ private:
     };
 
     QString condition(const QString &extra) const;
+    QVariantList boundValues(const QVariantList &extra) const;
     QString orderBy() const;
     int orderIndex() const;
     Anchor anchorOf(const QVariantList &row) const;

@@ -30,7 +30,7 @@ public:
     // Runs the list query in the order of Ordem_Atual (its default when
     // empty) and consumes Registro_Atual. Returns the row for the grid cursor:
     // the row of Registro_Atual, else the first row; -1 for an empty list.
-    int activate();
+    virtual int activate();
     // The total box: the count the last reload made, followed by one blank.
     QString total() const;
     // Sorts by the data column behind grid column `column`; an empty list is

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "registers/RegisterList.h"
+
+namespace zel {
+
+// The client picker (Form2, "Clientes"): the clients with no row in one lot
+// of the company in use (NOT EXISTS over the lot-and-account index), in
+// the order the database returns them. The screen calls activate() on
+// activation, choose(row) when a row is picked (then closes), and closes
+// without choosing on "&Fechar". The pick is handed back in
+// Cliente_Escolhido (empty when nothing was picked).
+class ClientPicker final : public RegisterList {
+public:
+    enum Column { Nome, Conta };
+
+    ClientPicker(AppContext &context, qint32 lot);
+
+    // Hands back the row's account; false for an empty list.
+    bool choose(int row);
+
+    static ListDefinition definition(int16_t company, qint32 lot);
+
+protected:
+    Search searchSpec() const override;
+    std::optional<QString> dependency(const QVariant &key) override;
+};
+
+} // namespace zel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Progress.h"
+#include "lots/LotTarget.h"
+
+#include <QString>
+
+namespace zel {
+
+class AppContext;
+
+// Writes the rows of a new lot from one of three sources, in one
+// transaction with the "SIM" marks of "Todos os Clientes": a row that cannot
+// be written rolls everything back and shows the engine's error, and no lot
+// is opened. Progress is reported as (written, total) rows; the screen shows
+// "Gerando... Reg: i de n" (progressText) at most every 50 ms.
+class Gerar_Novo_Lote {
+public:
+    enum class Source {
+        AllClients,    // marks every client "SIM", then takes the marked ones
+        ChosenClients, // the clients marked "SIM"
+        PreviousLot,   // the rows of another lot of the same company
+    };
+    enum class Outcome {
+        Generated, // the lot was written and opened on Lista_Lote: close the calling screen
+        Refused,   // no source rows: the error was shown, nothing written
+        Failed,    // the database refused: the error was shown, nothing written
+    };
+
+    Gerar_Novo_Lote(AppContext &context, LotTarget target);
+
+    // As the screens run it: for PreviousLot first asks kRepeatValues; then
+    // writes, and opens Lista_Lote on the new lot (Registro_Atual "0").
+    Outcome run(Source source, const Progress &progress, qint32 previousLot = 0);
+
+    // The writing alone, inside the caller's transaction (zel-batch): the
+    // rows written, 0 when the source has none (nothing shown). Throws SqlError.
+    qint64 write(Source source, bool copyValues, qint32 previousLot, const Progress &progress);
+
+    // "Gerando... Reg: " + i + " de " + n
+    static QString progressText(qint64 written, qint64 total);
+
+    static const QString kRepeatValues; // "Deseja repetir no novo lote," CR "os mesmos valores do lote anterior?"
+    static const QString kNoClients;    // "Não há clientes selecionados para" "geração de lote..."
+    static const QString kNoRows;       // "Não há parâmentros válidos para" "execução da rotina..."
+
+private:
+    AppContext &m_context;
+    LotTarget m_target;
+};
+
+} // namespace zel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "registers/RegisterList.h"
+
+namespace zel {
+
+// The lot screen (Lista_Lote, "LOTE"): the rows of one lot of the company
+// in use, each identified by RM_Id, with the client's name (empty for an
+// account no client has), sorted by a column title, searched by account.
+// The screen calls activate() on activation (it tests the lock: while
+// locked() the buttons Editar, Valor Único, Vencimento Único, Incluir
+// Cliente and Excluir Cliente are disabled, and these calls do nothing),
+// windowTitle() after it, singleValue() for F5, singleDueDate() for F6,
+// addClient() for Ins, removeClient(row) for Del, consult(row) for F12 and
+// search() for F4. After a true return it refreshes grid, total and columns.
+class LotList final : public RegisterList {
+public:
+    enum Column { Lote, Nome, Conta, IdEmp, Vencimento, Valor, Criacao, Hora, Movimento, NsaRet, Tipo };
+
+    LotList(AppContext &context, qint32 lot);
+
+    qint32 lot() const { return m_lot; }
+    bool locked() const { return m_locked; }
+    // Tests the lock, then the list's activation.
+    int activate() override;
+    // "LOTE = 000007 CRIADO EM: dd/mm/yyyy ÀS hh:mm:ss" from the first row
+    // in the grid's order; "LOTE" for an empty lot.
+    QString windowTitle() const;
+
+    // "Valor Único" (F5) and "Vencimento Único" (F6): the input box, the
+    // rule (asking again after "Deseja redigitar?" Yes), one UPDATE of the
+    // lot. True when the lot was changed.
+    bool singleValue();
+    bool singleDueDate();
+    // "&Excluir Cliente" (Del): asks, then removes that row alone.
+    bool removeClient(int row);
+    // "&Incluir Cliente" (Ins): opens Form2 on this lot; the picked account
+    // (Cliente_Escolhido) is added with the movement code of `row`. True when added.
+    bool addClient(int row);
+    // "&Editar" (F12): opens Consulta_Reg_Lote on the row's RM_Id.
+    void consult(int row) override;
+
+    static ListDefinition definition(int16_t company, qint32 lot);
+    static const QString kNothingToRemove; // "Não há registros a excluir..."
+    static const QString kNothingToUpdate; // "Não há registros a atualizar..."
+    static const QString kNothingToEdit;   // "Não há registro a ser editar..."
+    static const QString kUpdateTitle;     // "ATUALIZAR TODOS OS REGISTROS DO LOTE"
+    static const QString kDuePrompt;       // "Informe a data no formato (dd/mm/aaaa)"
+    static const QString kValuePrompt;     // "Informe a valor no formato (99999,99)"
+    static const QString kEmptyAnswer;     // "Procedimento não realizado. " CR "Parâmetro inválido..."
+    // "Confirma a exclusão do cliente neste lote?" CR CR "Nome : " name CR "Conta: " account
+    static QString confirmRemove(const QString &name, const QString &account);
+
+protected:
+    Search searchSpec() const override;
+    std::optional<QString> searchValue(const QString &answer) override;
+    std::optional<QString> dependency(const QVariant &key) override;
+
+private:
+    // The answer of the input box, or nothing after kEmptyAnswer.
+    std::optional<QString> askForAll(const QString &prompt);
+    bool refused() const;
+
+    qint32 m_lot;
+    bool m_locked = false;
+};
+
+} // namespace zel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Progress.h"
+#include "lots/LotTarget.h"
+#include "registers/RegisterList.h"
+
+#include <optional>
+
+namespace zel {
+
+// The lot register (Lista_Reg_Lote, "REGISTRO DE LOTES"): one row per lot
+// of the company in use, creation day and movement code, with its total,
+// the highest lot first. Modes: 1 consult, 2 delete, 3 repeat a lot as the
+// new one handed over, 4 write the remittance (and consult with F11).
+// The screen calls activate() on activation and act(row, progress) for the
+// action button (F10), consult(row) for F11 in mode 4; it closes itself
+// when act() returns true. Captions: actionCaption().
+class LotRegister final : public RegisterList {
+public:
+    enum Column { Lote, Criacao, Empresa, Movimento, Total };
+
+    // `newLot` is the lot to be generated in mode 3.
+    LotRegister(AppContext &context, int mode, LotTarget newLot = {});
+
+    int mode() const { return m_mode; }
+    // Line 1 of the action button: "&Consultar", "&Excluir" or "&Gerar".
+    QString actionCaption() const;
+
+    // The action button of the mode; true when the screen must close.
+    bool act(int row, const Progress &progress);
+    // Mode 1 and F11 of mode 4: opens Lista_Lote on the row's lot
+    // (Registro_Atual "0"); kNothingToConsult for an empty list.
+    void consult(int row) override;
+    // Mode 2: deletes exactly the group of the row in one transaction
+    // (refused with kLocked while the lot is locked), then the local
+    // remittance copy when no row of the lot remains. True when deleted.
+    bool deleteLot(int row);
+    // Mode 3: the generation from the row's lot. True when it was generated.
+    bool repeat(int row, const Progress &progress);
+    // Mode 4: Gerar_Remessa for the row's lot.
+    void sendRemittance(int row);
+
+    qint32 lotOf(int row) const;
+
+    static ListDefinition definition(int16_t company);
+    static const QString kNothingToConsult; // "Não há lote a consultar..."
+    static const QString kNothingToDelete;  // "Não há lote a excluir..."
+    static const QString kNothingToRepeat;
+    static const QString kNothingToSend;
+    static const QString kLocked;
+    // "Confirma a exclusão do lote: " + the lot in six digits
+    static QString confirmDelete(qint32 lot);
+
+protected:
+    Search searchSpec() const override;
+    std::optional<QString> dependency(const QVariant &key) override;
+
+private:
+    int m_mode;
+    LotTarget m_newLot;
+};
+
+} // namespace zel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Progress.h"
+#include "lots/Gerar_Novo_Lote.h"
+
+#include <QString>
+
+namespace zel {
+
+class AppContext;
+
+// The rules of the new-lot screen (Tipo_Selecao, "TIPO DE SELEÇÃO").
+// The screen calls proposal() at every activation and confirm() on F10.
+class NewLot {
+public:
+    // The option of the frame "Tipo de Seleção".
+    enum class Selection {
+        AllClients, // "Todos os Clientes"
+        SameAsLot,  // "Os Mesmos Clientes da Última Seleção": opens Lista_Reg_Lote in mode "3"
+        Choose,     // "Selecionar": opens Seleciona_Clientes
+    };
+    enum class Outcome {
+        FocusNumber, // the number was refused: focus the field
+        Stay,        // stay open (activate again: a fresh proposal)
+        Close,       // a lot was generated and its screen closed: close this screen
+    };
+
+    explicit NewLot(AppContext &context);
+
+    // The proposed number for the field; empty after an error was shown
+    // (or when no number is left below 99999).
+    QString proposal();
+    // F10: `number` is the field's text and comes back as the field must show
+    // it ("1" for blank). `movement` is 0 "Débito Normal", 1 "Cancelamento de
+    // Débito". Progress goes to the screen's progress label.
+    Outcome confirm(QString &number, Selection selection, int16_t movement, const Progress &progress);
+
+private:
+    AppContext &m_context;
+};
+
+} // namespace zel
