@@ -45,6 +45,7 @@ CREATE TABLE ZEL_Remessas (
     RM_Nm_Arq_Ret        VARCHAR(30)
 );
 CREATE INDEX IX_Remessas_Lote ON ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem);
+CREATE INDEX IX_Remessas_Lote_Conta ON ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente);
 CREATE INDEX IX_Remessas_Conta ON ZEL_Remessas (RM_Cta_Corrente);
 CREATE INDEX IX_Remessas_NSA_Ret ON ZEL_Remessas (RM_NSA_Ret);
 

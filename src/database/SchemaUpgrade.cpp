@@ -38,6 +38,11 @@ void SchemaUpgrade::run(const QSqlDatabase &db)
     tryStatement(db, QStringLiteral("ALTER TABLE ZEL_Empresa ADD COLUMN EM_Sigla VARCHAR(2)"));
     tryStatement(db, QStringLiteral("CREATE UNIQUE INDEX ID_SIGLA ON ZEL_Empresa (EM_Sigla)"));
     tryStatement(db, QStringLiteral("UPDATE ZEL_Empresa SET EM_Sigla = '' WHERE EM_Sigla IS NULL"));
+    // The lot screens look a lot's accounts up: the client picker's NOT EXISTS
+    // and the lot's list in account order.
+    tryStatement(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Remessas_Lote_Conta ON ZEL_Remessas "
+                                "(RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente)"));
 }
 
 bool SchemaUpgrade::returnFileNameIsFinal(const QSqlDatabase &db)

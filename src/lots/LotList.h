@@ -2,7 +2,11 @@
 
 #include "registers/RegisterList.h"
 
+#include <functional>
+
 namespace zel {
+
+class LotRows;
 
 // The lot screen (Lista_Lote, "LOTE"): the rows of one lot of the company
 // in use, each identified by RM_Id, with the client's name (empty for an
@@ -60,6 +64,8 @@ private:
     // The answer of the input box, or nothing after kEmptyAnswer.
     std::optional<QString> askForAll(const QString &prompt);
     bool refused() const;
+    // Runs `change` on the lot in one transaction, then reads the list again.
+    bool update(const std::function<void(LotRows &)> &change);
 
     qint32 m_lot;
     bool m_locked = false;

@@ -48,6 +48,8 @@ public:
     static const QString kNothingToRepeat;
     static const QString kNothingToSend;
     static const QString kLocked;
+    // The local copy could not be removed: + its path, CR LF, the reason.
+    static const QString kCopyNotRemoved;
     // "Confirma a exclusão do lote: " + the lot in six digits
     static QString confirmDelete(qint32 lot);
 
@@ -56,6 +58,8 @@ protected:
     std::optional<QString> dependency(const QVariant &key) override;
 
 private:
+    void removeLocalCopy(qint32 lot);
+
     int m_mode;
     LotTarget m_newLot;
 };

@@ -31,7 +31,7 @@ public:
     qint64 addClient(const QString &account, int16_t movement, const QDateTime &now);
     // Deletes the rows created on `created` (yyyy-MM-dd) with `movement`;
     // returns how many.
-    qint64 removeGroup(const QString &created, const QVariant &movement);
+    qint64 removeGroup(const QVariant &created, const QVariant &movement);
 
 private:
     QSqlDatabase m_db;

@@ -1,0 +1,95 @@
+#include "lots/ClientSelection.h"
+
+#include "database/Database.h"
+#include "database/SqlError.h"
+#include "lots/Gerar_Novo_Lote.h"
+
+namespace zel {
+
+namespace {
+
+enum Column { Conta, Nome, IdEmp, Selecionado };
+
+const QString kSim = QStringLiteral("SIM");
+const QString kNao = QStringLiteral("NAO");
+
+} // namespace
+
+const QString ClientSelection::kCreateQuestion =
+    QStringLiteral("Deseja criar um novo lote agora?\r\nUsando os clientes selecionados.");
+
+ClientSelection::ClientSelection(AppContext &context, LotTarget target)
+    : RegisterList(context, definition(), {})
+    , m_target(target)
+{
+}
+
+ListDefinition ClientSelection::definition()
+{
+    ListDefinition definition;
+    definition.from = QStringLiteral("ZEL_Clientes");
+    definition.columns = {
+        {QStringLiteral("C. Corrente"), QStringLiteral("CL_Cta_Corrente"), 1500},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 4000},
+        {QStringLiteral("Id. Na Empresa"), QStringLiteral("CL_Id_Emp"), 3700},
+        {QStringLiteral("Selecionado"), QStringLiteral("CL_Selecionado"), 1500},
+    };
+    definition.defaultOrder = QStringLiteral("CL_Cta_Corrente");
+    definition.keyField = QStringLiteral("CL_Cta_Corrente");
+    return definition;
+}
+
+bool ClientSelection::toggle(int row)
+{
+    if (isEmpty() || row < 0)
+        return false;
+    const QString mark = model().value(row, Selecionado).toString() == kSim ? kNao : kSim;
+    try {
+        Database::exec(m_context.database(),
+                       QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = ? WHERE CL_Cta_Corrente = ?"),
+                       {mark, model().key(row)});
+        model().reload();
+        return true;
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
+}
+
+bool ClientSelection::markAll(bool selected)
+{
+    try {
+        Database::exec(m_context.database(), QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = ?"),
+                       {selected ? kSim : kNao});
+        model().reload();
+        return true;
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
+}
+
+bool ClientSelection::leave(const Progress &progress)
+{
+    try {
+        model().reload();
+    } catch (const SqlError &error) {
+        reportError(error);
+    }
+    if (!m_context.messages().ask(Message::question(kCreateQuestion, kTitleMensagem, Answer::No)))
+        return true;
+    return Gerar_Novo_Lote(m_context, m_target).run(Gerar_Novo_Lote::Source::ChosenClients, progress)
+        == Gerar_Novo_Lote::Outcome::Generated;
+}
+
+RegisterList::Search ClientSelection::searchSpec() const
+{
+    return {};
+}
+
+std::optional<QString> ClientSelection::dependency(const QVariant &)
+{
+    return std::nullopt;
+}
+
+} // namespace zel

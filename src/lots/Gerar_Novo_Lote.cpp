@@ -1,0 +1,133 @@
+#include "lots/Gerar_Novo_Lote.h"
+
+#include "app/AppContext.h"
+#include "database/Database.h"
+#include "database/SqlError.h"
+#include "database/Transaction.h"
+#include "lots/LotScreens.h"
+
+namespace zel {
+
+const QString Gerar_Novo_Lote::kRepeatValues =
+    QStringLiteral("Deseja repetir no novo lote,\ros mesmos valores do lote anterior?");
+const QString Gerar_Novo_Lote::kNoClients = QStringLiteral("Não há clientes selecionados parageração de lote...");
+const QString Gerar_Novo_Lote::kNoRows = QStringLiteral("Não há parâmentros válidos paraexecução da rotina...");
+
+namespace {
+
+// Source rows are copied a range of row ids at a time, so that progress can
+// be reported while each range is still one INSERT … SELECT.
+constexpr qint64 kRangeSize = 65536;
+
+const QString kSelected = QStringLiteral("CL_Selecionado = 'SIM'");
+
+// The source of a generation as SQL: the table, the row filter with its
+// bound values, and the selected columns in the order of kColumns.
+struct SourceQuery {
+    QString from;
+    QString where;
+    QVariantList values;
+    QString columns;
+};
+
+const QString kColumns = QStringLiteral("RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_CNPJ_CPF, RM_Id_Emp, "
+                                        "RM_Cod_Movimento, RM_Vlr_Debito, RM_Dta_Criacao, RM_Hra_Criacao");
+
+void bindAll(QSqlQuery &query, const QVariantList &values)
+{
+    for (qsizetype position = 0; position < values.size(); ++position)
+        query.bindValue(int(position), values[position]);
+}
+
+} // namespace
+
+Gerar_Novo_Lote::Gerar_Novo_Lote(AppContext &context, LotTarget target)
+    : m_context(context)
+    , m_target(target)
+{
+}
+
+QString Gerar_Novo_Lote::progressText(qint64 written, qint64 total)
+{
+    return QStringLiteral("Gerando... Reg: ") + QString::number(written) + QStringLiteral(" de ")
+        + QString::number(total);
+}
+
+Gerar_Novo_Lote::Outcome Gerar_Novo_Lote::run(Source source, const Progress &progress, qint32 previousLot)
+{
+    Messages &messages = m_context.messages();
+    const bool copyValues = source == Source::PreviousLot
+        && messages.ask({kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::No});
+    try {
+        Transaction transaction(m_context.database());
+        if (write(source, copyValues, previousLot, progress) == 0) {
+            messages.error(source == Source::PreviousLot ? kNoRows : kNoClients);
+            return Outcome::Refused;
+        }
+        transaction.commit();
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(error.text()));
+        return Outcome::Failed;
+    }
+    m_context.state.Registro_Atual = QStringLiteral("0");
+    m_context.screens().open(m_target.request(LotScreens::kListaLote));
+    return Outcome::Generated;
+}
+
+qint64 Gerar_Novo_Lote::write(Source source, bool copyValues, qint32 previousLot, const Progress &progress)
+{
+    const QSqlDatabase db = m_context.database();
+    const QDateTime now = m_context.clock().now();
+    const QVariant today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QVariant time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    const QVariantList fixed = {m_target.company, m_target.lot};
+    SourceQuery query;
+    if (source == Source::PreviousLot) {
+        query = {QStringLiteral("ZEL_Remessas"),
+                 QStringLiteral("RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
+                 {m_target.company, previousLot},
+                 QStringLiteral("?, ?, RM_Cta_Corrente, "
+                                "CASE WHEN TRIM(COALESCE(RM_CNPJ_CPF, '')) = '' THEN '0' ELSE RM_CNPJ_CPF END, "
+                                "COALESCE(RM_Id_Emp, ''), ?, %1, ?, ?")
+                     .arg(copyValues ? QStringLiteral("RM_Vlr_Debito") : QStringLiteral("NULL"))};
+    } else {
+        if (source == Source::AllClients)
+            Database::exec(db, QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = 'SIM'"));
+        query = {QStringLiteral("ZEL_Clientes"),
+                 kSelected,
+                 {},
+                 QStringLiteral("?, ?, CL_Cta_Corrente, %1, COALESCE(CL_Id_Emp, ''), ?, NULL, ?, ?")
+                     .arg(source == Source::AllClients ? QStringLiteral("CL_CNPJ_CPF") : QStringLiteral("NULL"))};
+    }
+
+    QSqlQuery bounds = Database::prepare(
+        db, QStringLiteral("SELECT COUNT(*), MIN(rowid), MAX(rowid) FROM %1 WHERE %2").arg(query.from, query.where));
+    bindAll(bounds, query.values);
+    Database::run(bounds);
+    bounds.next();
+    const qint64 total = bounds.value(0).toLongLong();
+    const qint64 first = bounds.value(1).toLongLong();
+    const qint64 last = bounds.value(2).toLongLong();
+    bounds.finish();
+    if (total == 0)
+        return 0;
+
+    QSqlQuery insert = Database::prepare(db,
+                                         QStringLiteral("INSERT INTO ZEL_Remessas (%1) SELECT %2 FROM %3 "
+                                                        "WHERE %4 AND rowid >= ? AND rowid < ? ORDER BY rowid")
+                                             .arg(kColumns, query.columns, query.from, query.where));
+    const QVariantList leading = fixed + QVariantList{m_target.movement, today, time} + query.values;
+    qint64 written = 0;
+    if (progress)
+        progress(0, total);
+    for (qint64 from = first; from <= last; from += kRangeSize) {
+        bindAll(insert, leading + QVariantList{from, from + kRangeSize});
+        Database::run(insert);
+        written += insert.numRowsAffected();
+        if (progress)
+            progress(written, total);
+    }
+    return written;
+}
+
+} // namespace zel

@@ -1,0 +1,240 @@
+#include "lots/LotList.h"
+
+#include "app/Suporte.h"
+#include "base/Digits.h"
+#include "database/SqlError.h"
+#include "database/Transaction.h"
+#include "lots/DueDateRule.h"
+#include "lots/LotLock.h"
+#include "lots/LotRows.h"
+#include "lots/LotScreens.h"
+#include "lots/LotTarget.h"
+#include "lots/TypedAmount.h"
+#include "lots/ValueRule.h"
+
+#include <QDate>
+
+namespace zel {
+
+const QString LotList::kNothingToRemove = QStringLiteral("Não há registros a excluir...");
+const QString LotList::kNothingToUpdate = QStringLiteral("Não há registros a atualizar...");
+const QString LotList::kNothingToEdit = QStringLiteral("Não há registro a ser editar...");
+const QString LotList::kUpdateTitle = QStringLiteral("ATUALIZAR TODOS OS REGISTROS DO LOTE");
+const QString LotList::kDuePrompt = QStringLiteral("Informe a data no formato (dd/mm/aaaa)");
+const QString LotList::kValuePrompt = QStringLiteral("Informe a valor no formato (99999,99)");
+const QString LotList::kEmptyAnswer = QStringLiteral("Procedimento não realizado. \rParâmetro inválido...");
+
+namespace {
+
+QString sixDigits(qint64 number)
+{
+    return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+}
+
+Message information(const QString &text)
+{
+    return {text, kTitleMensagem, MessageIcon::Information};
+}
+
+} // namespace
+
+QString LotList::confirmRemove(const QString &name, const QString &account)
+{
+    return QStringLiteral("Confirma a exclusão do cliente neste lote?\r\rNome : ") + name + QStringLiteral("\rConta: ")
+        + account;
+}
+
+LotList::LotList(AppContext &context, qint32 lot)
+    : RegisterList(context, definition(context.state.Empresa_Atual, lot), LotScreens::kConsultaRegLote)
+    , m_lot(lot)
+{
+}
+
+ListDefinition LotList::definition(int16_t company, qint32 lot)
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    ListDefinition definition;
+    // A row whose account no client has any more is shown with an empty name.
+    definition.from = QStringLiteral("ZEL_Remessas LEFT JOIN ZEL_Clientes ON CL_Cta_Corrente = RM_Cta_Corrente");
+    definition.where = QStringLiteral("RM_Cod_Emp = ? AND RM_NSA_Rem = ?");
+    definition.whereValues = {company, lot};
+    definition.columns = {
+        {QString(), QStringLiteral("RM_NSA_Rem"), 0},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 3500},
+        {QStringLiteral("C.Corrente"), QStringLiteral("RM_Cta_Corrente"), 1300},
+        {QStringLiteral("Id. Na Empresa"), QStringLiteral("RM_Id_Emp"), 2200},
+        {QStringLiteral("Vencimento"), QStringLiteral("RM_Dta_Vencimento"), 1300},
+        {QStringLiteral("Valor"), QStringLiteral("RM_Vlr_Debito"), 1200, right, TypedAmount::shown},
+        {QString(), QStringLiteral("RM_Dta_Criacao"), 0},
+        {QString(), QStringLiteral("RM_Hra_Criacao"), 0},
+        {QString(), QStringLiteral("RM_Cod_Movimento"), 0},
+        {QString(), QStringLiteral("RM_NSA_Ret"), 0},
+        {QStringLiteral("Tipo"), QStringLiteral("RM_Cod_Movimento"), 800, Qt::AlignCenter},
+    };
+    definition.defaultOrder = QStringLiteral("RM_Cta_Corrente");
+    definition.keyField = QStringLiteral("RM_Id");
+    definition.numericKey = true;
+    return definition;
+}
+
+int LotList::activate()
+{
+    try {
+        m_locked = LotLock::isLocked(m_context, m_context.state.Empresa_Atual, m_lot);
+    } catch (const SqlError &error) {
+        reportError(error);
+    }
+    return RegisterList::activate();
+}
+
+QString LotList::windowTitle() const
+{
+    if (isEmpty())
+        return QStringLiteral("LOTE");
+    const QDate created =
+        QDate::fromString(model().value(0, Criacao).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return QStringLiteral("LOTE = ") + sixDigits(m_lot) + QStringLiteral(" CRIADO EM: ")
+        + created.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ÀS ") + model().value(0, Hora).toString();
+}
+
+bool LotList::singleValue()
+{
+    if (refused())
+        return false;
+    if (isEmpty()) {
+        m_context.messages().show(information(kNothingToUpdate));
+        return false;
+    }
+    for (;;) {
+        const std::optional<QString> answer = askForAll(kValuePrompt);
+        if (!answer)
+            return false;
+        const ValueRule::Result result = ValueRule::check(*answer, m_context.messages());
+        if (result.verdict == RuleVerdict::Retype)
+            continue;
+        if (result.verdict == RuleVerdict::Abandon)
+            return false;
+        return update([&](LotRows &rows) { rows.setValue(result.amount); });
+    }
+}
+
+bool LotList::singleDueDate()
+{
+    if (refused())
+        return false;
+    if (isEmpty()) {
+        m_context.messages().show(information(kNothingToUpdate));
+        return false;
+    }
+    for (;;) {
+        const std::optional<QString> answer = askForAll(kDuePrompt);
+        if (!answer)
+            return false;
+        const DueDateRule::Result result = DueDateRule::check(*answer, m_context.messages(), m_context.clock());
+        if (result.verdict == RuleVerdict::Retype)
+            continue;
+        if (result.verdict == RuleVerdict::Abandon)
+            return false;
+        return update([&](LotRows &rows) { rows.setDueDate(result.date); });
+    }
+}
+
+std::optional<QString> LotList::askForAll(const QString &prompt)
+{
+    const std::optional<QString> answer = m_context.messages().input(prompt, kUpdateTitle, QString());
+    if (!answer || answer->isEmpty()) {
+        m_context.messages().error(kEmptyAnswer);
+        return std::nullopt;
+    }
+    return answer;
+}
+
+bool LotList::update(const std::function<void(LotRows &)> &change)
+{
+    try {
+        LotRows rows(m_context.database(), m_context.state.Empresa_Atual, m_lot);
+        Transaction transaction(m_context.database());
+        change(rows);
+        transaction.commit();
+        model().reload();
+        return true;
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
+}
+
+bool LotList::removeClient(int row)
+{
+    if (refused())
+        return false;
+    if (isEmpty()) {
+        m_context.messages().show(information(kNothingToRemove));
+        return false;
+    }
+    const qint64 id = model().key(row).toLongLong();
+    const QString question = confirmRemove(model().value(row, Nome).toString(), model().value(row, Conta).toString());
+    if (!m_context.messages().ask(Message::question(question, kTitleMensagem, Answer::No)))
+        return false;
+    return update([&](LotRows &rows) { rows.removeRow(id); });
+}
+
+bool LotList::addClient(int row)
+{
+    // A lot without rows has no movement code to copy.
+    if (refused() || isEmpty())
+        return false;
+    AppState &state = m_context.state;
+    const auto movement = int16_t(model().value(row, Movimento).toInt());
+    state.Cliente_Escolhido.clear();
+    m_context.screens().open(LotTarget{m_lot, state.Empresa_Atual, movement}.request(LotScreens::kForm2));
+    const QString picked = state.Cliente_Escolhido;
+    state.Cliente_Escolhido.clear();
+    if (picked.isEmpty())
+        return false;
+    const QString account = Suporte::Formata_Conta(digitsOf(picked));
+    qint64 id = -1;
+    const bool written =
+        update([&](LotRows &rows) { id = rows.addClient(account, movement, m_context.clock().now()); });
+    if (!written || id < 0)
+        return false;
+    state.Registro_Atual = QString::number(id);
+    return true;
+}
+
+void LotList::consult(int row)
+{
+    if (refused())
+        return;
+    if (isEmpty()) {
+        m_context.messages().error(kNothingToEdit);
+        return;
+    }
+    RegisterList::consult(row);
+}
+
+bool LotList::refused() const
+{
+    return m_locked;
+}
+
+RegisterList::Search LotList::searchSpec() const
+{
+    return {QStringLiteral("Informe o número da Conta Corrente"), QStringLiteral("PESQUISA DE CLIENTE"),
+            QStringLiteral("RM_Cta_Corrente"), QStringLiteral("Cliente não cadastrado...")};
+}
+
+std::optional<QString> LotList::searchValue(const QString &answer)
+{
+    const QString account = Suporte::Formata_Conta(answer);
+    if (!Suporte::Valida_Conta(account))
+        return std::nullopt;
+    return account;
+}
+
+std::optional<QString> LotList::dependency(const QVariant &)
+{
+    return std::nullopt;
+}
+
+} // namespace zel

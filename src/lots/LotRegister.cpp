@@ -1,0 +1,204 @@
+#include "lots/LotRegister.h"
+
+#include "base/Files.h"
+#include "base/InterchangeFiles.h"
+#include "database/Database.h"
+#include "database/SqlError.h"
+#include "database/Transaction.h"
+#include "interchange/Gerar_Remessa.h"
+#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotLock.h"
+#include "lots/LotRows.h"
+#include "lots/LotScreens.h"
+#include "lots/TypedAmount.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace zel {
+
+const QString LotRegister::kNothingToConsult = QStringLiteral("Não há lote a consultar...");
+const QString LotRegister::kNothingToDelete = QStringLiteral("Não há lote a excluir...");
+const QString LotRegister::kNothingToRepeat = QStringLiteral("Não há lote a repetir...");
+const QString LotRegister::kNothingToSend = QStringLiteral("Não há lote a gerar...");
+const QString LotRegister::kLocked =
+    QStringLiteral("Não é possivel a exclusão do lote.\r\nA remessa deste lote aguarda a transmissão no diretório do "
+                   "EDI.");
+const QString LotRegister::kCopyNotRemoved = QStringLiteral("Não foi possível excluir o arquivo ");
+
+namespace {
+
+QString sixDigits(const QVariant &stored)
+{
+    return QStringLiteral("%1").arg(stored.toLongLong(), 6, 10, QLatin1Char('0'));
+}
+
+QString dayOf(const QVariant &stored)
+{
+    const QDate date = QDate::fromString(stored.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : stored.toString();
+}
+
+QString totalOf(const QVariant &centavos)
+{
+    return centavos.isNull() ? QString() : TypedAmount::currency(Centavos(centavos.toLongLong()));
+}
+
+} // namespace
+
+QString LotRegister::confirmDelete(qint32 lot)
+{
+    return QStringLiteral("Confirma a exclusão do lote: ") + sixDigits(lot);
+}
+
+LotRegister::LotRegister(AppContext &context, int mode, LotTarget newLot)
+    : RegisterList(context, definition(context.state.Empresa_Atual), {})
+    , m_mode(mode)
+    , m_newLot(newLot)
+{
+}
+
+ListDefinition LotRegister::definition(int16_t company)
+{
+    ListDefinition definition;
+    // One row per group; the position, highest lot first, is the key and
+    // the order.
+    definition.from =
+        QStringLiteral("(SELECT RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento, "
+                       "SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)) AS RG_Total, "
+                       "ROW_NUMBER() OVER (ORDER BY RM_NSA_Rem DESC, RM_Dta_Criacao, RM_Cod_Movimento) AS RG_Posicao "
+                       "FROM ZEL_Remessas WHERE RM_Cod_Emp = ? "
+                       "GROUP BY RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento)");
+    definition.whereValues = {company};
+    definition.columns = {
+        {QStringLiteral("Nr. do Lote"), QStringLiteral("RM_NSA_Rem"), 2000, Qt::AlignCenter, sixDigits},
+        {QStringLiteral("Data de Geração"), QStringLiteral("RM_Dta_Criacao"), 2300, Qt::AlignCenter, dayOf},
+        {QString(), QStringLiteral("RM_Cod_Emp"), 0},
+        {QStringLiteral("Tipo"), QStringLiteral("RM_Cod_Movimento"), 800, Qt::AlignCenter},
+        {QStringLiteral("Total"), QStringLiteral("RG_Total"), 1800, Qt::AlignRight | Qt::AlignVCenter, totalOf},
+    };
+    definition.defaultOrder = QStringLiteral("RG_Posicao");
+    definition.keyField = QStringLiteral("RG_Posicao");
+    definition.numericKey = true;
+    return definition;
+}
+
+QString LotRegister::actionCaption() const
+{
+    switch (m_mode) {
+    case 1:
+        return QStringLiteral("&Consultar");
+    case 2:
+        return QStringLiteral("&Excluir");
+    default:
+        return QStringLiteral("&Gerar");
+    }
+}
+
+qint32 LotRegister::lotOf(int row) const
+{
+    return model().value(row, Lote).toInt();
+}
+
+bool LotRegister::act(int row, const Progress &progress)
+{
+    switch (m_mode) {
+    case 1:
+        consult(row);
+        return false;
+    case 2:
+        deleteLot(row);
+        return false;
+    case 3:
+        return repeat(row, progress);
+    case 4:
+        sendRemittance(row);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void LotRegister::consult(int row)
+{
+    if (isEmpty()) {
+        m_context.messages().error(kNothingToConsult);
+        return;
+    }
+    m_context.state.Registro_Atual = QStringLiteral("0");
+    const LotTarget lot{lotOf(row), m_context.state.Empresa_Atual, int16_t(model().value(row, Movimento).toInt())};
+    m_context.screens().open(lot.request(LotScreens::kListaLote));
+}
+
+bool LotRegister::deleteLot(int row)
+{
+    Messages &messages = m_context.messages();
+    if (isEmpty()) {
+        messages.error(kNothingToDelete);
+        return false;
+    }
+    const AppState &state = m_context.state;
+    const qint32 lot = lotOf(row);
+    try {
+        if (LotLock::isLocked(m_context, state.Empresa_Atual, lot)) {
+            messages.error(kLocked);
+            return false;
+        }
+        if (!messages.ask(
+                {confirmDelete(lot), kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::No}))
+            return false;
+        LotRows rows(m_context.database(), state.Empresa_Atual, lot);
+        Transaction transaction(m_context.database());
+        rows.removeGroup(model().value(row, Criacao), model().value(row, Movimento));
+        const bool emptied = rows.count() == 0;
+        transaction.commit();
+        if (emptied)
+            removeLocalCopy(lot);
+        model().reload();
+        return true;
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
+}
+
+void LotRegister::removeLocalCopy(qint32 lot)
+{
+    const AppState &state = m_context.state;
+    const QString path = files::resolve(InterchangeFiles::companyFolder(m_context.programFolder(), state.Convenio_Atual)
+                                        + u'/' + InterchangeFiles::remittanceFileName(state.Sigla_Atual, lot));
+    QFile file(path);
+    if (files::fileExists(path) && !file.remove())
+        m_context.messages().error(kCopyNotRemoved + path + QStringLiteral("\r\n") + file.errorString());
+}
+
+bool LotRegister::repeat(int row, const Progress &progress)
+{
+    if (isEmpty()) {
+        m_context.messages().error(kNothingToRepeat);
+        return false;
+    }
+    return Gerar_Novo_Lote(m_context, m_newLot).run(Gerar_Novo_Lote::Source::PreviousLot, progress, lotOf(row))
+        == Gerar_Novo_Lote::Outcome::Generated;
+}
+
+void LotRegister::sendRemittance(int row)
+{
+    if (isEmpty()) {
+        m_context.messages().error(kNothingToSend);
+        return;
+    }
+    Gerar_Remessa(m_context, lotOf(row)).run();
+}
+
+RegisterList::Search LotRegister::searchSpec() const
+{
+    return {};
+}
+
+std::optional<QString> LotRegister::dependency(const QVariant &)
+{
+    return std::nullopt;
+}
+
+} // namespace zel

@@ -1,0 +1,63 @@
+#include "lots/NewLot.h"
+
+#include "app/AppContext.h"
+#include "database/SqlError.h"
+#include "lots/LotNumber.h"
+#include "lots/LotScreens.h"
+
+namespace zel {
+
+NewLot::NewLot(AppContext &context)
+    : m_context(context)
+{
+}
+
+QString NewLot::proposal()
+{
+    try {
+        const std::optional<qint32> next = LotNumber::proposal(m_context.database());
+        return next ? QString::number(*next) : QString();
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+        return {};
+    }
+}
+
+NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t movement, const Progress &progress)
+{
+    Messages &messages = m_context.messages();
+    number = LotNumber::normalized(number);
+    const std::optional<qint32> lot = LotNumber::parse(number);
+    if (!lot) {
+        messages.show(Message::plain(LotNumber::kInvalid));
+        return Outcome::FocusNumber;
+    }
+    AppState &state = m_context.state;
+    const LotTarget target{*lot, state.Empresa_Atual, movement};
+    try {
+        if (LotNumber::exists(m_context.database(), target.company, target.lot)) {
+            messages.show(Message::plain(LotNumber::kExists));
+            return Outcome::Stay;
+        }
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(error.text()));
+        return Outcome::Stay;
+    }
+    switch (selection) {
+    case Selection::AllClients:
+        return Gerar_Novo_Lote(m_context, target).run(Gerar_Novo_Lote::Source::AllClients, progress)
+                == Gerar_Novo_Lote::Outcome::Generated
+            ? Outcome::Close
+            : Outcome::Stay;
+    case Selection::SameAsLot:
+        m_context.screens().open(target.request(LotScreens::kListaRegLote, QStringLiteral("3")));
+        return Outcome::Stay;
+    case Selection::Choose:
+        state.Registro_Atual = QStringLiteral("0");
+        m_context.screens().open(target.request(LotScreens::kSelecionaClientes));
+        return Outcome::Stay;
+    }
+    return Outcome::Stay;
+}
+
+} // namespace zel

@@ -1,0 +1,13 @@
+#include "lots/RuleQuestion.h"
+
+#include "base/Messages.h"
+
+namespace zel {
+
+bool askRuleQuestion(Messages &messages, const QString &problem, const QString &shown, const QString &question)
+{
+    return messages.ask({problem + QStringLiteral(" ( ") + shown + QStringLiteral(" )\r") + question, kTitleMensagem,
+                         MessageIcon::Information, MessageButtons::YesNo, Answer::Yes});
+}
+
+} // namespace zel
