@@ -1,0 +1,38 @@
+#pragma once
+
+#include "reports/ReportLogo.h"
+
+#include <QDate>
+#include <QString>
+
+namespace zel {
+
+class DrawingSurface;
+
+// The header block of the banded reports: logo, centred title, "Emissão:"
+// with the date, "Página:" X "de" Y, and a rule under it.
+class BandedHeaderBlock {
+public:
+    struct Geometry {
+        int titleLeft = 2835;
+        int titleTop = 709;
+        int titleWidth = 5250;
+        int dateTop = 71;
+        int pageTop = 283;
+        int ruleTop = 1063;
+        int ruleRight = 8787;
+    };
+
+    BandedHeaderBlock(const ReportLogo &logo, QString title, QDate today, Geometry geometry);
+
+    // Draws the block with its top at `top` of the page.
+    void draw(DrawingSurface &surface, int top, int page, int pageCount) const;
+
+private:
+    const ReportLogo &m_logo;
+    QString m_title;
+    QDate m_today;
+    Geometry m_geometry;
+};
+
+} // namespace zel

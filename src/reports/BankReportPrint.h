@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reports/DrawnReportHeader.h"
+#include "reports/Report.h"
+#include "reports/ReportLogo.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <vector>
+
+namespace zel {
+
+class AppContext;
+
+// The printing of a bank's report file (".Rel" or ".Rap") in pages of a
+// fixed number of lines; the file is read once to find where each page
+// starts, and a page is read again when it is drawn. Base of
+// Imprimir_Retorno_rel and Imprimir_Retorno_rap.
+class BankReportPrint : public Report {
+public:
+    int pageCount() const override { return static_cast<int>(m_pageStarts.size()); }
+    void drawPage(int page, DrawingSurface &surface) override;
+
+    // Where the file lies: the reprint folder when `Sta` is 1, else Ret_Proc
+    // of the program folder (names found in any letter case).
+    static QString filePath(const AppContext &context, const QString &glb_arquivo, int Sta);
+
+protected:
+    // Opens and indexes the file; throws FileAccessError when it cannot be read.
+    BankReportPrint(const AppContext &context, QString glb_arquivo, int Sta, int firstLine, int linesPerPage);
+
+    // The heading below the "Retorno.:" row (".Rap" has its column titles).
+    virtual void drawHeading(DrawingSurface &surface) const = 0;
+    // One line of the file at y; nothing for a line that prints nothing.
+    virtual void drawLine(DrawingSurface &surface, int y, QByteArrayView line) const = 0;
+
+private:
+    void index(int linesPerPage);
+
+    ReportLogo m_logo;
+    DrawnReportHeader m_header;
+    QString m_name;
+    QFile m_file;
+    int m_firstLine;
+    int m_linesPerPage;
+    std::vector<qint64> m_pageStarts;
+};
+
+} // namespace zel

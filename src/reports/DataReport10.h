@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reports/BandLayout.h"
+#include "reports/BandedHeaderBlock.h"
+#include "reports/OrderedRows.h"
+#include "reports/Report.h"
+#include "reports/ReportLogo.h"
+
+namespace zel {
+
+class AppContext;
+
+// "CLIENTES CADASTRADOS": every registered client with its account, in name
+// order. Opened by the menu command of that name; zel-batch writes it as a PDF.
+class DataReport10 final : public Report {
+public:
+    static inline const QString kTitle = QStringLiteral("CLIENTES CADASTRADOS");
+
+    explicit DataReport10(const AppContext &context); // throws SqlError
+
+    int pageCount() const override { return m_layout.pageCount(); }
+    void drawPage(int page, DrawingSurface &surface) override;
+
+private:
+    ReportLogo m_logo;
+    BandedHeaderBlock m_header;
+    OrderedRows m_rows;
+    BandLayout m_layout;
+};
+
+} // namespace zel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "reports/BandLayout.h"
+#include "reports/BandedHeaderBlock.h"
+#include "reports/Report.h"
+#include "reports/ReportLogo.h"
+
+#include "interchange/Centavos.h"
+
+#include <QString>
+#include <vector>
+
+namespace zel {
+
+class AppContext;
+
+// "TOTAIS DE REMESSAS POR CLIENTE": per client name, the number and the sum
+// of the debits the bank answered with a code other than "1". Opened by the
+// menu command of that name; zel-batch writes it as a PDF.
+class DataReport11 final : public Report {
+public:
+    static inline const QString kTitle = QStringLiteral("TOTAIS DE REMESSAS POR CLIENTE");
+
+    explicit DataReport11(const AppContext &context); // throws SqlError
+
+    int pageCount() const override { return m_layout.pageCount(); }
+    void drawPage(int page, DrawingSurface &surface) override;
+
+private:
+    struct Line {
+        QString name;
+        qint64 count = 0;
+        Centavos total;
+    };
+
+    ReportLogo m_logo;
+    BandedHeaderBlock m_header;
+    std::vector<Line> m_lines;
+    BandLayout m_layout;
+};
+
+} // namespace zel

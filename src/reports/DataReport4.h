@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reports/BandLayout.h"
+#include "reports/BandedHeaderBlock.h"
+#include "reports/OrderedRows.h"
+#include "reports/Report.h"
+#include "reports/ReportLogo.h"
+
+#include "interchange/Centavos.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace zel {
+
+class AppContext;
+
+// The borderô of one lot of one company: the company heading, the lot's
+// debits in client-name order and the count and sum of the debits. Only
+// debits of registered clients are listed. The report window of the picker's
+// "BORDERÔ" mode shows it; zel-batch writes it as a PDF.
+class DataReport4 final : public Report {
+public:
+    static inline const QString kTitle = QStringLiteral("BORDERÔ DE REMESSA PARA DÉBITO NORMAL");
+
+    // Reads the lot `lot` of company `company`; `fileName` is the remittance
+    // file shown in the heading. Throws SqlError.
+    DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName);
+
+    int pageCount() const override { return m_layout.pageCount(); }
+    void drawPage(int page, DrawingSurface &surface) override;
+
+private:
+    struct Company {
+        QString name;
+        QString agreement;
+        qint64 rows = 0;
+        Centavos total;
+    };
+
+    void drawCompanyHeader(DrawingSurface &surface, int top) const;
+    void drawDetail(DrawingSurface &surface, int top, qint64 row);
+    void drawCompanyFooter(DrawingSurface &surface, int top) const;
+
+    ReportLogo m_logo;
+    BandedHeaderBlock m_header;
+    QString m_fileName;
+    Company m_company;
+    OrderedRows m_rows;
+    BandLayout m_layout;
+};
+
+} // namespace zel

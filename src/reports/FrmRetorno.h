@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reports/Report.h"
+
+#include "base/InterchangeFiles.h"
+
+#include <QString>
+#include <memory>
+
+namespace zel {
+
+class AppContext;
+
+// What frmRetorno shows for the file the picker chose (Arquivo_Atual,
+// Lote_Atual, Modo_Reimpressao): the critique of a ".Dbt" from the database,
+// or a ".Rel" or ".Rap" file. The screen asks for its title, captions and
+// arrows here, opens the report once per show, and draws its pages.
+class FrmRetorno {
+public:
+    static const QString kPrintFinished; // "Fim da Impressão..."
+
+    explicit FrmRetorno(AppContext &context);
+
+    InterchangeFiles::FileKind kind() const { return m_kind; }
+    // "Visualizar Retorno" or "Imprimir Retorno"; empty for another extension.
+    QString windowTitle() const;
+    // Caption of Cmd(2): "Visualizar" for ".Dbt", else "Imprimir".
+    QString actionCaption() const;
+    // Whether "<<" and ">>" page through the report (".Dbt" only).
+    bool pagesWithArrows() const { return m_kind == InterchangeFiles::FileKind::Dbt; }
+
+    // Opens the report for the chosen file. Null when there is nothing to
+    // show: another extension; a critique without rows, after showing its
+    // message and setting Critica_Vazia (the window then closes); a file or
+    // database that cannot be read, after showing "number - description".
+    std::unique_ptr<Report> open();
+
+    // "Visualizar" of a ".Dbt": opens the printed critique (DataReport3) in
+    // the report window; frmRetorno closes afterwards.
+    void openPrintedCritique();
+
+    // Shown only after a print job really ended.
+    void printFinished();
+
+private:
+    AppContext &m_context;
+    InterchangeFiles::FileKind m_kind;
+};
+
+} // namespace zel

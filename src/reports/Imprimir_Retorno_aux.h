@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reports/DrawnReportHeader.h"
+#include "reports/OrderedRows.h"
+#include "reports/Report.h"
+#include "reports/ReportLogo.h"
+
+#include "interchange/Centavos.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+namespace zel {
+
+class AppContext;
+
+// The critique of a return drawn for frmRetorno, 11 debits a page, grouped by
+// return code; a group's footer always carries the whole group's count and
+// sum over every debit of the return with that code.
+class Imprimir_Retorno_aux final : public Report {
+public:
+    static constexpr int kRowsPerPage = 11;
+    static const QString kNoRecords;
+
+    // Reads the debits of company `company` answered by the return file
+    // `Nm_Arquivo` (compared without letter case) of sequence number
+    // `Nr_Remessa`. Throws SqlError.
+    Imprimir_Retorno_aux(const AppContext &context, int16_t company, qint64 Nr_Remessa, QString Nm_Arquivo);
+
+    // No debit to show: frmRetorno then shows kNoRecords, sets Critica_Vazia
+    // and closes (see FrmRetorno::open).
+    bool isEmpty() const { return m_rows.size() == 0; }
+    // Total_Paginas.
+    int pageCount() const override;
+    void drawPage(int page, DrawingSurface &surface) override;
+
+private:
+    struct Totals {
+        qint64 count = 0;
+        Centavos total;
+    };
+    struct Row {
+        QString code;
+        QString description;
+        QString name;
+        QString company;
+        QString agreement;
+        QString dueDate;
+        QString account;
+        QString amount;
+        int movement = 0;
+    };
+
+    Row rowAt(qint64 index);
+    int drawHeading(DrawingSurface &surface, int page, const Row &first) const;
+    int drawGroupFooter(DrawingSurface &surface, int line, const QString &code) const;
+
+    DrawnReportHeader m_header;
+    ReportLogo m_logo;
+    QString m_fileName;
+    OrderedRows m_rows;
+    QHash<QString, Totals> m_totals;
+};
+
+} // namespace zel

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zel {
+
+class DrawingSurface;
+
+// A report of known length whose pages are drawn one at a time, on demand.
+// The report window shows page n by drawing it on a preview image; printing
+// and PDF output draw every page in turn (see ReportOutput).
+class Report {
+public:
+    virtual ~Report() = default;
+
+    // Number of pages, known before any page is drawn; at least 1.
+    virtual int pageCount() const = 0;
+    // Draws page `page` (1 to pageCount()) on a blank page of `surface`.
+    // Throws SqlError when the rows cannot be read.
+    virtual void drawPage(int page, DrawingSurface &surface) = 0;
+};
+
+} // namespace zel
