@@ -4,7 +4,7 @@ set -e
 SUDO=""
 [ "$(id -u)" = 0 ] || SUDO=sudo
 PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n \
-  libgl1-mesa-dev fonts-liberation2 fonts-dejavu-core xvfb xauth"
+  libgl1-mesa-dev fonts-liberation2 fonts-dejavu-core xvfb xauth poppler-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,12 +1,14 @@
 #include "batch/BatchCommand.h"
 #include "batch/BatchSession.h"
 #include "batch/ImportarCommand.h"
+#include "batch/RelatorioCommand.h"
 #include "batch/RemessaCommand.h"
 #include "batch/RetornoCommand.h"
 #include "batch/VerifyCommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -20,6 +22,10 @@ const BatchCommand kCommands[] = {
     {"retorno", "retorno --empresa CODIGO ARQUIVO", runRetorno},
     {"importar", "importar ARQUIVO", runImportar},
     {"remessa", "remessa --empresa CODIGO --lote N [--substituir]", runRemessa},
+    {"relatorio",
+     "relatorio (bordero --empresa CODIGO --lote N | critica --empresa CODIGO --retorno ARQUIVO | clientes | totais"
+     " | arquivo ARQUIVO) --pdf SAIDA",
+     runRelatorio},
 };
 
 int usage()
@@ -43,7 +49,11 @@ const BatchCommand *findCommand(const QString &name)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Reports are drawn with fonts, which need a GUI application; zel-batch
+    // shows no window, so it never needs a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     QString folder = QCoreApplication::applicationDirPath();
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("--pasta")) {

@@ -68,11 +68,12 @@ private:
         qint64 offset; // rows of a details item already placed on earlier pages
     };
 
-    int headerHeight(int level) const;
-    int footerHeight(int level) const;
-    int keepWithNextHeight(int item) const;
-    int repeatedHeadersHeight(int item) const;
-    int bodyBottom() const;
+    static int heightAt(const std::vector<int> &heights, int level);
+    int heightOf(const Item &item) const;
+    int keepWithNextHeight(std::size_t item) const;
+    // Lays out the page that starts at `start`; returns where the next page
+    // starts, which is past the last item when this page is the last.
+    PageStart layOut(PageStart start, int pageNumber, QList<Placement> *placements) const;
 
     Heights m_heights;
     std::vector<Item> m_items;

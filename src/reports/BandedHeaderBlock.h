@@ -13,6 +13,10 @@ class DrawingSurface;
 // with the date, "Página:" X "de" Y, and a rule under it.
 class BandedHeaderBlock {
 public:
+    // Every banded report: its margin on the page and the height its bands fill.
+    static constexpr int kMargin = 720;
+    static constexpr int kPageHeight = 15000;
+
     struct Geometry {
         int titleLeft = 2835;
         int titleTop = 709;

@@ -5,21 +5,20 @@
 #include "reports/ReportLogo.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
-#include <vector>
 
 namespace zel {
 
 class AppContext;
 
 // The printing of a bank's report file (".Rel" or ".Rap") in pages of a
-// fixed number of lines; the file is read once to find where each page
-// starts, and a page is read again when it is drawn. Base of
+// fixed number of lines; the file is read once to count its lines, and a
+// page's lines are read again when it is drawn. Base of
 // Imprimir_Retorno_rel and Imprimir_Retorno_rap.
 class BankReportPrint : public Report {
 public:
-    int pageCount() const override { return static_cast<int>(m_pageStarts.size()); }
+    // A page is started after the line that fills one, also after the last.
+    int pageCount() const override { return static_cast<int>(m_lines / m_linesPerPage) + 1; }
     void drawPage(int page, DrawingSurface &surface) override;
 
     // Where the file lies: the reprint folder when `Sta` is 1, else Ret_Proc
@@ -27,8 +26,9 @@ public:
     static QString filePath(const AppContext &context, const QString &glb_arquivo, int Sta);
 
 protected:
-    // Opens and indexes the file; throws FileAccessError when it cannot be read.
-    BankReportPrint(const AppContext &context, QString glb_arquivo, int Sta, int firstLine, int linesPerPage);
+    // Counts the lines of the file at `path`; throws FileAccessError when it
+    // cannot be read. `firstLine` is the line position a page starts with.
+    BankReportPrint(const AppContext &context, const QString &path, int firstLine, int linesPerPage);
 
     // The heading below the "Retorno.:" row (".Rap" has its column titles).
     virtual void drawHeading(DrawingSurface &surface) const = 0;
@@ -36,15 +36,13 @@ protected:
     virtual void drawLine(DrawingSurface &surface, int y, QByteArrayView line) const = 0;
 
 private:
-    void index(int linesPerPage);
-
     ReportLogo m_logo;
     DrawnReportHeader m_header;
+    QString m_path;
     QString m_name;
-    QFile m_file;
     int m_firstLine;
     int m_linesPerPage;
-    std::vector<qint64> m_pageStarts;
+    qint64 m_lines = 0;
 };
 
 } // namespace zel

@@ -20,6 +20,7 @@ public:
 
     int pageCount() const override { return m_layout.pageCount(); }
     void drawPage(int page, DrawingSurface &surface) override;
+    QPoint origin() const override { return {BandedHeaderBlock::kMargin, BandedHeaderBlock::kMargin}; }
 
 private:
     ReportLogo m_logo;

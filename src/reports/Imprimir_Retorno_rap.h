@@ -14,8 +14,8 @@ public:
     static constexpr int kLinesPerPage = 63;
     static const QString kHeading;
 
-    // Throws FileAccessError when the file cannot be read.
-    Imprimir_Retorno_rap(const AppContext &context, const QString &glb_arquivo, int Sta);
+    // The file at `path` (see filePath()); throws FileAccessError when it cannot be read.
+    Imprimir_Retorno_rap(const AppContext &context, const QString &path);
 
     // The printed text of a "J" line: sequence, dates, record count and
     // amount (whole centavos, "#,##0.00") in their columns. Fields past the

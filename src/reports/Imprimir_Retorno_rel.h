@@ -9,8 +9,8 @@ class Imprimir_Retorno_rel final : public BankReportPrint {
 public:
     static constexpr int kLinesPerPage = 65;
 
-    // Throws FileAccessError when the file cannot be read.
-    Imprimir_Retorno_rel(const AppContext &context, const QString &glb_arquivo, int Sta);
+    // The file at `path` (see filePath()); throws FileAccessError when it cannot be read.
+    Imprimir_Retorno_rel(const AppContext &context, const QString &path);
 
 protected:
     void drawHeading(DrawingSurface &surface) const override;

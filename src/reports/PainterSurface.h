@@ -3,6 +3,7 @@
 #include "reports/DrawingSurface.h"
 
 #include <QFont>
+#include <QPoint>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -19,8 +20,10 @@ public:
     // Draws with `painter`, already begun on its device, whose origin is the
     // printable area. `devicePixelsPerTwip` is the device's dots per inch /
     // 1440 (times a zoom for a preview). `pages` starts new pages; null for
-    // an image, which holds one page.
-    PainterSurface(QPainter &painter, double devicePixelsPerTwip, QPagedPaintDevice *pages = nullptr);
+    // an image, which holds one page. `origin` moves every position by a
+    // report's margin.
+    PainterSurface(QPainter &painter, double devicePixelsPerTwip, QPagedPaintDevice *pages = nullptr,
+                   QPoint origin = {});
 
     // The installed family that stands for a family the reports name.
     static QString resolveFamily(const QString &family);
@@ -38,6 +41,7 @@ private:
     QPainter &m_painter;
     double m_scale;
     QPagedPaintDevice *m_pages;
+    QPoint m_origin;
     QFont m_font;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 namespace zel {
 
 class DrawingSurface;
@@ -16,6 +18,9 @@ public:
     // Draws page `page` (1 to pageCount()) on a blank page of `surface`.
     // Throws SqlError when the rows cannot be read.
     virtual void drawPage(int page, DrawingSurface &surface) = 0;
+    // Where, in twips from the top-left corner of the printable area, the
+    // report's own coordinates start: its margin.
+    virtual QPoint origin() const { return {}; }
 };
 
 } // namespace zel

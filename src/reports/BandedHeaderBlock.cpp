@@ -1,0 +1,47 @@
+#include "reports/BandedHeaderBlock.h"
+
+#include "reports/DrawingSurface.h"
+
+namespace zel {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+constexpr int kLogoLeft = 71;
+constexpr int kLogoTop = 71;
+constexpr int kLogoWidth = 2550;
+constexpr int kLogoHeight = 900;
+constexpr int kLabelLeft = 7157;
+constexpr int kLabelWidth = 705;
+constexpr int kValueLeft = 7866;
+constexpr int kRuleLeft = 213;
+
+} // namespace
+
+BandedHeaderBlock::BandedHeaderBlock(const ReportLogo &logo, QString title, QDate today, Geometry geometry)
+    : m_logo(logo)
+    , m_title(std::move(title))
+    , m_today(today)
+    , m_geometry(geometry)
+{
+}
+
+void BandedHeaderBlock::draw(DrawingSurface &surface, int top, int page, int pageCount) const
+{
+    m_logo.draw(surface, kLogoLeft, top + kLogoTop, kLogoWidth, kLogoHeight);
+    surface.setFont(kArial, 12, false);
+    surface.drawTextInBox(m_geometry.titleLeft, top + m_geometry.titleTop, m_geometry.titleWidth, TextAlign::Center,
+                          m_title);
+    surface.setFont(kArial, 8.25, false);
+    const int dateTop = top + m_geometry.dateTop;
+    const int pageTop = top + m_geometry.pageTop;
+    surface.drawTextInBox(kLabelLeft, dateTop, kLabelWidth, TextAlign::Left, QStringLiteral("Emissão:"));
+    surface.drawTextInBox(kValueLeft, dateTop, 990, TextAlign::Right, m_today.toString(QStringLiteral("dd/MM/yyyy")));
+    surface.drawTextInBox(kLabelLeft, pageTop, kLabelWidth, TextAlign::Left, QStringLiteral("Página:"));
+    surface.drawTextInBox(kValueLeft, pageTop, 345, TextAlign::Left, QString::number(page));
+    surface.drawTextInBox(8220, pageTop, 285, TextAlign::Center, QStringLiteral("de"));
+    surface.drawTextInBox(8575, pageTop, 285, TextAlign::Right, QString::number(pageCount));
+    surface.drawLine(kRuleLeft, top + m_geometry.ruleTop, m_geometry.ruleRight, top + m_geometry.ruleTop);
+}
+
+} // namespace zel

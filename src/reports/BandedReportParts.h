@@ -1,0 +1,36 @@
+#pragma once
+
+#include "reports/OrderedRows.h"
+
+#include "interchange/Centavos.h"
+
+#include <QString>
+
+namespace zel {
+
+class DrawingSurface;
+
+// Bands and queries the borderô and the printed critique share.
+namespace BandedReportParts {
+
+// The columns of one debit row by its RM_Id: client name, account, due date, value.
+extern const QString kDebitRow;
+
+// A label in bold 9.75 Arial, or a field in regular 9.75, in its box.
+void label(DrawingSurface &surface, int left, int top, int width, const QString &text);
+void field(DrawingSurface &surface, int left, int top, int width, const QString &text);
+
+// A debit row of kDebitRow in 8.25: name, account, due date, value right-aligned.
+void drawDebit(DrawingSurface &surface, int top, const QVariantList &columns);
+
+// The company footer: "Total da Remessa:", the count, "Título(s)", the sum
+// and a rule of `ruleWidth` under them.
+void drawCompanyTotals(DrawingSurface &surface, int top, qint64 rows, Centavos total, int ruleWidth);
+
+// The column titles over the debit rows, with their tops at `top` (the
+// value's title one twip higher), and a full rule at `ruleTop`.
+void drawColumnTitles(DrawingSurface &surface, int top, int ruleTop, int ruleWidth);
+
+} // namespace BandedReportParts
+
+} // namespace zel

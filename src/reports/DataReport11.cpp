@@ -1,0 +1,78 @@
+#include "reports/DataReport11.h"
+
+#include "reports/BandedReportParts.h"
+#include "reports/DrawingSurface.h"
+#include "reports/ReportNumbers.h"
+
+#include "app/AppContext.h"
+#include "database/Database.h"
+
+namespace zel {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+// Debits the bank answered with a code other than "1"; clients of one name add up.
+const QString kTotals =
+    QStringLiteral("SELECT C.CL_Nome, COUNT(*), SUM(CAST(ROUND(R.RM_Vlr_Debito * 100) AS INTEGER)) FROM ZEL_Clientes C"
+                   " JOIN ZEL_Remessas R ON R.RM_Cta_Corrente = C.CL_Cta_Corrente"
+                   " WHERE R.RM_Cod_Retorno IS NOT NULL AND R.RM_Cod_Retorno <> '' AND R.RM_Cod_Retorno <> '1'"
+                   " GROUP BY C.CL_Nome ORDER BY C.CL_Nome");
+
+BandLayout::Heights heights()
+{
+    BandLayout::Heights h;
+    h.page = BandedHeaderBlock::kPageHeight;
+    h.reportHeader = 1200;
+    h.pageHeader = 400;
+    h.detail = 255;
+    return h;
+}
+
+BandedHeaderBlock::Geometry geometry()
+{
+    BandedHeaderBlock::Geometry g;
+    g.titleLeft = 2800;
+    g.titleTop = 700;
+    g.titleWidth = 5300;
+    g.ruleTop = 1134;
+    g.ruleRight = 213 + 8652;
+    return g;
+}
+
+} // namespace
+
+DataReport11::DataReport11(const AppContext &context)
+    : m_logo(context.programFolder())
+    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    , m_layout(heights())
+{
+    QSqlQuery totals = Database::exec(context.database(), kTotals);
+    while (totals.next())
+        m_lines.push_back(
+            {totals.value(0).toString(), totals.value(1).toLongLong(), Centavos(totals.value(2).toLongLong())});
+    m_layout.addRows(static_cast<qint64>(m_lines.size()));
+    m_layout.finish();
+}
+
+void DataReport11::drawPage(int page, DrawingSurface &surface)
+{
+    for (const BandLayout::Placement &band : m_layout.page(page)) {
+        if (band.band == BandLayout::Band::ReportHeader) {
+            m_header.draw(surface, band.top, page, pageCount());
+        } else if (band.band == BandLayout::Band::PageHeader) {
+            BandedReportParts::label(surface, 0, band.top, 1440, QStringLiteral("Nome"));
+            BandedReportParts::label(surface, 4082, band.top, 1245, QStringLiteral("Quantidade"));
+            BandedReportParts::label(surface, 8050, band.top, 570, QStringLiteral("Total"));
+            surface.drawLine(0, band.top + 340, 8844, band.top + 340);
+        } else if (band.band == BandLayout::Band::Detail) {
+            const Line &line = m_lines.at(static_cast<std::size_t>(band.row));
+            surface.setFont(kArial, 8.25, false);
+            surface.drawTextInBox(0, band.top, 3402, TextAlign::Left, line.name);
+            surface.drawTextInBox(4082, band.top, 1020, TextAlign::Right, ReportNumbers::count(line.count));
+            surface.drawTextInBox(6236, band.top, 2268, TextAlign::Right, ReportNumbers::amount(line.total));
+        }
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,154 @@
+#include "reports/DataReport3.h"
+
+#include "reports/BandedReportParts.h"
+#include "reports/DrawingSurface.h"
+#include "reports/ReportNumbers.h"
+
+#include "app/AppContext.h"
+#include "database/Database.h"
+
+namespace zel {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+// The return is chosen by company, sequence number and file name together:
+// two agreements' returns of one number are never mixed.
+const QString kReturnCondition =
+    QStringLiteral(" WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Ret = ? AND R.RM_Nm_Arq_Ret = ? COLLATE NOCASE");
+const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr_Debito FROM ZEL_Remessas R"
+                                     " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
+                                     " JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
+                                     " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
+    + kReturnCondition + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome, R.RM_Id");
+const QString kCompany = QStringLiteral("SELECT E.EM_Nome, E.EM_Cod_Convenio, R.RM_Nm_Arq_Ret FROM ZEL_Remessas R"
+                                        " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
+    + kReturnCondition + QStringLiteral(" LIMIT 1");
+const QString kDescription = QStringLiteral("SELECT CR_Descricao FROM ZEL_Cod_Retorno WHERE CR_Codigo = ?");
+
+BandLayout::Heights heights()
+{
+    BandLayout::Heights h;
+    h.page = BandedHeaderBlock::kPageHeight;
+    h.pageHeader = 1620;
+    h.detail = 285;
+    h.groupHeader = {1275, 450};
+    h.groupFooter = {585, 240};
+    return h;
+}
+
+BandedHeaderBlock::Geometry geometry()
+{
+    BandedHeaderBlock::Geometry g;
+    g.titleLeft = 2764;
+    g.titleWidth = 5325;
+    g.ruleRight = 213 + 8651;
+    return g;
+}
+
+} // namespace
+
+DataReport3::DataReport3(const AppContext &context, int16_t company, qint64 returnNumber, const QString &returnFile)
+    : m_logo(context.programFolder())
+    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    , m_detail(context.database(), kKeys, {company, returnNumber, returnFile}, BandedReportParts::kDebitRow)
+    , m_layout(heights())
+{
+    QSqlQuery row = Database::exec(context.database(), kCompany, {company, returnNumber, returnFile});
+    if (row.next()) {
+        m_companyName = row.value(0).toString();
+        m_agreement = row.value(1).toString();
+        m_returnFile = row.value(2).toString();
+        QSqlQuery description = Database::prepare(context.database(), kDescription);
+        m_layout.beginGroup();
+        for (const OrderedRows::Run &run : m_detail.runs()) {
+            Database::run(description, {run.group});
+            CodeGroup group{run.group.toString(), description.next() ? description.value(0).toString() : QString(),
+                            run.count, run.total};
+            description.finish();
+            m_rows += run.count;
+            (void)m_total.tryAdd(run.total);
+            m_codes.push_back(std::move(group));
+            m_layout.beginGroup();
+            m_layout.addRows(run.count);
+            m_layout.endGroup();
+        }
+        m_layout.endGroup();
+    }
+    m_layout.finish();
+}
+
+void DataReport3::drawPage(int page, DrawingSurface &surface)
+{
+    for (const BandLayout::Placement &band : m_layout.page(page)) {
+        switch (band.band) {
+        case BandLayout::Band::PageHeader:
+            drawPageHeader(surface, page);
+            break;
+        case BandLayout::Band::GroupHeader:
+            if (band.level == 0)
+                drawCompanyHeader(surface, band.top);
+            else
+                drawCodeHeader(surface, band.top, m_codes.at(static_cast<std::size_t>(band.group - 1)));
+            break;
+        case BandLayout::Band::Detail:
+            drawDetail(surface, band.top, band.row);
+            break;
+        case BandLayout::Band::GroupFooter:
+            if (band.level == 0)
+                drawCompanyFooter(surface, band.top);
+            else
+                drawCodeFooter(surface, band.top, m_codes.at(static_cast<std::size_t>(band.group - 1)));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void DataReport3::drawPageHeader(DrawingSurface &surface, int page) const
+{
+    m_header.draw(surface, 0, page, pageCount());
+    BandedReportParts::drawColumnTitles(surface, 1206, 1560, 8655);
+}
+
+void DataReport3::drawCompanyHeader(DrawingSurface &surface, int top) const
+{
+    using namespace BandedReportParts;
+    label(surface, 213, top + 71, 1275, QStringLiteral("Empresa:"));
+    field(surface, 1275, top + 71, 3045, m_companyName);
+    label(surface, 213, top + 354, 1275, QStringLiteral("Convênio:"));
+    field(surface, 1275, top + 354, 3045, m_agreement);
+    label(surface, 213, top + 638, 1215, QStringLiteral("Serviço:"));
+    field(surface, 1275, top + 638, 3045, QStringLiteral("DÉBITO AUTOMÁTICO"));
+    label(surface, 213, top + 921, 1065, QStringLiteral("Retorno:"));
+    field(surface, 1275, top + 921, 3045, m_returnFile);
+}
+
+void DataReport3::drawCodeHeader(DrawingSurface &surface, int top, const CodeGroup &group) const
+{
+    BandedReportParts::label(surface, 213, top + 71, 354, group.code);
+    surface.drawLine(567, top + 213, 567 + 142, top + 213);
+    BandedReportParts::label(surface, 780, top + 71, 8085, group.description);
+}
+
+void DataReport3::drawDetail(DrawingSurface &surface, int top, qint64 row)
+{
+    BandedReportParts::drawDebit(surface, top, m_detail.row(row));
+}
+
+void DataReport3::drawCodeFooter(DrawingSurface &surface, int top, const CodeGroup &group) const
+{
+    surface.setFont(kArial, 8.25, false);
+    surface.drawTextInBox(212, top, 480, TextAlign::Right, ReportNumbers::count(group.rows));
+    surface.drawTextInBox(780, top, 990, TextAlign::Left, QStringLiteral("Título(s)"));
+    surface.drawTextInBox(7228, top, 1440, TextAlign::Right, ReportNumbers::amount(group.total));
+}
+
+void DataReport3::drawCompanyFooter(DrawingSurface &surface, int top) const
+{
+    BandedReportParts::drawCompanyTotals(surface, top, m_rows, m_total, 6236);
+}
+
+} // namespace zel

@@ -1,0 +1,112 @@
+#include "reports/DataReport4.h"
+
+#include "reports/BandedReportParts.h"
+
+#include "app/AppContext.h"
+#include "database/Database.h"
+
+namespace zel {
+
+namespace {
+
+const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Emp, R.RM_Vlr_Debito FROM ZEL_Remessas R"
+                                     " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
+                                     " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
+                                     " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Rem = ? ORDER BY C.CL_Nome, R.RM_Id");
+// The company heads the borderô when it has any debit in the lot, registered client or not.
+const QString kCompany =
+    QStringLiteral("SELECT EM_Nome, EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"
+                   " AND EXISTS (SELECT 1 FROM ZEL_Remessas WHERE RM_Cod_Emp = EM_Codigo AND RM_NSA_Rem = ?)");
+
+BandLayout::Heights heights()
+{
+    BandLayout::Heights h;
+    h.page = BandedHeaderBlock::kPageHeight;
+    h.reportHeader = 1155;
+    h.pageHeader = 6;
+    h.detail = 285;
+    h.groupHeader = {1854};
+    h.groupFooter = {585};
+    return h;
+}
+
+BandedHeaderBlock::Geometry geometry()
+{
+    BandedHeaderBlock::Geometry g;
+    g.titleLeft = 2835;
+    g.titleWidth = 5250;
+    g.ruleRight = 213 + 8574;
+    return g;
+}
+
+} // namespace
+
+DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName)
+    : m_logo(context.programFolder())
+    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    , m_fileName(std::move(fileName))
+    , m_rows(context.database(), kKeys, {company, lot}, BandedReportParts::kDebitRow)
+    , m_layout(heights())
+{
+    QSqlQuery row = Database::exec(context.database(), kCompany, {company, lot});
+    if (row.next()) {
+        m_company.name = row.value(0).toString();
+        m_company.agreement = row.value(1).toString();
+        for (const OrderedRows::Run &run : m_rows.runs()) {
+            m_company.rows += run.count;
+            (void)m_company.total.tryAdd(run.total);
+        }
+        m_layout.beginGroup();
+        m_layout.addRows(m_company.rows);
+        m_layout.endGroup();
+    }
+    m_layout.finish();
+}
+
+void DataReport4::drawPage(int page, DrawingSurface &surface)
+{
+    for (const BandLayout::Placement &band : m_layout.page(page)) {
+        switch (band.band) {
+        case BandLayout::Band::ReportHeader:
+            m_header.draw(surface, band.top, page, pageCount());
+            break;
+        case BandLayout::Band::GroupHeader:
+            drawCompanyHeader(surface, band.top);
+            break;
+        case BandLayout::Band::Detail:
+            drawDetail(surface, band.top, band.row);
+            break;
+        case BandLayout::Band::GroupFooter:
+            drawCompanyFooter(surface, band.top);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void DataReport4::drawCompanyHeader(DrawingSurface &surface, int top) const
+{
+    using namespace BandedReportParts;
+    label(surface, 284, top + 71, 1275, QStringLiteral("Empresa:"));
+    field(surface, 1346, top + 71, 3045, m_company.name);
+    label(surface, 284, top + 354, 1275, QStringLiteral("Convênio:"));
+    field(surface, 1346, top + 354, 3045, m_company.agreement);
+    label(surface, 284, top + 638, 1215, QStringLiteral("Serviço:"));
+    field(surface, 1346, top + 638, 3045, QStringLiteral("DÉBITO AUTOMÁTICO"));
+    field(surface, 4535, top + 638, 3480, m_fileName);
+    label(surface, 283, top + 921, 1065, QStringLiteral("Remessa:"));
+    drawColumnTitles(surface, top + 1418, top + 1772, 8504);
+}
+
+void DataReport4::drawDetail(DrawingSurface &surface, int top, qint64 row)
+{
+    BandedReportParts::drawDebit(surface, top, m_rows.row(row));
+}
+
+void DataReport4::drawCompanyFooter(DrawingSurface &surface, int top) const
+{
+    BandedReportParts::drawCompanyTotals(surface, top, m_company.rows, m_company.total, 6094);
+}
+
+} // namespace zel

@@ -1,0 +1,81 @@
+#include "reports/ReportOutput.h"
+
+#include "reports/PainterSurface.h"
+#include "reports/Report.h"
+
+#include "base/Files.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace zel {
+
+QImage ReportOutput::pageImage(Report &report, int page, double pixelsPerTwip)
+{
+    QImage image(qRound(kPageWidth * pixelsPerTwip), qRound(kPageHeight * pixelsPerTwip), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface surface(painter, pixelsPerTwip, nullptr, report.origin());
+    report.drawPage(page, surface);
+    return image;
+}
+
+ReportOutput::Outcome ReportOutput::print(Report &report, QPagedPaintDevice &device, const Progress &progress,
+                                          const CancelCheck &cancelled)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Outcome::Failed;
+    PainterSurface surface(painter, device.logicalDpiX() / kTwipsPerInch, &device, report.origin());
+    const int pages = report.pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        if (cancelled && cancelled()) {
+            painter.end();
+            return Outcome::Cancelled;
+        }
+        if (page > 1)
+            surface.newPage();
+        report.drawPage(page, surface);
+        if (progress)
+            progress(page, pages);
+    }
+    return painter.end() ? Outcome::Done : Outcome::Failed;
+}
+
+ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path, QString *error,
+                                             const Progress &progress, const CancelCheck &cancelled)
+{
+    QSaveFile file(path);
+    if (!files::openForSaving(file)) {
+        if (error)
+            *error = file.errorString();
+        return Outcome::Failed;
+    }
+    Outcome outcome = Outcome::Failed;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("ZEL"));
+        outcome = print(report, writer, progress, cancelled);
+    }
+    if (outcome != Outcome::Done) {
+        file.cancelWriting();
+        if (error && outcome == Outcome::Failed)
+            *error = file.errorString();
+        return outcome;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
+}
+
+} // namespace zel
