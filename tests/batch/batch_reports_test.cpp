@@ -1,0 +1,156 @@
+#include "support/BatchRun.h"
+#include "support/ReportData.h"
+#include "support/ReturnRecords.h"
+#include "support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+using namespace zel::test;
+
+namespace {
+
+// The text of a PDF as pdftotext lays it out.
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray rapFile()
+{
+    return lines({record('A', {{23, "EMPRESA UM"}}),
+                  "J0000422024030500001200000000000012345"
+                  "20240306",
+                  "X outra linha",
+                  "j0000012024030500001200000000000000001"
+                  "20240306"});
+}
+
+} // namespace
+
+class BatchReportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder->setParametros(m_folder->file(QStringLiteral("EDI/Remessa")), m_folder->path(), QStringLiteral("/"),
+                                m_folder->file(QStringLiteral("Reimpressao")));
+        m_folder->sql(kTwoCompaniesSharingNumbers);
+        m_folder->write(QStringLiteral("Ret_Proc/RET0003.Dbt"), lines({returnHeader("2", "1234", "000003")}));
+        m_folder->write(QStringLiteral("Reimpressao/BANCO.Rap"), rapFile());
+        QList<QByteArray> rel;
+        for (int i = 1; i <= 66; ++i)
+            rel << "LINHA " + QByteArray::number(i) + " DO RELATORIO";
+        m_folder->write(QStringLiteral("Ret_Proc/BANCO.Rel"), lines(rel));
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void reportsAsPdf_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("bordero") << QStringList{"bordero", "--empresa", "1", "--lote", "7"}
+                                 << QStringList{"BORDERÔ DE REMESSA PARA DÉBITO NORMAL",
+                                                "Empresa: EMPRESA UM",
+                                                "Convênio: 123456",
+                                                "DAAB0007.txt",
+                                                "Valor do Débito",
+                                                "ANA",
+                                                "1.000.002",
+                                                "1.234,56",
+                                                "Total da Remessa:",
+                                                "3 Título(s)",
+                                                "1.245,11",
+                                                "Página: 1 de 1"}
+                                 << QStringList{"DORA", "500,00"};
+        QTest::newRow("critica") << QStringList{"critica", "--empresa", "1", "--retorno", "ret0003.dbt"}
+                                 << QStringList{"CRÍTICA DE RETORNO DE DÉBITO NORMAL",
+                                                "Retorno: RET0003.Dbt",
+                                                "Débito efetuado",
+                                                "Insuficiência de fundos",
+                                                "BEATRIZ",
+                                                "10,55",
+                                                "Total da Remessa:",
+                                                "1.245,11"}
+                                 << QStringList{"DORA", "77,00"};
+        QTest::newRow("clientes") << QStringList{"clientes"}
+                                  << QStringList{"CLIENTES CADASTRADOS", "Nome", "Conta Corrente", "DORA", "12.345.678"}
+                                  << QStringList{};
+        QTest::newRow("totais") << QStringList{"totais"} << QStringList{"TOTAIS DE REMESSAS POR CLIENTE",
+                                                                        "Quantidade",
+                                                                        "Total",
+                                                                        "ANA",
+                                                                        "1.234,56",
+                                                                        "BEATRIZ",
+                                                                        "87,50"}
+                                << QStringList{};
+        QTest::newRow("rel") << QStringList{"arquivo", "BANCO.Rel"}
+                             << QStringList{"CRÍTICA DE RETORNO",    "Serviço.: DÉBITO AUTOMÁTICO",
+                                            "Retorno.: BANCO.Rel",   "LINHA 65 DO RELATORIO",
+                                            "LINHA 66 DO RELATORIO", "Página : 0002"}
+                             << QStringList{"Página : 0003"};
+        QTest::newRow("rap") << QStringList{"arquivo", "BANCO.Rap"}
+                             << QStringList{"SEQUENCIAL", "VALOR TOTAL", "EMPRESA UM",
+                                            "42 05/03/2024 000012 06/03/2024 123,45"}
+                             << QStringList{"outra linha", "0,01"};
+    }
+    void reportsAsPdf()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, absent);
+        const QString pdf = m_folder->file(QStringLiteral("saida.pdf"));
+        const BatchRun run =
+            runBatch(QStringList{"--pasta", m_folder->path(), "relatorio"} + arguments + QStringList{"--pdf", pdf});
+        QCOMPARE(run.exitCode, 0);
+        const QString text = pdfText(pdf).simplified();
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        for (const QString &expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+        for (const QString &unexpected : absent)
+            QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
+    }
+
+    void refusalsWriteNoPdf_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("lot without due date") << QStringList{"bordero", "--empresa", "2", "--lote", "7"} << 1
+                                              << QStringLiteral("Há um ou mais registros sem data de vencimento.");
+        QTest::newRow("header with letters")
+            << QStringList{"critica", "--empresa", "1", "--retorno", "RUIM.Dbt"} << 1
+            << QStringLiteral("Arquivo com numeração de remessa ou de retorno invalida");
+        QTest::newRow("no company") << QStringList{"clientes", "--empresa"} << 2 << QString();
+        QTest::newRow("unknown report") << QStringList{"outro"} << 2 << QString();
+    }
+    void refusalsWriteNoPdf()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        m_folder->sql(QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = 'x' WHERE RM_Cod_Emp = 2"));
+        m_folder->write(QStringLiteral("Ret_Proc/RUIM.Dbt"), lines({returnHeader("2", "1234", "00A003")}));
+        const QString pdf = m_folder->file(QStringLiteral("saida.pdf"));
+        const BatchRun run =
+            runBatch(QStringList{"--pasta", m_folder->path(), "relatorio"} + arguments + QStringList{"--pdf", pdf});
+        QCOMPARE(run.exitCode, exitCode);
+        if (!line.isEmpty())
+            QVERIFY2(run.lines.contains(line), qPrintable(run.lines.join(u'|')));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+private:
+    std::unique_ptr<TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(BatchReportsTest)
+#include "batch_reports_test.moc"

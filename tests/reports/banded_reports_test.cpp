@@ -1,0 +1,301 @@
+#include "reports/BandLayout.h"
+#include "reports/DataReport10.h"
+#include "reports/DataReport11.h"
+#include "reports/DataReport3.h"
+#include "reports/DataReport4.h"
+#include "reports/RecordingSurface.h"
+#include "reports/VerificaRemessa.h"
+#include "support/ReportData.h"
+#include "support/SessionFixture.h"
+
+#include <QtTest>
+
+using namespace zel;
+using namespace zel::test;
+using Band = BandLayout::Band;
+
+namespace {
+
+QStringList textsOnPage(const RecordingSurface &surface, int page)
+{
+    QStringList texts;
+    for (const DrawnItem &item : surface.items()) {
+        if (item.kind == DrawnItem::Kind::Text && item.page == page)
+            texts << item.text;
+    }
+    return texts;
+}
+
+} // namespace
+
+class BandedReportsTest : public QObject, private SessionFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        newFolder();
+        m_folder->sql(kTwoCompaniesSharingNumbers);
+        openSession();
+        m_context->state.Empresa_Atual = 1;
+    }
+    void cleanup() { closeSession(); }
+
+    void borderoListsOnlyItsCompanysRegisteredDebits()
+    {
+        DataReport4 report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
+        QCOMPARE(report.pageCount(), 1);
+        RecordingSurface surface;
+        report.drawPage(1, surface);
+        const QStringList texts = surface.texts();
+        QVERIFY(texts.contains(DataReport4::kTitle));
+        QVERIFY(!texts.contains(QStringLiteral("EMPRESA DOIS")));
+        QVERIFY(!texts.contains(QStringLiteral("DORA")));
+        QVERIFY(!texts.contains(QStringLiteral("500,00")));
+        // Detail rows in client-name order, 285 twips apart under the company heading.
+        const int first = 1155 + 6 + 1854;
+        const QList<QStringList> rows{{"ANA", "1.000.002", "10/01/2027", "1.234,56"},
+                                      {"BEATRIZ", "1.000.001", "10/01/2027", "10,50"},
+                                      {"CARLOS", "1.000.003", "11/01/2027", "0,05"}};
+        for (int i = 0; i < rows.size(); ++i) {
+            const DrawnItem *name = surface.textAt(283, first + i * 285);
+            QVERIFY(name);
+            QCOMPARE(name->text, rows[i][0]);
+            QCOMPARE(surface.textAt(3260, first + i * 285)->text, rows[i][1]);
+            QCOMPARE(surface.textAt(5386, first + i * 285)->text, rows[i][2]);
+            const DrawnItem *value = surface.textAt(7229, first + i * 285);
+            QCOMPARE(value->text, rows[i][3]);
+            QCOMPARE(value->align, TextAlign::Right);
+        }
+        const int footer = first + 3 * 285;
+        QCOMPARE(surface.textAt(2623, footer + 142)->text, QStringLiteral("Total da Remessa:"));
+        QCOMPARE(surface.textAt(4819, footer + 142)->text, QStringLiteral("3"));
+        QCOMPARE(surface.textAt(6520, footer + 142)->text, QStringLiteral("1.245,11"));
+        QCOMPARE(surface.textAt(4535, 1155 + 6 + 638)->text, QStringLiteral("DAAB0007.txt"));
+        QCOMPARE(surface.findText(QStringLiteral("Empresa:"))->bold, true);
+    }
+
+    void borderoOfTheOtherCompany()
+    {
+        DataReport4 report(*m_context, 2, 7, QStringLiteral("DACD0007.txt"));
+        RecordingSurface surface;
+        report.drawPage(1, surface);
+        QVERIFY(surface.texts().contains(QStringLiteral("DORA")));
+        QVERIFY(!surface.texts().contains(QStringLiteral("ANA")));
+        QVERIFY(surface.texts().contains(QStringLiteral("999,99")));
+    }
+
+    void borderoOfAnEmptyLotHasNoCompanyGroup()
+    {
+        DataReport4 report(*m_context, 1, 99, QStringLiteral("DAAB0099.txt"));
+        RecordingSurface surface;
+        report.drawPage(1, surface);
+        QCOMPARE(report.pageCount(), 1);
+        QVERIFY(surface.texts().contains(DataReport4::kTitle));
+        QVERIFY(!surface.texts().contains(QStringLiteral("Empresa:")));
+    }
+
+    // A company's rows over several pages: the heading with its column titles
+    // comes again on each page, the header block only on the first, and the
+    // footer after the last row carries the whole lot's count and sum.
+    void borderoGroupSplitOverPages()
+    {
+        m_folder->sql(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+            " INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) SELECT '2.000.' || printf('%03d', i),"
+            " 'Z' || printf('%03d', i) FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+            " INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento)"
+            " SELECT 1, 20, '2.000.' || printf('%03d', i), 1.01, '10/01/2027' FROM n"));
+        DataReport4 report(*m_context, 1, 20, QStringLiteral("DAAB0020.txt"));
+        // Page 1: (15000 - 1155 - 6 - 1854) / 285 = 42 rows; then 15000 - 6 - 1854 gives 46.
+        QCOMPARE(report.pageCount(), 3);
+        RecordingSurface surface;
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                surface.newPage();
+            report.drawPage(page, surface);
+        }
+        QCOMPARE(textsOnPage(surface, 1).count(QStringLiteral("Emissão:")), 1);
+        QCOMPARE(textsOnPage(surface, 2).count(QStringLiteral("Emissão:")), 0);
+        for (int page = 1; page <= 3; ++page)
+            QCOMPARE(textsOnPage(surface, page).count(QStringLiteral("Conta Corrente")), 1);
+        QVERIFY(textsOnPage(surface, 1).contains(QStringLiteral("Z042")));
+        QVERIFY(textsOnPage(surface, 2).contains(QStringLiteral("Z043")));
+        QVERIFY(textsOnPage(surface, 3).contains(QStringLiteral("Z100")));
+        QVERIFY(!textsOnPage(surface, 2).contains(QStringLiteral("Total da Remessa:")));
+        const QStringList last = textsOnPage(surface, 3);
+        QVERIFY(last.contains(QStringLiteral("Total da Remessa:")));
+        QVERIFY(last.contains(QStringLiteral("100")));
+        QVERIFY(last.contains(QStringLiteral("101,00")));
+        QVERIFY(surface.texts().contains(QStringLiteral("3"))); // "de 3"
+    }
+
+    void critiqueKeepsCompaniesAndFilesApart_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("company 1, name in other case")
+            << 1 << QStringLiteral("ret0003.DBT") << QStringList{"ANA", "BEATRIZ", "CARLOS"}
+            << QStringList{"DORA", "EMPRESA DOIS", "77,00"};
+        QTest::newRow("company 2") << 2 << QStringLiteral("OUTRO.Dbt") << QStringList{"DORA", "EMPRESA DOIS"}
+                                   << QStringList{"ANA", "BEATRIZ", "EMPRESA UM"};
+        QTest::newRow("company 1, other file of the same number")
+            << 1 << QStringLiteral("RET0003B.Dbt") << QStringList{"BEATRIZ", "77,00"}
+            << QStringList{"ANA", "CARLOS", "DORA"};
+    }
+    void critiqueKeepsCompaniesAndFilesApart()
+    {
+        QFETCH(int, company);
+        QFETCH(QString, file);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, absent);
+        DataReport3 report(*m_context, int16_t(company), 3, file);
+        RecordingSurface surface;
+        report.drawPage(1, surface);
+        for (const QString &name : names)
+            QVERIFY2(surface.texts().contains(name), qPrintable(name));
+        for (const QString &name : absent)
+            QVERIFY2(!surface.texts().contains(name), qPrintable(name));
+    }
+
+    // Company heading, a group per return code with its count and sum, the
+    // company's totals; an unregistered client is in none of them.
+    void critiqueGroupsByReturnCode()
+    {
+        DataReport3 report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+        RecordingSurface surface;
+        report.drawPage(1, surface);
+        QCOMPARE(surface.textAt(2764, 709)->text, DataReport3::kTitle);
+        int top = 1620;
+        QCOMPARE(surface.textAt(213, top + 71)->text, QStringLiteral("Empresa:"));
+        QCOMPARE(surface.textAt(1275, top + 921)->text, QStringLiteral("RET0003.Dbt"));
+        top += 1275;
+        QCOMPARE(surface.textAt(213, top + 71)->text, QStringLiteral("00"));
+        QCOMPARE(surface.textAt(780, top + 71)->text, QStringLiteral("Débito efetuado"));
+        top += 450;
+        QCOMPARE(surface.textAt(283, top)->text, QStringLiteral("BEATRIZ"));
+        QCOMPARE(surface.textAt(283, top + 285)->text, QStringLiteral("CARLOS"));
+        top += 2 * 285;
+        QCOMPARE(surface.textAt(212, top)->text, QStringLiteral("2"));
+        QCOMPARE(surface.textAt(780, top)->text, QStringLiteral("Título(s)"));
+        QCOMPARE(surface.textAt(7228, top)->text, QStringLiteral("10,55"));
+        top += 240;
+        QCOMPARE(surface.textAt(213, top + 71)->text, QStringLiteral("01"));
+        top += 450 + 285 + 240;
+        QCOMPARE(surface.textAt(4819, top + 142)->text, QStringLiteral("3"));
+        QCOMPARE(surface.textAt(6520, top + 142)->text, QStringLiteral("1.245,11"));
+    }
+
+    void verificaRemessa_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sound lot") << QString() << QString();
+        QTest::newRow("no due date and no value: the date first")
+            << QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = NULL WHERE RM_Cta_Corrente = '1.000.003';"
+                              "UPDATE ZEL_Remessas SET RM_Vlr_Debito = NULL WHERE RM_Cta_Corrente = '1.000.002'")
+            << VerificaRemessa::kNoDueDate;
+        QTest::newRow("no value") << QStringLiteral(
+            "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 'abc' WHERE RM_NSA_Rem = 7")
+                                  << VerificaRemessa::kNoValue;
+        QTest::newRow("invalid date") << QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '31/02/2027'")
+                                      << VerificaRemessa::kNoDueDate;
+        QTest::newRow("the other company's lot of that number")
+            << QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '' WHERE RM_Cod_Emp = 2") << QString();
+    }
+    void verificaRemessa()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        if (!change.isEmpty())
+            m_folder->sql(change);
+        QCOMPARE(VerificaRemessa::verifica_remessa(*m_context, 7), message.isEmpty());
+        if (message.isEmpty()) {
+            QVERIFY(m_messages.shown().isEmpty());
+            return;
+        }
+        QCOMPARE(m_messages.texts(),
+                 QStringList{QStringLiteral("Lote nº: 7\r") + message
+                             + QStringLiteral("\rPor favor, corrija o problema e tente novamente.")});
+        QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
+        QCOMPARE(m_messages.shown().first().title, QStringLiteral("Mensagem"));
+    }
+
+    void clientListAndTotals()
+    {
+        DataReport10 clients(*m_context);
+        RecordingSurface surface;
+        clients.drawPage(1, surface);
+        QVERIFY(surface.texts().contains(DataReport10::kTitle));
+        QCOMPARE(surface.textAt(0, 1200 + 400)->text, QStringLiteral("ANA"));
+        QCOMPARE(surface.textAt(4535, 1200 + 400)->text, QStringLiteral("1.000.002"));
+        QCOMPARE(surface.textAt(0, 1200 + 400 + 3 * 315)->text, QStringLiteral("DORA"));
+
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.000.004', 'ANA');"
+                                     "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_Cta_Corrente, RM_Vlr_Debito,"
+                                     " RM_Cod_Retorno) VALUES (1, '1.000.004', 0.44, '00'), (1, '1.000.004', 9, '1'),"
+                                     " (1, '1.000.004', 9, '')"));
+        DataReport11 totals(*m_context);
+        surface.clear();
+        totals.drawPage(1, surface);
+        QVERIFY(surface.texts().contains(DataReport11::kTitle));
+        const int first = 1200 + 400;
+        QCOMPARE(surface.textAt(0, first)->text, QStringLiteral("ANA"));
+        QCOMPARE(surface.textAt(4082, first)->text, QStringLiteral("2"));
+        QCOMPARE(surface.textAt(6236, first)->text, QStringLiteral("1.235,00"));
+        QCOMPARE(surface.textAt(0, first + 255)->text, QStringLiteral("BEATRIZ"));
+        QCOMPARE(surface.textAt(4082, first + 255)->text, QStringLiteral("2"));
+        QCOMPARE(surface.textAt(6236, first + 255)->text, QStringLiteral("87,50"));
+    }
+
+    void bandLayoutPages_data()
+    {
+        QTest::addColumn<QList<int>>("groups");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("firstRowOfLastPage");
+        // Page of 1000: header 100, detail 100, footer 100, page header 100.
+        QTest::newRow("one row") << QList<int>{1} << 1 << 0;
+        QTest::newRow("footer fits exactly") << QList<int>{7} << 1 << 0;
+        QTest::newRow("footer alone on page 2") << QList<int>{8} << 2 << -1;
+        QTest::newRow("header kept with its row") << QList<int>{6, 1} << 2 << 6;
+        QTest::newRow("long group") << QList<int>{30} << 4 << 24;
+    }
+    void bandLayoutPages()
+    {
+        QFETCH(QList<int>, groups);
+        QFETCH(int, pages);
+        QFETCH(int, firstRowOfLastPage);
+        BandLayout::Heights heights;
+        heights.page = 1000;
+        heights.pageHeader = 100;
+        heights.detail = 100;
+        heights.groupHeader = {100};
+        heights.groupFooter = {100};
+        BandLayout layout(heights);
+        for (const int rows : groups) {
+            layout.beginGroup();
+            layout.addRows(rows);
+            layout.endGroup();
+        }
+        layout.finish();
+        QCOMPARE(layout.pageCount(), pages);
+        const QList<BandLayout::Placement> last = layout.page(pages);
+        const auto detail =
+            std::find_if(last.begin(), last.end(), [](const auto &p) { return p.band == Band::Detail; });
+        QCOMPARE(detail == last.end() ? -1 : int(detail->row), firstRowOfLastPage);
+        if (pages > 1) {
+            // A page that starts inside a group repeats its heading under the page header.
+            QCOMPARE(last.at(1).band, Band::GroupHeader);
+            QCOMPARE(last.at(1).top, 100);
+        }
+        for (const auto &placement : last)
+            QVERIFY(placement.top + (placement.band == Band::PageFooter ? 0 : 100) <= 1000
+                    || placement.band == Band::ReportFooter);
+    }
+};
+
+QTEST_MAIN(BandedReportsTest)
+#include "banded_reports_test.moc"
