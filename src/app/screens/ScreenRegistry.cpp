@@ -40,6 +40,7 @@ void registerAllScreens(ScreenRegistry &registry)
 {
     registerAppScreens(registry);
     registerRegistersScreens(registry);
+    registerLotsScreens(registry);
     registerInterchangeScreens(registry);
 }
 

@@ -37,6 +37,7 @@ void registerAllScreens(ScreenRegistry &registry);
 // registerAllScreens.
 void registerAppScreens(ScreenRegistry &registry);
 void registerRegistersScreens(ScreenRegistry &registry);
+void registerLotsScreens(ScreenRegistry &registry);
 void registerInterchangeScreens(ScreenRegistry &registry);
 
 } // namespace zel

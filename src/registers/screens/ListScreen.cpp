@@ -17,6 +17,7 @@ ListScreen::ListScreen(std::unique_ptr<RegisterList> list, QWidget *parent)
     : QDialog(parent)
     , m_list(std::move(list))
     , m_bar(new QHBoxLayout)
+    , m_hints{QStringLiteral("Ordenar: Clique sobre o título da coluna.")}
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_grid = new ListGrid(this);
@@ -50,17 +51,34 @@ void ListScreen::addRegisterButtons()
                        [this] { closeList(); });
 }
 
+void ListScreen::setHints(const QStringList &lines, HintPlace place)
+{
+    m_hints = lines;
+    m_hintPlace = place;
+}
+
+void ListScreen::setUnsorted()
+{
+    disconnect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ListScreen::sortBy);
+    m_grid->horizontalHeader()->setSectionsClickable(false);
+}
+
 void ListScreen::build(const QString &title, const QString &totalLabel)
 {
     setWindowTitle(title);
     m_bar->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_bar);
-    layout->addWidget(m_grid);
-    auto *footer = new QHBoxLayout;
-    auto *hint = new QLabel(QStringLiteral("Ordenar: Clique sobre o título da coluna."), this);
+    m_layout = new QVBoxLayout(this);
+    auto *hint = new QLabel(m_hints.join(u'\n'), this);
     hint->setObjectName(QStringLiteral("Hint"));
-    footer->addWidget(hint);
+    if (m_hintPlace == HintPlace::TopBar) {
+        m_bar->addWidget(hint);
+        m_bar->addStretch();
+    }
+    m_layout->addLayout(m_bar);
+    m_layout->addWidget(m_grid);
+    auto *footer = new QHBoxLayout;
+    if (m_hintPlace == HintPlace::UnderGrid)
+        footer->addWidget(hint);
     footer->addStretch();
     if (!totalLabel.isEmpty()) {
         m_total = new QLineEdit(this);
@@ -72,11 +90,16 @@ void ListScreen::build(const QString &title, const QString &totalLabel)
         footer->addWidget(new QLabel(totalLabel, this));
         footer->addWidget(m_total);
     }
-    layout->addLayout(footer);
+    m_layout->addLayout(footer);
     int width = 0;
     for (const ListColumn &column : m_list->model().definition().columns)
         width += column.width * logicalDpiX() / 1440;
     resize(qMax(width + 60, m_bar->sizeHint().width() + 24), 480);
+}
+
+void ListScreen::addUnderGrid(QWidget *widget)
+{
+    m_layout->insertWidget(m_layout->indexOf(m_grid) + 1, widget);
 }
 
 int ListScreen::currentRow() const
@@ -127,6 +150,7 @@ void ListScreen::adjustColumns()
     QHeaderView *header = m_grid->horizontalHeader();
     for (int column = 0; column < columns.size(); ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->setSectionHidden(column, columns[column].width == 0);
         header->resizeSection(column, columns[column].width * logicalDpiX() / 1440);
     }
     m_grid->setFocus();
@@ -162,7 +186,7 @@ void ListScreen::keyPressEvent(QKeyEvent *event)
         return;
     }
     for (const Button &button : std::as_const(m_buttons)) {
-        if (button.key != 0 && event->key() == button.key) {
+        if (button.key != 0 && event->key() == button.key && !button.button->isHidden()) {
             button.button->click();
             return;
         }

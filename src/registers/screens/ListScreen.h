@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class QHBoxLayout;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 class QTableView;
 
@@ -17,7 +19,7 @@ namespace zel {
 // A list screen: a bar of buttons, a grid over the list query sorted by a
 // click on a column title, a hint line and an optional total box. Each
 // button may have one key; the screen answers those keys only (Esc runs the
-// exit button), and a disabled button's key does nothing. The screen runs
+// exit button), and the key of a disabled or hidden button does nothing. The screen runs
 // its activation when it is first shown and again each time a screen it
 // opened closes.
 class ListScreen : public QDialog {
@@ -38,8 +40,16 @@ protected:
     // Adds the buttons every register list ends its bar with: search, delete,
     // consult, include and exit.
     void addRegisterButtons();
+    // Where a screen's hint lines stand.
+    enum class HintPlace { UnderGrid, TopBar };
+    // The hint lines, instead of the sorting hint under the grid; before build().
+    void setHints(const QStringList &lines, HintPlace place);
+    // A list that a click on a column title does not sort; before build().
+    void setUnsorted();
     // Lays the screen out once its buttons are added; an empty `totalLabel` means no total box.
     void build(const QString &title, const QString &totalLabel);
+    // Puts `widget` right under the grid; after build().
+    void addUnderGrid(QWidget *widget);
 
     // The activation steps; a screen may add its own before calling them.
     virtual void activate();
@@ -76,7 +86,10 @@ private:
     };
     QList<Button> m_buttons;
     QHBoxLayout *m_bar = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     QTableView *m_grid = nullptr;
+    QStringList m_hints;
+    HintPlace m_hintPlace = HintPlace::UnderGrid;
     QLineEdit *m_total = nullptr;
     bool m_activationQueued = false;
 };

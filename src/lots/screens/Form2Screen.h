@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lots/ClientPicker.h"
+#include "registers/screens/ListScreen.h"
+
+namespace zel {
+
+// Form2: the clients not yet in a lot; a click (or Enter) on a row picks
+// that client and closes the picker, "&Fechar" closes it with none picked.
+class Form2Screen final : public ListScreen {
+    Q_OBJECT
+
+public:
+    Form2Screen(AppContext &context, const ScreenRequest &request, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ClientPicker &picker() { return static_cast<ClientPicker &>(*m_list); }
+    void pick(int row);
+};
+
+} // namespace zel

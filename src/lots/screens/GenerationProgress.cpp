@@ -1,0 +1,24 @@
+#include "lots/screens/GenerationProgress.h"
+
+#include "lots/Gerar_Novo_Lote.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace zel {
+
+GenerationProgress::GenerationProgress(QLabel *label)
+    : m_label(label)
+{
+}
+
+void GenerationProgress::operator()(qint64 written, qint64 total)
+{
+    if (written != total && m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kRepaintMs)
+        return;
+    m_sinceRepaint.start();
+    m_label->setText(Gerar_Novo_Lote::progressText(written, total));
+    QCoreApplication::processEvents();
+}
+
+} // namespace zel

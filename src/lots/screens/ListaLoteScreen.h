@@ -1,0 +1,28 @@
+#pragma once
+
+#include "lots/LotList.h"
+#include "registers/screens/ListScreen.h"
+
+namespace zel {
+
+// Lista_Lote: the debits of one lot. While its remittance waits in the
+// transfer program's folder the lot is locked: every button that changes it
+// is disabled, and its key does nothing; search and exit stay.
+class ListaLoteScreen final : public ListScreen {
+    Q_OBJECT
+
+public:
+    ListaLoteScreen(AppContext &context, const ScreenRequest &request, QWidget *parent = nullptr);
+
+protected:
+    void activate() override;
+
+private:
+    LotList &lot() { return static_cast<LotList &>(*m_list); }
+    // Runs a change of the lot; when it changed, the grid, total and columns are shown again.
+    void change(const std::function<bool(int row)> &action);
+
+    QList<QPushButton *> m_changing;
+};
+
+} // namespace zel

@@ -1,0 +1,50 @@
+#include "lots/screens/ListaRegLoteScreen.h"
+
+#include "lots/screens/GenerationProgress.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zel {
+
+namespace {
+
+constexpr int kSendMode = 4;
+
+} // namespace
+
+ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
+    : ListScreen(std::make_unique<LotRegister>(context, request.mode.toInt(), LotTarget::of(request)), parent)
+{
+    setObjectName(QStringLiteral("Lista_Reg_Lote"));
+    QPushButton *consult = addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"),
+                                     QStringLiteral("&Consultar\r\n< F11 >"), Qt::Key_F11, [this] {
+                                         const int row = currentRow();
+                                         openAndReturn([this, row] { lots().consult(row); });
+                                     });
+    addButton(QStringLiteral("Acao"), QStringLiteral("&Ok"), lots().actionCaption() + QStringLiteral("\r\n< F10 >"),
+              Qt::Key_F10, [this] { act(); });
+    m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("&Sair (Esc)"), QStringLiteral("&Cancela\r\n< Esc >"), 0,
+                       [this] { closeList(); });
+    consult->setVisible(lots().mode() == kSendMode);
+    setUnsorted();
+    setHints({QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento.")}, HintPlace::UnderGrid);
+    build(QStringLiteral("REGISTRO DE LOTES"), {});
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("Progresso"));
+    addUnderGrid(m_progress);
+}
+
+// The action of the mode; whatever it changed shows when the screen is active again.
+void ListaRegLoteScreen::act()
+{
+    const int row = currentRow();
+    const bool done =
+        runGeneration(this, m_progress, [this, row](const Progress &progress) { return lots().act(row, progress); });
+    if (done)
+        closeList();
+    else
+        scheduleActivation();
+}
+
+} // namespace zel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lots/LotRegister.h"
+#include "registers/screens/ListScreen.h"
+
+class QLabel;
+
+namespace zel {
+
+// Lista_Reg_Lote: the lots of the company in use, one row per lot, creation
+// day and movement code. The mode ("1" to "4") sets the action button:
+// consult, delete, repeat the lot as the new one handed over, or write its
+// remittance; only mode 4 shows the consult button (F11).
+class ListaRegLoteScreen final : public ListScreen {
+    Q_OBJECT
+
+public:
+    ListaRegLoteScreen(AppContext &context, const ScreenRequest &request, QWidget *parent = nullptr);
+
+private:
+    LotRegister &lots() { return static_cast<LotRegister &>(*m_list); }
+    void act();
+
+    QLabel *m_progress = nullptr;
+};
+
+} // namespace zel
