@@ -1,0 +1,379 @@
+#include "app/AppContext.h"
+#include "app/screens/ScreenRegistry.h"
+#include "database/Database.h"
+#include "lots/LotScreens.h"
+#include "lots/LotTarget.h"
+#include "support/SessionFixture.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+// Company 1 (AB) has lot 7 with two clients; company 2 has a lot 7 of its own.
+const QString kLots = QStringLiteral(
+    "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', 'AB'),"
+    " (2, '456', 'OUTRA', 'CD');"
+    "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_CNPJ_CPF) VALUES ('1.000.009', 'ANA', '123'),"
+    " ('1.234.566', 'BIA', NULL), ('12.345.674', 'CAIO', NULL);"
+    "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Id_Emp, RM_Cod_Movimento,"
+    " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao, RM_Cod_Retorno, RM_Dta_Processamento,"
+    " RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES"
+    " (11, 1, 7, '1.000.009', 'ID-ANA', 0, 10, '05/01/2027', '2026-12-30', '09:15:00', '01', '03/01/2027', 3,"
+    " 'RET.Dbt'),"
+    " (12, 1, 7, '1.234.566', NULL, 0, NULL, NULL, '2026-12-30', '09:15:01', NULL, NULL, NULL, NULL),"
+    " (13, 2, 7, '12.345.674', NULL, 0, NULL, NULL, '2026-12-30', '09:15:02', NULL, NULL, NULL, NULL)");
+
+// The buttons that change a lot, which the lock disables.
+const QStringList kChanging = {"Editar", "ValorUnico", "VencimentoUnico", "IncluirCliente", "ExcluirCliente"};
+
+} // namespace
+
+class LotScreensTest : public QObject, private test::SessionFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lotScreenShowsTheLotOfTheCompanyInUse();
+    void lockDisablesExactlyTheChangingButtons_data();
+    void lockDisablesExactlyTheChangingButtons();
+    void keysRunTheirButtons_data();
+    void keysRunTheirButtons();
+    void singleValueShowsTheNewValuesAtOnce();
+    void removedClientLeavesTheGridAndTheTotal();
+    void closeBoxLeavesLikeEsc();
+    void pickerPicksTheClickedClient();
+    void pickerClosedWithNothingPicked();
+    void recordShowsTheDebitAndItsReturn();
+    void recordFormatsDueDateAndValueOnLeaving();
+    void recordSaveWithF10();
+    void recordRetypeFocusesTheField();
+
+private:
+    std::unique_ptr<QDialog> open(const ScreenRequest &request);
+    std::unique_ptr<QDialog> openLot(qint32 lot = 7)
+    {
+        return open(LotTarget{lot, 1, 0}.request(LotScreens::kListaLote));
+    }
+    std::unique_ptr<QDialog> openRecord(qint64 id);
+    QString stored(const QString &sql) const { return Database::scalar(m_context->database(), sql).toString(); }
+    QString pickupFile(const QString &name) const { return m_folder->file("EDI/Remessa/") + name; }
+
+    ScreenRegistry m_registry;
+};
+
+void LotScreensTest::init()
+{
+    newFolder();
+    m_folder->sql(kLots);
+    QDir().mkpath(m_folder->file("EDI/Remessa"));
+    openSession();
+    AppState &state = m_context->state;
+    state.Empresa_Atual = 1;
+    state.Sigla_Atual = QStringLiteral("AB");
+    state.Convenio_Atual = QStringLiteral("123");
+    state.Caminho_Remessa = m_folder->file("EDI/Remessa");
+    m_registry = ScreenRegistry();
+    m_registry.setContext(m_context.get());
+    registerLotsScreens(m_registry);
+}
+
+void LotScreensTest::cleanup()
+{
+    closeSession();
+}
+
+std::unique_ptr<QDialog> LotScreensTest::open(const ScreenRequest &request)
+{
+    std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+    screen->show();
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+std::unique_ptr<QDialog> LotScreensTest::openRecord(qint64 id)
+{
+    ScreenRequest request(LotScreens::kConsultaRegLote);
+    request.arguments.insert("key", id);
+    std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    QVERIFY2(QTest::qWaitForWindowActive(screen.get()), "record screen not active");
+    return screen;
+}
+
+void LotScreensTest::lotScreenShowsTheLotOfTheCompanyInUse()
+{
+    const auto screen = openLot();
+    QCOMPARE(screen->windowTitle(), QStringLiteral("LOTE = 000007 CRIADO EM: 30/12/2026 ÀS 09:15:00"));
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(screen->findChild<QLineEdit *>("Total")->text(), QStringLiteral("2 "));
+    QStringList shown;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (!grid->horizontalHeader()->isSectionHidden(column))
+            shown << grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(shown, (QStringList{"Nome", "C.Corrente", "Id. Na Empresa", "Vencimento", "Valor", "Tipo"}));
+    QCOMPARE(grid->horizontalHeader()->sectionSize(1), 3500 * screen->logicalDpiX() / 1440);
+    QCOMPARE(grid->model()->index(0, 5).data().toString(), QStringLiteral("10,00"));
+    QCOMPARE(screen->findChild<QPushButton *>("ValorUnico")->text(), QStringLiteral("Valor &Único\r\n< F5 >"));
+    QCOMPARE(screen->findChild<QPushButton *>("Pesquisa")->text(), QStringLiteral("&Pesquisa(F4)"));
+
+    // An empty lot keeps the design title.
+    const auto empty = openLot(8);
+    QCOMPARE(empty->windowTitle(), QStringLiteral("LOTE"));
+}
+
+void LotScreensTest::lockDisablesExactlyTheChangingButtons_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("no file") << QString() << false;
+    QTest::newRow("another lot's file") << "DAAB0008.txt" << false;
+    QTest::newRow("as the writer names it") << "DAAB0007.Txt" << true;
+    QTest::newRow("lower case") << "daab0007.txt" << true;
+    QTest::newRow("upper case") << "DAAB0007.TXT" << true;
+}
+
+void LotScreensTest::lockDisablesExactlyTheChangingButtons()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, locked);
+    if (!file.isEmpty())
+        m_folder->write("EDI/Remessa/" + file, "A\r\n");
+    const auto screen = openLot();
+    for (auto *button : screen->findChildren<QPushButton *>()) {
+        const bool changes = kChanging.contains(button->objectName());
+        QVERIFY2(button->isEnabled() == !(locked && changes), qPrintable(button->objectName()));
+    }
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    for (int key : {Qt::Key_F12, Qt::Key_F5, Qt::Key_F6, Qt::Key_Insert, Qt::Key_Delete}) {
+        if (!locked)
+            break;
+        QTest::keyClick(grid, Qt::Key(key));
+    }
+    QVERIFY(m_messages.shown().isEmpty());
+    QVERIFY(m_messages.prompts().isEmpty());
+    QVERIFY(m_screens.requests().isEmpty());
+
+    // Search stays.
+    m_messages.setNextInput(QStringLiteral("1234566"));
+    QTest::keyClick(grid, Qt::Key_F4);
+    QCOMPARE(m_messages.prompts(), QStringList{"Informe o número da Conta Corrente"});
+    QCOMPARE(grid->currentIndex().row(), 1);
+
+    if (!locked)
+        return;
+    // The file gone, the next activation opens the lot again.
+    QVERIFY(QFile::remove(pickupFile(file)));
+    screen->hide();
+    screen->show();
+    QTRY_VERIFY(screen->findChild<QPushButton *>("Editar")->isEnabled());
+    for (const QString &name : kChanging)
+        QVERIFY(screen->findChild<QPushButton *>(name)->isEnabled());
+}
+
+void LotScreensTest::keysRunTheirButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("F5") << int(Qt::Key_F5) << "Informe a valor no formato (99999,99)"
+                        << "Procedimento não realizado. \rParâmetro inválido..." << QString();
+    QTest::newRow("F6") << int(Qt::Key_F6) << "Informe a data no formato (dd/mm/aaaa)"
+                        << "Procedimento não realizado. \rParâmetro inválido..." << QString();
+    QTest::newRow("Del") << int(Qt::Key_Delete) << QString()
+                         << "Confirma a exclusão do cliente neste lote?\r\rNome : ANA\rConta: 1.000.009" << QString();
+    QTest::newRow("F12") << int(Qt::Key_F12) << QString() << QString() << "Consulta_Reg_Lote";
+    QTest::newRow("Ins") << int(Qt::Key_Insert) << QString() << QString() << "Form2";
+    QTest::newRow("other keys do nothing") << int(Qt::Key_F10) << QString() << QString() << QString();
+}
+
+void LotScreensTest::keysRunTheirButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, prompt);
+    QFETCH(QString, message);
+    QFETCH(QString, screen);
+    const auto lot = openLot();
+    if (!prompt.isEmpty())
+        m_messages.setNextInput(QString());
+    if (key == Qt::Key_Delete)
+        m_messages.setNextAnswer(Answer::No);
+    QTest::keyClick(lot->findChild<QTableView *>("Grid"), Qt::Key(key));
+    QCOMPARE(m_messages.prompts(), prompt.isEmpty() ? QStringList() : QStringList{prompt});
+    QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(m_screens.requests().size(), screen.isEmpty() ? 0 : 1);
+    if (screen == u"Consulta_Reg_Lote")
+        QCOMPARE(m_screens.requests().first().arguments.value("key").toLongLong(), 11);
+    if (screen == u"Form2")
+        QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
+    QVERIFY(lot->isVisible());
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas"), QStringLiteral("3"));
+}
+
+void LotScreensTest::singleValueShowsTheNewValuesAtOnce()
+{
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    m_messages.setNextInput(QStringLiteral("1.234,5"));
+    lot->findChild<QPushButton *>("ValorUnico")->click();
+    QVERIFY(m_messages.shown().isEmpty());
+    QCOMPARE(grid->model()->index(0, 5).data().toString(), QStringLiteral("1.234,50"));
+    QCOMPARE(grid->model()->index(1, 5).data().toString(), QStringLiteral("1.234,50"));
+    m_messages.setNextInput(QStringLiteral("04/01/2027"));
+    QTest::keyClick(grid, Qt::Key_F6);
+    QVERIFY(m_messages.shown().isEmpty());
+    QCOMPARE(grid->model()->index(1, 4).data().toString(), QStringLiteral("04/01/2027"));
+    QCOMPARE(stored("SELECT RM_Dta_Vencimento FROM ZEL_Remessas WHERE RM_Id = 13"), QString());
+}
+
+void LotScreensTest::removedClientLeavesTheGridAndTheTotal()
+{
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(m_messages.texts(),
+             QStringList{"Confirma a exclusão do cliente neste lote?\r\rNome : BIA\rConta: 1.234.566"});
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(lot->findChild<QLineEdit *>("Total")->text(), QStringLiteral("1 "));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Id IN (11, 13)"), QStringLiteral("2"));
+}
+
+void LotScreensTest::closeBoxLeavesLikeEsc()
+{
+    const auto lot = openLot();
+    lot->findChild<QTableView *>("Grid")->horizontalHeader()->sectionClicked(1);
+    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
+    QVERIFY(lot->close());
+    QVERIFY(!lot->isVisible());
+    QCOMPARE(lot->result(), int(QDialog::Rejected));
+    QVERIFY(m_context->state.Ordem_Atual.isEmpty());
+}
+
+void LotScreensTest::pickerPicksTheClickedClient()
+{
+    const auto picker = open(LotTarget{7, 1, 0}.request(LotScreens::kForm2));
+    QCOMPARE(picker->windowTitle(), QStringLiteral("Clientes"));
+    auto *grid = picker->findChild<QTableView *>("Grid");
+    // Only the client not yet in company 1's lot 7, whatever company 2's lot 7 holds.
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("12.345.674"));
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(m_context->state.Cliente_Escolhido, QStringLiteral("12.345.674"));
+}
+
+void LotScreensTest::pickerClosedWithNothingPicked()
+{
+    const auto picker = open(LotTarget{7, 1, 0}.request(LotScreens::kForm2));
+    picker->findChild<QPushButton *>("Fechar")->click();
+    QVERIFY(!picker->isVisible());
+    QVERIFY(m_context->state.Cliente_Escolhido.isEmpty());
+}
+
+void LotScreensTest::recordShowsTheDebitAndItsReturn()
+{
+    m_folder->sql("INSERT OR REPLACE INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('01', 'INSUFICIENCIA')");
+    const auto record = openRecord(11);
+    QCOMPARE(record->windowTitle(), QStringLiteral("CONSULTANDO..."));
+    const QList<std::pair<const char *, const char *>> shown = {
+        {"Lote", "000007"},
+        {"Movimento", "DÉBITO NORMAL"},
+        {"CL_Nome", "ANA"},
+        {"RM_Cta_Corrente", "1.000.009"},
+        {"RM_Id_Emp", "ID-ANA"},
+        {"CL_CNPJ_CPF", "123"},
+        {"RM_Dta_Vencimento", "05/01/2027"},
+        {"RM_Vlr_Debito", "10,00"},
+        {"RM_Cod_Retorno", "01"},
+        {"RM_Dta_Processamento", "03/01/2027"},
+        {"RM_Nm_Arq_Ret", "RET.Dbt"},
+        {"RM_NSA_Ret", "000003"},
+    };
+    for (const auto &[name, text] : shown) {
+        auto *field = record->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(field, name);
+        QCOMPARE(field->text(), QString::fromUtf8(text));
+        const bool typed = QLatin1String(name) == u"RM_Dta_Vencimento" || QLatin1String(name) == u"RM_Vlr_Debito";
+        QVERIFY2(field->isReadOnly() != typed, name);
+    }
+    QVERIFY(record->findChild<QGroupBox *>("Retorno")->isAncestorOf(record->findChild<QLineEdit *>("RM_NSA_Ret")));
+    auto *description = record->findChild<QPlainTextEdit *>("CR_Descricao");
+    QCOMPARE(description->toPlainText(), QStringLiteral("INSUFICIENCIA"));
+    QVERIFY(description->isReadOnly());
+    QVERIFY(record->findChild<QLineEdit *>("RM_Vlr_Debito")->alignment() & Qt::AlignRight);
+
+    // A debit the bank has not answered shows the frame empty.
+    const auto open = openRecord(12);
+    for (const char *name : {"RM_Cod_Retorno", "RM_Dta_Processamento", "RM_Nm_Arq_Ret", "RM_NSA_Ret"})
+        QCOMPARE(open->findChild<QLineEdit *>(QLatin1String(name))->text(), QString());
+    QCOMPARE(open->findChild<QPlainTextEdit *>("CR_Descricao")->toPlainText(), QString());
+}
+
+void LotScreensTest::recordFormatsDueDateAndValueOnLeaving()
+{
+    const auto record = openRecord(12);
+    auto *dueDate = record->findChild<QLineEdit *>("RM_Dta_Vencimento");
+    auto *value = record->findChild<QLineEdit *>("RM_Vlr_Debito");
+    QVERIFY(dueDate->hasFocus());
+    QTest::keyClicks(dueDate, "15032027");
+    QTest::keyClick(dueDate, Qt::Key_Return);
+    QCOMPARE(dueDate->text(), QStringLiteral("15/03/2027"));
+    QVERIFY(value->hasFocus());
+    value->setText(QStringLiteral("1234,5"));
+    QTest::keyClick(value, Qt::Key_Return);
+    QCOMPARE(value->text(), QStringLiteral("1.234,50"));
+    QVERIFY(m_messages.shown().isEmpty());
+    QTest::keyClick(record.get(), Qt::Key_Escape);
+    QVERIFY(!record->isVisible());
+    QCOMPARE(stored("SELECT RM_Dta_Vencimento IS NULL AND RM_Vlr_Debito IS NULL FROM ZEL_Remessas WHERE RM_Id = 12"),
+             QStringLiteral("1"));
+}
+
+// F10 in the due-date field: the digits are laid out as a date before the checks.
+void LotScreensTest::recordSaveWithF10()
+{
+    const auto record = openRecord(12);
+    auto *dueDate = record->findChild<QLineEdit *>("RM_Dta_Vencimento");
+    record->findChild<QLineEdit *>("RM_Vlr_Debito")->setText(QStringLiteral("0,01"));
+    QTest::keyClicks(dueDate, "31122026");
+    QTest::keyClick(dueDate, Qt::Key_F10);
+    QVERIFY(m_messages.shown().isEmpty());
+    QVERIFY(!record->isVisible());
+    QCOMPARE(record->result(), int(QDialog::Accepted));
+    QCOMPARE(stored("SELECT RM_Dta_Vencimento || ' ' || RM_Vlr_Debito FROM ZEL_Remessas WHERE RM_Id = 12"),
+             QStringLiteral("31/12/2026 0.01"));
+}
+
+void LotScreensTest::recordRetypeFocusesTheField()
+{
+    const auto record = openRecord(11);
+    auto *value = record->findChild<QLineEdit *>("RM_Vlr_Debito");
+    value->setText(QStringLiteral("0"));
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(record->findChild<QLineEdit *>("RM_Dta_Vencimento"), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{"Você informou um valor menor ou igual a zero. ( 0 )\rDeseja redigitar?"});
+    QVERIFY(record->isVisible());
+    QVERIFY(value->hasFocus());
+    QCOMPARE(stored("SELECT RM_Vlr_Debito FROM ZEL_Remessas WHERE RM_Id = 11"), QStringLiteral("10"));
+}
+
+QTEST_MAIN(LotScreensTest)
+#include "lot_screens_test.moc"

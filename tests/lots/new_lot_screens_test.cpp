@@ -1,0 +1,446 @@
+#include "app/AppContext.h"
+#include "app/screens/ScreenRegistry.h"
+#include "database/Database.h"
+#include "interchange/GerarRemessaTexts.h"
+#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotScreens.h"
+#include "lots/LotTarget.h"
+#include "support/SessionFixture.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+// Company 1 (AB): lot 7 created on two days, lot 5; company 2 (CD): lot 7.
+// Three clients: ANA marked, BIA never marked, CAIO not marked.
+const QString kLots = QStringLiteral(
+    "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', 'AB'),"
+    " (2, '456', 'OUTRA', 'CD');"
+    "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Selecionado) VALUES ('1.000.009', 'ANA', 'SIM'),"
+    " ('1.234.566', 'BIA', NULL), ('12.345.674', 'CAIO', 'NAO');"
+    "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, RM_Vlr_Debito,"
+    " RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao) VALUES"
+    " (1, 7, '1.000.009', 0, 10, '05/01/2027', '2026-12-30', '09:00:00'),"
+    " (1, 7, '1.234.566', 0, 2.5, '05/01/2027', '2026-12-31', '08:00:00'),"
+    " (1, 5, '1.000.009', 0, 1, '05/01/2027', '2026-12-01', '08:00:00'),"
+    " (2, 7, '12.345.674', 0, 3, '05/01/2027', '2026-12-30', '09:00:00')");
+
+} // namespace
+
+class NewLotScreensTest : public QObject, private test::SessionFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void newLotScreenProposesTheNextNumber();
+    void allClientsOpensTheLotWithTheTypedNumber_data();
+    void allClientsOpensTheLotWithTheTypedNumber();
+    void otherSourcesOpenTheirScreen_data();
+    void otherSourcesOpenTheirScreen();
+    void refusedNumberKeepsTheScreen_data();
+    void refusedNumberKeepsTheScreen();
+    void noInputWhileGenerating();
+    void selectionClickTurnsTheMarkOver();
+    void selectionMarksEveryClient();
+    void leavingTheSelection_data();
+    void leavingTheSelection();
+    void registerCaptionsAndKeysPerMode_data();
+    void registerCaptionsAndKeysPerMode();
+    void registerListsTheCompanyLotsUnsorted();
+    void registerDeletesAndShowsWhatIsLeft();
+    void registerRepeatsALot();
+    void registerSendsTheRemittanceAndTheLotIsLocked();
+
+private:
+    std::unique_ptr<QDialog> open(const ScreenRequest &request);
+    std::unique_ptr<QDialog> openRegister(const QString &mode)
+    {
+        return open(LotTarget{9, 1, 1}.request(LotScreens::kListaRegLote, mode));
+    }
+    std::unique_ptr<QDialog> openSelection()
+    {
+        return open(LotTarget{9, 1, 0}.request(LotScreens::kSelecionaClientes));
+    }
+    // The lot screens the generations open are built and shown, their title kept, and closed.
+    void showOpenedLots();
+    QString stored(const QString &sql) const { return Database::scalar(m_context->database(), sql).toString(); }
+    QStringList marks() const { return m_folder->rows("SELECT CL_Selecionado FROM ZEL_Clientes ORDER BY 1"); }
+
+    ScreenRegistry m_registry;
+    QStringList m_openedTitles;
+};
+
+void NewLotScreensTest::init()
+{
+    newFolder();
+    m_folder->sql(kLots);
+    QDir().mkpath(m_folder->file("EDI/Remessa"));
+    QDir().mkpath(m_folder->file("Remessas/CV000123"));
+    openSession();
+    AppState &state = m_context->state;
+    state.Empresa_Atual = 1;
+    state.Sigla_Atual = QStringLiteral("AB");
+    state.Convenio_Atual = QStringLiteral("123");
+    state.Caminho_Remessa = m_folder->file("EDI/Remessa");
+    m_registry = ScreenRegistry();
+    m_registry.setContext(m_context.get());
+    registerLotsScreens(m_registry);
+    m_openedTitles.clear();
+}
+
+void NewLotScreensTest::cleanup()
+{
+    closeSession();
+}
+
+std::unique_ptr<QDialog> NewLotScreensTest::open(const ScreenRequest &request)
+{
+    std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+    screen->show();
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+void NewLotScreensTest::showOpenedLots()
+{
+    m_screens.setAction([this](const ScreenRequest &request) {
+        if (request.screen != LotScreens::kListaLote)
+            return true;
+        const auto lot = open(request);
+        m_openedTitles << lot->windowTitle();
+        return true;
+    });
+}
+
+void NewLotScreensTest::newLotScreenProposesTheNextNumber()
+{
+    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    QCOMPARE(screen->windowTitle(), QStringLiteral("TIPO DE SELEÇÃO"));
+    QCOMPARE(screen->findChild<QPushButton *>("Ok")->text(), QStringLiteral("&Ok\r\n< F10 >"));
+    QCOMPARE(screen->findChild<QPushButton *>("Sair")->text(), QStringLiteral("&Cancela\r\n< Esc >"));
+    auto *number = screen->findChild<QLineEdit *>("ProximoLote");
+    QCOMPARE(number->text(), QStringLiteral("8"));
+    QCOMPARE(number->maxLength(), 5);
+    QVERIFY(screen->findChild<QRadioButton *>("TipoSelecao0")->isChecked());
+    QVERIFY(screen->findChild<QRadioButton *>("TipoLote0")->isChecked());
+    QCOMPARE(screen->findChild<QLabel *>("Progresso")->text(), QString());
+    QTest::keyClick(number, Qt::Key_Escape);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(m_screens.requests().isEmpty());
+}
+
+void NewLotScreensTest::allClientsOpensTheLotWithTheTypedNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("proposal") << "8"
+                              << "LOTE = 000008 CRIADO EM: 31/12/2026 ÀS 10:00:00";
+    QTest::newRow("another number") << " 12 "
+                                    << "LOTE = 000012 CRIADO EM: 31/12/2026 ÀS 10:00:00";
+    QTest::newRow("blank") << ""
+                           << "LOTE = 000001 CRIADO EM: 31/12/2026 ÀS 10:00:00";
+}
+
+void NewLotScreensTest::allClientsOpensTheLotWithTheTypedNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    showOpenedLots();
+    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    screen->findChild<QRadioButton *>("TipoLote1")->setChecked(true);
+    screen->findChild<QLineEdit *>("ProximoLote")->setText(typed);
+    QTest::keyClick(screen.get(), Qt::Key_F10);
+    QVERIFY(m_messages.shown().isEmpty());
+    QCOMPARE(m_openedTitles, QStringList{title});
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(screen->result(), int(QDialog::Accepted));
+    QCOMPARE(screen->findChild<QLabel *>("Progresso")->text(), QStringLiteral("Gerando... Reg: 3 de 3"));
+    QCOMPARE(marks(), (QStringList{"SIM", "SIM", "SIM"}));
+    const qint32 lot = LotTarget::of(m_screens.requests().first()).lot;
+    QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND RM_Cod_Movimento = 1"
+                                   " AND RM_NSA_Rem = %1")
+                        .arg(lot)),
+             QStringLiteral("3"));
+}
+
+void NewLotScreensTest::otherSourcesOpenTheirScreen_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("same clients as a lot") << "TipoSelecao1" << LotScreens::kListaRegLote << "3";
+    QTest::newRow("choose") << "TipoSelecao2" << LotScreens::kSelecionaClientes << QString();
+}
+
+// The screen stays, and proposes a fresh number when it is active again.
+void NewLotScreensTest::otherSourcesOpenTheirScreen()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, screen);
+    QFETCH(QString, mode);
+    const auto newLot = open(ScreenRequest(LotScreens::kTipoSelecao));
+    newLot->findChild<QRadioButton *>(option)->setChecked(true);
+    newLot->findChild<QRadioButton *>("TipoLote1")->setChecked(true);
+    auto *number = newLot->findChild<QLineEdit *>("ProximoLote");
+    number->setText(QStringLiteral("55"));
+    m_screens.setAction([this](const ScreenRequest &) {
+        m_folder->sql("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (2, 55)");
+        return true;
+    });
+    newLot->findChild<QPushButton *>("Ok")->click();
+    QCOMPARE(m_screens.requests().size(), 1);
+    const ScreenRequest &request = m_screens.requests().first();
+    QCOMPARE(request.screen, screen);
+    QCOMPARE(request.mode, mode);
+    QCOMPARE(LotTarget::of(request).lot, 55);
+    QCOMPARE(LotTarget::of(request).company, 1);
+    QCOMPARE(LotTarget::of(request).movement, 1);
+    QVERIFY(newLot->isVisible());
+    QCOMPARE(number->text(), QStringLiteral("56"));
+    QVERIFY(m_messages.shown().isEmpty());
+}
+
+void NewLotScreensTest::refusedNumberKeepsTheScreen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << "1,5"
+                                  << "Próximo Nº Lote não é valido.";
+    QTest::newRow("the company has it") << "7"
+                                        << "Lote Solicitado já existe. Processo cancelado.";
+}
+
+void NewLotScreensTest::refusedNumberKeepsTheScreen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    QApplication::setActiveWindow(screen.get());
+    auto *number = screen->findChild<QLineEdit *>("ProximoLote");
+    number->setText(typed);
+    screen->findChild<QPushButton *>("Ok")->setFocus();
+    QTest::keyClick(screen.get(), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{message});
+    QVERIFY(screen->isVisible());
+    QVERIFY(m_screens.requests().isEmpty());
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas"), QStringLiteral("4"));
+}
+
+// The progress runs pending events: a second F10, Esc, the close box and a
+// click on "&Cancela" arrive meanwhile and are all dropped.
+void NewLotScreensTest::noInputWhileGenerating()
+{
+    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    auto *cancel = screen->findChild<QPushButton *>("Sair");
+    bool stayed = false;
+    QTimer::singleShot(0, screen.get(), [&] {
+        QTest::keyClick(screen.get(), Qt::Key_F10);
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        stayed = !screen->close() && screen->isVisible();
+    });
+    QTest::keyClick(screen.get(), Qt::Key_F10);
+    QVERIFY(stayed);
+    QCOMPARE(m_screens.requests().size(), 1);
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = 8"), QStringLiteral("3"));
+    QCOMPARE(screen->result(), int(QDialog::Accepted));
+
+    // Once the generation is over, the screens take input again.
+    const auto next = open(ScreenRequest(LotScreens::kTipoSelecao));
+    QTest::keyClick(next.get(), Qt::Key_Escape);
+    QVERIFY(!next->isVisible());
+}
+
+void NewLotScreensTest::selectionClickTurnsTheMarkOver()
+{
+    const auto screen = openSelection();
+    QCOMPARE(screen->windowTitle(), QStringLiteral("SELECIONA CLIENTES"));
+    QCOMPARE(screen->findChild<QLineEdit *>("Total")->text(), QStringLiteral("3 "));
+    QCOMPARE(
+        screen->findChild<QLabel *>("Hint")->text(),
+        QStringLiteral("Clique sobre o título da coluna para Ordena-la.\nClique na linha para selecionar o cliente."));
+    QCOMPARE(screen->findChild<QPushButton *>("Sair")->text(), QStringLiteral("Sai&r\r\n< Esc >"));
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    const QModelIndex bia = grid->model()->index(1, 3);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(bia).center());
+    QCOMPARE(grid->model()->index(1, 3).data().toString(), QStringLiteral("SIM"));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(stored("SELECT CL_Selecionado FROM ZEL_Clientes WHERE CL_Nome = 'BIA'"), QStringLiteral("SIM"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(bia).center());
+    QCOMPARE(grid->model()->index(1, 3).data().toString(), QStringLiteral("NAO"));
+    QCOMPARE(stored("SELECT CL_Selecionado FROM ZEL_Clientes WHERE CL_Nome = 'BIA'"), QStringLiteral("NAO"));
+}
+
+void NewLotScreensTest::selectionMarksEveryClient()
+{
+    const auto screen = openSelection();
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    screen->findChild<QPushButton *>("NaoTodos")->click();
+    QCOMPARE(marks(), (QStringList{"NAO", "NAO", "NAO"}));
+    QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("NAO"));
+    screen->findChild<QPushButton *>("SimTodos")->click();
+    QCOMPARE(marks(), (QStringList{"SIM", "SIM", "SIM"}));
+    QCOMPARE(grid->model()->index(2, 3).data().toString(), QStringLiteral("SIM"));
+    QCOMPARE(screen->findChild<QLineEdit *>("Total")->text(), QStringLiteral("3 "));
+    QVERIFY(m_messages.shown().isEmpty());
+}
+
+void NewLotScreensTest::leavingTheSelection_data()
+{
+    QTest::addColumn<bool>("anyMarked");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("No: nothing created") << true << false << true << 0;
+    QTest::newRow("Yes: the marked clients") << true << true << true << 1;
+    QTest::newRow("Yes with none marked: stays") << false << true << false << 0;
+}
+
+void NewLotScreensTest::leavingTheSelection()
+{
+    QFETCH(bool, anyMarked);
+    QFETCH(bool, create);
+    QFETCH(bool, closes);
+    QFETCH(int, rows);
+    if (!anyMarked)
+        m_folder->sql("UPDATE ZEL_Clientes SET CL_Selecionado = 'NAO'");
+    showOpenedLots();
+    const auto screen = openSelection();
+    m_messages.setNextAnswer(create ? Answer::Yes : Answer::No);
+    QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_Escape);
+    QStringList texts{ClientSelection::kCreateQuestion};
+    if (create && !anyMarked)
+        texts << Gerar_Novo_Lote::kNoClients;
+    QCOMPARE(m_messages.texts(), texts);
+    QCOMPARE(m_messages.shown().first().defaultAnswer, Answer::No);
+    QCOMPARE(screen->isVisible(), !closes);
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = 9"), QString::number(rows));
+    QCOMPARE(m_openedTitles.size(), rows > 0 ? 1 : 0);
+    if (rows > 0)
+        QCOMPARE(screen->findChild<QLabel *>("Progresso")->text(), QStringLiteral("Gerando... Reg: 1 de 1"));
+}
+
+void NewLotScreensTest::registerCaptionsAndKeysPerMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("consult");
+    QTest::newRow("1 consult") << "1"
+                               << "&Consultar\r\n< F10 >" << false;
+    QTest::newRow("2 delete") << "2"
+                              << "&Excluir\r\n< F10 >" << false;
+    QTest::newRow("3 repeat") << "3"
+                              << "&Gerar\r\n< F10 >" << false;
+    QTest::newRow("4 remittance") << "4"
+                                  << "&Gerar\r\n< F10 >" << true;
+}
+
+void NewLotScreensTest::registerCaptionsAndKeysPerMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, action);
+    QFETCH(bool, consult);
+    const auto screen = openRegister(mode);
+    QCOMPARE(screen->windowTitle(), QStringLiteral("REGISTRO DE LOTES"));
+    QCOMPARE(screen->findChild<QPushButton *>("Acao")->text(), action);
+    QCOMPARE(screen->findChild<QPushButton *>("Sair")->text(), QStringLiteral("&Cancela\r\n< Esc >"));
+    auto *consultButton = screen->findChild<QPushButton *>("Consultar");
+    QCOMPARE(consultButton->isVisible(), consult);
+    QCOMPARE(consultButton->text(), QStringLiteral("&Consultar\r\n< F11 >"));
+    QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F11);
+    QCOMPARE(m_screens.requests().size(), consult ? 1 : 0);
+    if (consult) {
+        QCOMPARE(m_screens.requests().first().screen, LotScreens::kListaLote);
+        QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
+    }
+    QVERIFY(m_messages.shown().isEmpty());
+    QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_Escape);
+    QVERIFY(!screen->isVisible());
+}
+
+void NewLotScreensTest::registerListsTheCompanyLotsUnsorted()
+{
+    const auto screen = openRegister("1");
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QStringList shown;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (!grid->horizontalHeader()->isSectionHidden(column))
+            shown << grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(shown, (QStringList{"Nr. do Lote", "Data de Geração", "Tipo", "Total"}));
+    QCOMPARE(grid->horizontalHeader()->sectionSize(1), 2300 * screen->logicalDpiX() / 1440);
+    QCOMPARE(grid->model()->index(2, 0).data().toString(), QStringLiteral("000005"));
+    QVERIFY(!grid->horizontalHeader()->sectionsClickable());
+    QCOMPARE(screen->findChild<QLabel *>("Hint")->text(),
+             QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento."));
+    QVERIFY(!screen->findChild<QLineEdit *>("Total"));
+}
+
+void NewLotScreensTest::registerDeletesAndShowsWhatIsLeft()
+{
+    const auto screen = openRegister("2");
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(grid, Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{"Confirma a exclusão do lote: 000007"});
+    QVERIFY(screen->isVisible());
+    QTRY_COMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = 7"), QStringLiteral("2"));
+}
+
+void NewLotScreensTest::registerRepeatsALot()
+{
+    showOpenedLots();
+    const auto screen = openRegister("3");
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(grid, Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{Gerar_Novo_Lote::kRepeatValues});
+    QCOMPARE(m_openedTitles, QStringList{"LOTE = 000009 CRIADO EM: 31/12/2026 ÀS 10:00:00"});
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(m_folder->rows("SELECT RM_Cta_Corrente, RM_Cod_Movimento, RM_Vlr_Debito FROM ZEL_Remessas"
+                            " WHERE RM_NSA_Rem = 9"),
+             QStringList{"1.000.009|1|1"});
+}
+
+// From the register in mode 4 the lot's remittance goes to the pickup
+// folder; the lot then opens locked.
+void NewLotScreensTest::registerSendsTheRemittanceAndTheLotIsLocked()
+{
+    QStringList disabled;
+    m_screens.setAction([&](const ScreenRequest &request) {
+        const auto lot = open(request);
+        for (auto *button : lot->findChildren<QPushButton *>()) {
+            if (!button->isEnabled())
+                disabled << button->objectName();
+        }
+        return true;
+    });
+    const auto screen = openRegister("4");
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(grid, Qt::Key_F10);
+    QCOMPARE(m_messages.texts().size(), 2);
+    QCOMPARE(m_messages.texts().first(), GerarRemessaTexts::kConfirmQuestion);
+    QVERIFY(QFileInfo::exists(m_folder->file("EDI/Remessa/DAAB0007.Txt")));
+    QVERIFY(screen->isVisible());
+    QTest::keyClick(grid, Qt::Key_F11);
+    disabled.sort();
+    QCOMPARE(disabled, (QStringList{"Editar", "ExcluirCliente", "IncluirCliente", "ValorUnico", "VencimentoUnico"}));
+}
+
+QTEST_MAIN(NewLotScreensTest)
+#include "new_lot_screens_test.moc"
