@@ -2,6 +2,7 @@
 #include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
 #include "interchange/GerarRemessaTexts.h"
+#include "lots/ClientSelection.h"
 #include "lots/Gerar_Novo_Lote.h"
 #include "lots/LotScreens.h"
 #include "lots/LotTarget.h"

@@ -40,7 +40,7 @@ ConsultaRegLoteScreen::ConsultaRegLoteScreen(AppContext &context, const ScreenRe
                        25, Entry::ReadOnly));
     alignLeft(addField(grid, 3, QStringLiteral("Cnpj / Cpf do Cliente................:"), QStringLiteral("CL_CNPJ_CPF"),
                        20, Entry::ReadOnly));
-    addField(grid, 4, QStringLiteral("Vencimento:"), LotRecord::kDueDate, 10, Entry::Numeric)
+    addField(grid, 4, QStringLiteral("Vencimento:"), LotRecord::kDueDate, 10, Entry::Date)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addField(grid, 5, QStringLiteral("Valor:"), LotRecord::kValue, 15, Entry::Numeric)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -42,7 +42,8 @@ QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label
         palette.setColor(QPalette::Base, kReadOnlyBackground);
         edit->setPalette(palette);
     } else {
-        edit->setValidator(new FieldFilter(entry == Entry::Numeric, edit));
+        edit->setValidator(
+            new FieldFilter(entry != Entry::Text, edit, entry == Entry::Date ? QStringLiteral("/") : QString()));
         edit->installEventFilter(this);
         m_typedColumns << column;
     }

@@ -28,7 +28,8 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    enum class Entry { Text, Numeric, ReadOnly };
+    // Date: numeric, and the date separator "/" is kept.
+    enum class Entry { Text, Numeric, Date, ReadOnly };
 
     EditScreen(std::unique_ptr<RegisterEditor> editor, const ScreenRequest &request, QWidget *parent);
 

@@ -4,16 +4,17 @@
 
 namespace zel {
 
-FieldFilter::FieldFilter(bool numeric, QObject *parent)
+FieldFilter::FieldFilter(bool numeric, QObject *parent, QString kept)
     : QValidator(parent)
     , m_numeric(numeric)
+    , m_kept(std::move(kept))
 {
 }
 
 QChar FieldFilter::filter(QChar typed) const
 {
     QChar key = Suporte::Trata_Tecla(typed).key;
-    if (!key.isNull() && m_numeric)
+    if (!key.isNull() && m_numeric && !m_kept.contains(key))
         key = Suporte::Somente_Numeros(key);
     return key;
 }

@@ -7,10 +7,11 @@ namespace zel {
 
 // What may reach an edit field: every character through Trata_Tecla (no
 // quotes, capitals), and for a numeric field through Somente_Numeros as
-// well. Used for each key typed and, as a validator, for pasted text.
+// well, except the characters of `kept` (a date's separator). Used for each
+// key typed and, as a validator, for pasted and shown text.
 class FieldFilter final : public QValidator {
 public:
-    FieldFilter(bool numeric, QObject *parent);
+    FieldFilter(bool numeric, QObject *parent, QString kept = {});
 
     // The character as it reaches the field; null when it is dropped.
     QChar filter(QChar typed) const;
@@ -18,6 +19,7 @@ public:
 
 private:
     bool m_numeric;
+    QString m_kept;
 };
 
 } // namespace zel
