@@ -10,11 +10,16 @@ namespace zel {
 
 class DrawingSurface;
 
-// Bands and queries the borderô and the printed critique share.
+// Bands and queries the borderô and the critiques share.
 namespace BandedReportParts {
 
 // The columns of one debit row by its RM_Id: client name, account, due date, value.
 extern const QString kDebitRow;
+// The condition on ZEL_Remessas R that picks the debits one return answered:
+// company, sequence number and file name (in any letter case) are bound in
+// that order, so that two agreements' returns of one number are never mixed.
+inline constexpr char kChosenReturn[] =
+    " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Ret = ? AND R.RM_Nm_Arq_Ret = ? COLLATE NOCASE";
 
 // A label in bold 9.75 Arial, or a field in regular 9.75, in its box.
 void label(DrawingSurface &surface, int left, int top, int width, const QString &text);

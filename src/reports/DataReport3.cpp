@@ -13,18 +13,15 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-// The return is chosen by company, sequence number and file name together:
-// two agreements' returns of one number are never mixed.
-const QString kReturnCondition =
-    QStringLiteral(" WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Ret = ? AND R.RM_Nm_Arq_Ret = ? COLLATE NOCASE");
 const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr_Debito FROM ZEL_Remessas R"
                                      " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
                                      " JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
                                      " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
-    + kReturnCondition + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome, R.RM_Id");
+    + QLatin1String(BandedReportParts::kChosenReturn)
+    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome, R.RM_Id");
 const QString kCompany = QStringLiteral("SELECT E.EM_Nome, E.EM_Cod_Convenio, R.RM_Nm_Arq_Ret FROM ZEL_Remessas R"
                                         " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
-    + kReturnCondition + QStringLiteral(" LIMIT 1");
+    + QLatin1String(BandedReportParts::kChosenReturn) + QStringLiteral(" LIMIT 1");
 const QString kDescription = QStringLiteral("SELECT CR_Descricao FROM ZEL_Cod_Retorno WHERE CR_Codigo = ?");
 
 BandLayout::Heights heights()

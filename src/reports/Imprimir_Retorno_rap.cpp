@@ -17,10 +17,10 @@ QString blanks(qsizetype count)
     return QString(std::max<qsizetype>(0, count), u' ');
 }
 
-// A yyyymmdd field as dd/mm/yyyy; empty when the line ends before it.
+// A yyyymmdd field as dd/mm/yyyy; empty when the line ends before its end.
 QString date(const RecordLine &record, records::Field field)
 {
-    if (record.field(field).isEmpty())
+    if (record.field(field).size() < field.width)
         return {};
     return record.text(field.start + 6, 2) + u'/' + record.text(field.start + 4, 2) + u'/'
         + record.text(field.start, 4);
