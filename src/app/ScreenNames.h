@@ -19,7 +19,11 @@ inline const QString Lista_Clientes = QStringLiteral("Lista_Clientes");
 inline const QString Cadastra_Clientes = QStringLiteral("Cadastra_Clientes");
 
 inline const QString Tipo_Selecao = QStringLiteral("Tipo_Selecao");
+inline const QString Seleciona_Clientes = QStringLiteral("Seleciona_Clientes");
 inline const QString Lista_Reg_Lote = QStringLiteral("Lista_Reg_Lote");
+inline const QString Lista_Lote = QStringLiteral("Lista_Lote");
+inline const QString Form2 = QStringLiteral("Form2");
+inline const QString Consulta_Reg_Lote = QStringLiteral("Consulta_Reg_Lote");
 
 inline const QString Processar_Retorno = QStringLiteral("Processar_Retorno");
 
@@ -42,7 +46,11 @@ inline const QStringList &all()
         Cadastra_Clientes,
         // lots
         Tipo_Selecao,
+        Seleciona_Clientes,
         Lista_Reg_Lote,
+        Lista_Lote,
+        Form2,
+        Consulta_Reg_Lote,
         // interchange
         Processar_Retorno,
         // reports
@@ -59,9 +67,6 @@ inline const QStringList &all()
 inline const QStringList &notYetBuilt()
 {
     static const QStringList names = {
-        // lots
-        Tipo_Selecao,
-        Lista_Reg_Lote,
         // reports
         Editar_Remessa_Retorno,
         DataReport10,

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "app/ScreenNames.h"
 
 // The names by which the lot screens are opened.
 namespace zel::LotScreens {
 
-inline const QString kTipoSelecao = QStringLiteral("Tipo_Selecao");
-inline const QString kSelecionaClientes = QStringLiteral("Seleciona_Clientes");
-inline const QString kListaRegLote = QStringLiteral("Lista_Reg_Lote");
-inline const QString kListaLote = QStringLiteral("Lista_Lote");
-inline const QString kConsultaRegLote = QStringLiteral("Consulta_Reg_Lote");
-inline const QString kForm2 = QStringLiteral("Form2");
+inline const QString &kTipoSelecao = ScreenNames::Tipo_Selecao;
+inline const QString &kSelecionaClientes = ScreenNames::Seleciona_Clientes;
+inline const QString &kListaRegLote = ScreenNames::Lista_Reg_Lote;
+inline const QString &kListaLote = ScreenNames::Lista_Lote;
+inline const QString &kConsultaRegLote = ScreenNames::Consulta_Reg_Lote;
+inline const QString &kForm2 = ScreenNames::Form2;
 
 } // namespace zel::LotScreens
