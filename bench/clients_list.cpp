@@ -4,12 +4,12 @@
 // so nothing here holds the table in memory; the peak memory is printed too.
 // Usage: bench_clients_list [N]
 
-#include "Accounts.h"
-#include "Arguments.h"
-#include "BenchFolder.h"
-#include "BenchMessages.h"
-#include "Measure.h"
-#include "NoScreens.h"
+#include "support/Accounts.h"
+#include "support/Arguments.h"
+#include "support/BenchMessages.h"
+#include "support/Measure.h"
+#include "support/NoScreens.h"
+#include "support/TestProgramFolder.h"
 
 #include "app/AppContext.h"
 #include "database/Database.h"
@@ -24,11 +24,11 @@
 #include <cstdio>
 
 using namespace zel;
-using namespace zel::bench;
+using namespace zel::test;
 
 namespace {
 
-void fill(const BenchFolder &folder, int count)
+void fill(const TestProgramFolder &folder, int count)
 {
     folder.fill([count](const QSqlDatabase &db) {
         QSqlQuery insert = Database::prepare(
@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int count = int(rowCount(argc, argv));
 
-    const BenchFolder folder;
+    const TestProgramFolder folder;
     std::printf("filling %d clients: %.0f ms\n", count, millisecondsOf([&] { fill(folder, count); }));
     Database::open(folder.database(), Database::kMain);
 

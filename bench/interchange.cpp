@@ -10,13 +10,14 @@
 //
 //   bench_interchange [N]
 
-#include "Accounts.h"
-#include "Arguments.h"
-#include "BatchRun.h"
-#include "BenchFolder.h"
-#include "BenchMessages.h"
-#include "Measure.h"
-#include "NoScreens.h"
+#include "support/Accounts.h"
+#include "support/Arguments.h"
+#include "support/BatchRun.h"
+#include "support/BenchMessages.h"
+#include "support/Measure.h"
+#include "support/NoScreens.h"
+#include "support/ReturnRecords.h"
+#include "support/TestProgramFolder.h"
 
 #include "app/AppContext.h"
 #include "app/Suporte.h"
@@ -25,7 +26,6 @@
 #include "interchange/Gerar_Remessa.h"
 #include "interchange/ReturnFileAction.h"
 #include "interchange/screens/ProgressDisplay.h"
-#include "support/ReturnRecords.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,7 +40,7 @@
 #include <vector>
 
 using namespace zel;
-using namespace zel::bench;
+using namespace zel::test;
 
 namespace {
 
@@ -59,7 +59,7 @@ struct JobResult {
 
 // What every job works on, and where it leaves its result.
 struct Bench {
-    const BenchFolder &folder;
+    const TestProgramFolder &folder;
     AppContext &context;
     const BenchMessages &messages;
     std::vector<JobResult> results;
@@ -84,7 +84,7 @@ std::pair<double, double> measured(const std::function<void()> &job)
 
 // Debits 1 to `lot` are lot 7 of company 1, the `others` after them lot 7 of
 // company 2; accounts come in an order unrelated to the ids.
-void fill(const BenchFolder &folder, qint64 lot, qint64 others)
+void fill(const TestProgramFolder &folder, qint64 lot, qint64 others)
 {
     folder.fill([=](const QSqlDatabase &db) {
         Database::exec(db,
@@ -113,13 +113,13 @@ void copyFile(const QString &from, const QString &to)
 }
 
 // Every job that writes starts from the databases as filled.
-void keepPristine(const BenchFolder &folder)
+void keepPristine(const TestProgramFolder &folder)
 {
     copyFile(folder.database(), folder.file("ZEL.pristine"));
     copyFile(folder.file("Import.Mdb"), folder.file("Import.pristine"));
 }
 
-void restorePristine(const BenchFolder &folder)
+void restorePristine(const TestProgramFolder &folder)
 {
     Database::close(Database::kMain);
     copyFile(folder.file("ZEL.pristine"), folder.database());
@@ -170,7 +170,7 @@ void remittanceBaseline(const QSqlDatabase &db, const QString &target)
 // real zel-batch remessa with its own peak memory.
 void timeRemittance(Bench &bench, qint64 lot)
 {
-    const BenchFolder &folder = bench.folder;
+    const TestProgramFolder &folder = bench.folder;
     std::vector<double> bare, generation;
     double peak = 0;
     const QString baselineFile = folder.file("baseline.txt");
@@ -190,11 +190,11 @@ void timeRemittance(Bench &bench, qint64 lot)
     bench.results.push_back({"remittance (median of 3)", median(generation), median(bare), peak});
 
     Database::close(Database::kMain);
-    const std::optional<BatchRun> batch = runBatch(
-        {"--pasta", folder.path(), "remessa", "--empresa", "1", "--lote", QString::number(kLot), "--substituir"});
-    if (!batch || batch->exitCode != 0)
+    const BatchRun batch = runBatch(
+        {"--pasta", folder.path(), "remessa", "--empresa", "1", "--lote", QString::number(kLot), "--substituir"}, -1);
+    if (batch.exitCode != 0)
         qFatal("zel-batch remessa failed");
-    bench.results.push_back({"remittance (zel-batch)", batch->milliseconds / 1e3, median(bare), batch->peakMiB});
+    bench.results.push_back({"remittance (zel-batch)", batch.milliseconds / 1e3, median(bare), batch.peakMiB});
 }
 
 void writeFile(const QString &path, qint64 lines, const std::function<QByteArray(qint64)> &line)
@@ -234,7 +234,7 @@ void bareLoop(const QString &path, const QString &sql, const std::function<QVari
 // as zel-batch runs it and once reporting to the screen's progress display.
 void timeReturns(Bench &bench, qint64 n)
 {
-    const BenchFolder &folder = bench.folder;
+    const TestProgramFolder &folder = bench.folder;
     const QString edi = folder.file("EDI");
     const QByteArray header = test::lines({test::returnHeader()});
     auto leaveReturn = [&] {
@@ -285,7 +285,7 @@ void timeReturns(Bench &bench, qint64 n)
 // Import.Mdb first.
 void timeImport(Bench &bench, qint64 n)
 {
-    const BenchFolder &folder = bench.folder;
+    const TestProgramFolder &folder = bench.folder;
     const QString entrada = folder.file("Entrada");
     writeFile(entrada + u'/' + kClientFile, n, [](qint64 i) {
         return QByteArray("CLIENTE ").append(QByteArray::number(i)).leftJustified(30, ' ')
@@ -332,7 +332,7 @@ int main(int argc, char **argv)
     const qint64 lot = std::min(n, kLargestLot);
     const qint64 others = n - lot + n / 10;
 
-    const BenchFolder folder({"EDI", "Retornos", "Ret_Proc", "Entrada"});
+    const TestProgramFolder folder({"EDI", "Retornos", "Ret_Proc", "Entrada"});
     const double built = millisecondsOf([&] {
         fill(folder, lot, others);
         keepPristine(folder);

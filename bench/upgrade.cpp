@@ -4,12 +4,12 @@
 // and, for comparison, the one-time rebuild of an old narrow column.
 // Usage: bench_upgrade [N]
 
-#include "Arguments.h"
-#include "BatchRun.h"
-#include "BenchFolder.h"
-#include "BenchMessages.h"
-#include "Measure.h"
-#include "NoScreens.h"
+#include "support/Arguments.h"
+#include "support/BatchRun.h"
+#include "support/BenchMessages.h"
+#include "support/Measure.h"
+#include "support/NoScreens.h"
+#include "support/TestProgramFolder.h"
 
 #include "app/AppContext.h"
 #include "app/DatabaseStartup.h"
@@ -26,11 +26,11 @@
 #include <cstdio>
 
 using namespace zel;
-using namespace zel::bench;
+using namespace zel::test;
 
 namespace {
 
-void fill(const BenchFolder &folder, int debits)
+void fill(const TestProgramFolder &folder, int debits)
 {
     folder.fill([debits](const QSqlDatabase &db) {
         Database::exec(db,
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int debits = int(rowCount(argc, argv));
-    const BenchFolder dir;
+    const TestProgramFolder dir;
     const QString folder = dir.path();
     const QString file = dir.database();
 
@@ -98,10 +98,8 @@ int main(int argc, char **argv)
                 millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Full); }));
 
     for (int round = 1; round <= 3; ++round) {
-        const std::optional<BatchRun> run = runBatch({"--pasta", folder, "verificar"});
-        if (!run)
-            break;
-        std::printf("round %d: zel-batch verificar %.1f ms (exit %d)\n", round, run->milliseconds, run->exitCode);
+        const BatchRun run = runBatch({"--pasta", folder, "verificar"}, -1);
+        std::printf("round %d: zel-batch verificar %.1f ms (exit %d)\n", round, run.milliseconds, run.exitCode);
     }
 
     {

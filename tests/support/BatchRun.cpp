@@ -1,21 +1,53 @@
 #include "support/BatchRun.h"
 
+#include "support/Measure.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
+
 namespace zel::test {
 
-BatchRun runBatch(const QStringList &arguments)
+namespace {
+
+QStringList linesOf(const QByteArray &output)
 {
-    QProcess process;
-    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    QStringList lines = QString::fromUtf8(output).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return {process.exitCode(), lines};
+    return lines;
+}
+
+} // namespace
+
+BatchRun runBatch(const QStringList &arguments, int limitMs)
+{
+    QProcess process;
+    BatchRun run;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
+    if (!process.waitForStarted(-1))
+        return run;
+    // From here on the status is the program's, not the forked copy's.
+    const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+    do {
+        run.peakMiB = std::max(run.peakMiB, peakMiBIn(status));
+        if (limitMs >= 0 && timer.elapsed() > limitMs) {
+            process.kill();
+            process.waitForFinished(-1);
+            return run;
+        }
+    } while (process.state() != QProcess::NotRunning && !process.waitForFinished(5));
+    run.milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    run.lines = linesOf(process.readAllStandardOutput());
+    run.errors = linesOf(process.readAllStandardError());
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    return run;
 }
 
 bool killBatchMidway(const QStringList &arguments, qint64 withinMs)

@@ -4,13 +4,20 @@
 
 namespace zel::test {
 
-// How one run of the real zel-batch ended and what it printed.
+// How one run of the real zel-batch ended, what it printed, and what it cost.
 struct BatchRun {
-    int exitCode = -1; // stays -1 when the run did not end normally within a minute
-    QStringList lines; // standard output, one entry per line
+    int exitCode = -1;  // stays -1 when the run did not end normally within its time
+    QStringList lines;  // standard output, one entry per line
+    QStringList errors; // standard error, one entry per line
+    double milliseconds = 0;
+    // The child's own high-water mark, read while it runs: the resource usage
+    // of a child counts the memory of this process it was forked from.
+    double peakMiB = 0;
 };
 
-BatchRun runBatch(const QStringList &arguments);
+// Runs the built zel-batch with `arguments` and waits for it, at most
+// `limitMs` milliseconds (-1: as long as it takes); a run past its limit is killed.
+BatchRun runBatch(const QStringList &arguments, int limitMs = 60000);
 
 // Starts zel-batch with `arguments` and kills it at a random moment within
 // `withinMs` milliseconds, as a power cut would; false when it did not start.

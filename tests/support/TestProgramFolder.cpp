@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/ScopedConnection.h"
+#include "database/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ const QString kConnection = QStringLiteral("test-fixture");
 
 } // namespace
 
-TestProgramFolder::TestProgramFolder()
+TestProgramFolder::TestProgramFolder(const QStringList &subfolders)
     : m_path(m_dir.path())
 {
     for (const char *name : {"ZEL.mdb", "Import.Mdb"}) {
@@ -27,6 +28,8 @@ TestProgramFolder::TestProgramFolder()
             qFatal("cannot copy %s", qPrintable(source));
         QFile(file(QLatin1String(name))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
+    for (const QString &subfolder : subfolders)
+        QDir().mkpath(file(subfolder));
 }
 
 void TestProgramFolder::write(const QString &relative, const QByteArray &bytes) const
@@ -51,6 +54,14 @@ void TestProgramFolder::sql(const QString &statements) const
         if (!statement.trimmed().isEmpty())
             Database::exec(connection.db(), statement);
     }
+}
+
+void TestProgramFolder::fill(const std::function<void(const QSqlDatabase &)> &rows) const
+{
+    const ScopedConnection connection(database(), kConnection);
+    Transaction transaction(connection.db());
+    rows(connection.db());
+    transaction.commit();
 }
 
 QStringList TestProgramFolder::rows(const QString &query) const

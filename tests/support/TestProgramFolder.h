@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace zel::test {
 
-// A temporary program folder holding fresh copies of the delivered databases.
+// A temporary program folder holding fresh copies of the delivered databases
+// and the given subfolders.
 class TestProgramFolder {
 public:
-    TestProgramFolder();
+    explicit TestProgramFolder(const QStringList &subfolders = {});
 
     const QString &path() const { return m_path; }
     QString file(const QString &relative) const { return m_path + u'/' + relative; }
@@ -22,6 +26,8 @@ public:
     // Runs `query` on ZEL.mdb through a short-lived connection: one text per
     // row, its columns joined by "|", a NULL shown as "<null>".
     QStringList rows(const QString &query) const;
+    // Runs `rows` on ZEL.mdb through a short-lived connection, in one transaction.
+    void fill(const std::function<void(const QSqlDatabase &)> &rows) const;
     // Creates the parameter table, which the delivered database lacks, with one
     // row: the remittance, return, transfer program and reprint paths.
     void setParametros(const QString &remessa, const QString &retorno, const QString &arquivo,

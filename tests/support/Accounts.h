@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace zel::bench {
+namespace zel::test {
 
 // The n-th current account (n below 9,000,000) as dd.ddd.ddd with the check
 // digit the program accepts.
 QString validAccount(qint64 n);
 
-} // namespace zel::bench
+} // namespace zel::test

@@ -1,4 +1,4 @@
-#include "Measure.h"
+#include "support/Measure.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace zel::bench {
+namespace zel::test {
 
 double millisecondsOf(const std::function<void()> &work)
 {
@@ -53,4 +53,4 @@ void resetPeakMemory()
         refs.write("5");
 }
 
-} // namespace zel::bench
+} // namespace zel::test

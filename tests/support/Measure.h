@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace zel::bench {
+namespace zel::test {
 
 // Wall-clock time of `work`.
 double millisecondsOf(const std::function<void()> &work);
@@ -20,4 +20,4 @@ void resetPeakMemory();
 // The high-water mark in a /proc/PID/status file; 0 when it cannot be read.
 double peakMiBIn(const QString &statusFile);
 
-} // namespace zel::bench
+} // namespace zel::test

@@ -1,8 +1,8 @@
-#include "Accounts.h"
+#include "support/Accounts.h"
 
 #include "app/Suporte.h"
 
-namespace zel::bench {
+namespace zel::test {
 
 QString validAccount(qint64 n)
 {
@@ -15,4 +15,4 @@ QString validAccount(qint64 n)
     qFatal("no check digit makes %s valid", qPrintable(base));
 }
 
-} // namespace zel::bench
+} // namespace zel::test

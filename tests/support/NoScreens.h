@@ -2,7 +2,7 @@
 
 #include "app/ScreenOpener.h"
 
-namespace zel::bench {
+namespace zel::test {
 
 // A screen opener for runs without windows: no screen exists.
 class NoScreens final : public ScreenOpener {
@@ -10,4 +10,4 @@ public:
     bool open(const ScreenRequest &) override { return false; }
 };
 
-} // namespace zel::bench
+} // namespace zel::test

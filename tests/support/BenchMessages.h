@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace zel::bench {
+namespace zel::test {
 
 // Answers every box without showing it: OK boxes with OK, questions with
 // `toQuestions` or else their preselected answer, input boxes with `typed` or
@@ -27,4 +27,4 @@ private:
     std::optional<Answer> m_toQuestions;
 };
 
-} // namespace zel::bench
+} // namespace zel::test

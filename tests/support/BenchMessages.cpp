@@ -1,8 +1,8 @@
-#include "BenchMessages.h"
+#include "support/BenchMessages.h"
 
 #include <cstdio>
 
-namespace zel::bench {
+namespace zel::test {
 
 BenchMessages::BenchMessages(Echo echo, std::optional<Answer> toQuestions)
     : m_echo(echo)
@@ -25,4 +25,4 @@ std::optional<QString> BenchMessages::input(const QString &, const QString &, co
     return typed.value_or(defaultText);
 }
 
-} // namespace zel::bench
+} // namespace zel::test
