@@ -4,6 +4,7 @@
 #include "app/screens/ScreenRegistry.h"
 #include "app/screens/WidgetMessages.h"
 #include "base/Clock.h"
+#include "base/FileSizeSignal.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    zel::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTranslator translator;

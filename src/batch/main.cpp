@@ -1,3 +1,4 @@
+#include "base/FileSizeSignal.h"
 #include "batch/BatchCommand.h"
 #include "batch/BatchSession.h"
 #include "batch/ImportarCommand.h"
@@ -49,6 +50,7 @@ const BatchCommand *findCommand(const QString &name)
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     // Reports are drawn with fonts, which need a GUI application; zel-batch
     // shows no window, so it never needs a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -18,7 +18,17 @@ Transaction::Transaction(QSqlDatabase db)
 Transaction::~Transaction()
 {
     if (m_open)
-        m_db.rollback();
+        rollBack();
+}
+
+// After a write that failed for want of room the engine may leave its journal
+// in place, to be played back by the next reader; a read at once puts the
+// database back and removes the journal, so no run leaves one behind.
+void Transaction::rollBack()
+{
+    m_db.rollback();
+    QSqlQuery read(m_db);
+    read.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
 }
 
 void Transaction::commit()
@@ -27,7 +37,7 @@ void Transaction::commit()
     QSqlQuery statement(m_db);
     if (!statement.exec(QStringLiteral("COMMIT"))) {
         const SqlError failure(statement.lastError());
-        m_db.rollback();
+        rollBack();
         m_open = false;
         throw failure;
     }

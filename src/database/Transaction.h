@@ -16,6 +16,8 @@ public:
     void commit();
 
 private:
+    void rollBack();
+
     QSqlDatabase m_db;
     bool m_open = false;
 };

@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zel::test {
 
@@ -21,11 +23,8 @@ QStringList linesOf(const QByteArray &output)
     return lines;
 }
 
-} // namespace
-
-BatchRun runBatch(const QStringList &arguments, int limitMs)
+BatchRun runProcess(QProcess &process, const QStringList &arguments, int limitMs)
 {
-    QProcess process;
     BatchRun run;
     QElapsedTimer timer;
     timer.start();
@@ -48,6 +47,25 @@ BatchRun runBatch(const QStringList &arguments, int limitMs)
     if (process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();
     return run;
+}
+
+} // namespace
+
+BatchRun runBatch(const QStringList &arguments, int limitMs)
+{
+    QProcess process;
+    return runProcess(process, arguments, limitMs);
+}
+
+BatchRun runBatchUnderFileSizeLimit(const QStringList &arguments, qint64 fileSizeLimit)
+{
+    QProcess process;
+    process.setChildProcessModifier([fileSizeLimit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    return runProcess(process, arguments, 60000);
 }
 
 bool killBatchMidway(const QStringList &arguments, qint64 withinMs)

@@ -19,6 +19,10 @@ struct BatchRun {
 // `limitMs` milliseconds (-1: as long as it takes); a run past its limit is killed.
 BatchRun runBatch(const QStringList &arguments, int limitMs = 60000);
 
+// Runs zel-batch with the size of every file it writes limited to
+// `fileSizeLimit` bytes (as ulimit -f does), with SIGXFSZ at its default action.
+BatchRun runBatchUnderFileSizeLimit(const QStringList &arguments, qint64 fileSizeLimit);
+
 // Starts zel-batch with `arguments` and kills it at a random moment within
 // `withinMs` milliseconds, as a power cut would; false when it did not start.
 bool killBatchMidway(const QStringList &arguments, qint64 withinMs);
