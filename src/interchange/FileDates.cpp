@@ -4,7 +4,7 @@ namespace zel::FileDates {
 
 namespace {
 
-// A number of one to `maxDigits` digits, or -1.
+// A number of `minDigits` to `maxDigits` digits, or -1.
 int smallNumber(QStringView text, qsizetype minDigits, qsizetype maxDigits)
 {
     if (text.size() < minDigits || text.size() > maxDigits)
@@ -48,6 +48,18 @@ QString toField(const QDate &date)
 QString fromField(QStringView yyyymmdd)
 {
     return yyyymmdd.mid(6, 2).toString() + u'/' + yyyymmdd.mid(4, 2).toString() + u'/' + yyyymmdd.left(4).toString();
+}
+
+QDate dateOfField(QStringView yyyymmdd)
+{
+    if (yyyymmdd.size() != 8)
+        return {};
+    const int year = smallNumber(yyyymmdd.left(4), 4, 4);
+    const int month = smallNumber(yyyymmdd.mid(4, 2), 2, 2);
+    const int day = smallNumber(yyyymmdd.mid(6, 2), 2, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
 }
 
 } // namespace zel::FileDates

@@ -20,4 +20,8 @@ QString toField(const QDate &date);
 // checked: "20240131" gives "31/01/2024".
 QString fromField(QStringView yyyymmdd);
 
+// The date a file's yyyymmdd field names; an invalid QDate when it is not
+// eight digits of a real day ("20301340").
+QDate dateOfField(QStringView yyyymmdd);
+
 } // namespace zel::FileDates

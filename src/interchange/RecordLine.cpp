@@ -28,7 +28,8 @@ std::optional<qint64> RecordLine::number(qsizetype start, qsizetype width) const
 
 QString RecordLine::date(qsizetype start) const
 {
-    return FileDates::fromField(text(start, 8));
+    const QString field = text(start, 8);
+    return FileDates::dateOfField(field).isValid() ? FileDates::fromField(field) : QString();
 }
 
 QString RecordLine::account() const

@@ -29,7 +29,8 @@ public:
     // The field read as a whole number when it holds only digits (after
     // leading and trailing blanks are removed); nothing otherwise.
     std::optional<qint64> number(qsizetype start, qsizetype width) const;
-    // An eight-character yyyymmdd field as dd/mm/yyyy.
+    // An eight-character yyyymmdd field as dd/mm/yyyy; empty when the field
+    // names no real day.
     QString date(qsizetype start) const;
     // The current account of a B or C record, formatted with dots as accounts
     // are stored: positions 33-40 when position 33 is above "0", else 34-40.

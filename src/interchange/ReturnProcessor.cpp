@@ -37,9 +37,12 @@ bool ReturnProcessor::accepts(const QString &, QByteArrayView firstLine)
         messages.error(QStringLiteral("Este arquivo não é um retorno...\r") + kCheckFile);
         return false;
     }
-    // The remittance header carried the agreement's digits, separators dropped.
+    // The remittance header carried the agreement's digits, separators dropped,
+    // filled with blanks: "123" went as "123 ".
     const QString agreement = digitsOf(agreementInUse());
-    if (agreement.size() < 4 || line.text(records::header::agreementPrefix) != agreement.left(4)) {
+    const QString written = agreement.leftJustified(records::header::agreement.width, u' ');
+    if (agreement.isEmpty()
+        || line.text(records::header::agreementPrefix) != written.left(records::header::agreementPrefix.width)) {
         messages.error(QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo..."));
         return false;
     }
@@ -69,7 +72,7 @@ void ReturnProcessor::prepare(FileSnapshot &file, const QString &folder, const Q
 
 void ReturnProcessor::apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress)
 {
-    ReturnWriter writer(context().database(), name);
+    ReturnWriter writer(context().database(), name, context().state.Empresa_Atual);
     LineReader reader(file);
     QByteArrayView line;
     while (reader.next(line)) {

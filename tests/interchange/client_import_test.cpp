@@ -45,10 +45,10 @@ private:
         m_folder->write(QStringLiteral("Entrada/") + name, bytes);
         return importAgain(name);
     }
-    ActionOutcome importAgain(const QString &name)
+    ActionOutcome importAgain(const QString &name, const Progress &progress = {})
     {
         return ReturnFileAction(*m_context, ReturnFileAction::Mode::ImportClients)
-            .run(m_folder->file(QStringLiteral("Entrada")), name);
+            .run(m_folder->file(QStringLiteral("Entrada")), name, progress);
     }
 
     QStringList rows(const QString &sql) const
@@ -162,6 +162,10 @@ private slots:
             << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 1 tem caracteres inválidos.\r"
                               "Nenhum cliente foi importado.");
+        QTest::newRow("return of automatic debit")
+            << QByteArray("A2123456").leftJustified(81, ' ') + "DEBITO AUTOMATICO\r\n" + valid << true
+            << QStringLiteral("O arquivo NOVOS.Cad é um arquivo de Débito Automático, não de clientes.\r"
+                              "Os retornos são processados em < Processar Retorno >.\rNenhum cliente foi importado.");
         QTest::newRow("NUL past 4096 bytes of a line")
             << valid + client("LONGA", "L-1", "1234566") + QByteArray(8000, ' ') + QByteArray("\0", 1) << true
             << QStringLiteral("O arquivo NOVOS.Cad não é um arquivo texto: a linha 2 tem caracteres inválidos.\r"
@@ -240,6 +244,31 @@ private slots:
         m_messages.clear();
         QCOMPARE(importAgain(QStringLiteral("NOVOS.Cad")), ActionOutcome::Done);
         QCOMPARE(clients().size(), 3);
+    }
+
+    // A client file still being written, here appended to while it is
+    // imported: no client is imported and the file stays whole.
+    void refusesAFileThatGrowsWhileItIsImported()
+    {
+        const QByteArray data = client("ANA", "A-1", "1234566") + "\r\n" + client("ERRADA", "E-1", "1234567") + "\r\n";
+        const QByteArray more = client("CAIO", "C-1", "0.000.000") + "\r\n";
+        m_folder->write(QStringLiteral("Entrada/NOVOS.Cad"), data);
+        m_folder->write(QStringLiteral("Cliente.log"), "previous\r\n");
+        const QStringList before = clients();
+        QFile file(m_folder->file(QStringLiteral("Entrada/NOVOS.Cad")));
+        const auto append = [&](qint64 done, qint64) {
+            if (done == 1)
+                QVERIFY(file.open(QIODevice::Append) && file.write(more) == more.size() && file.flush());
+        };
+        QCOMPARE(importAgain(QStringLiteral("NOVOS.Cad"), append), ActionOutcome::Refused);
+        file.close();
+        QCOMPARE(m_messages.texts(),
+                 QStringList{u"O arquivo NOVOS.Cad foi alterado enquanto era lido.\rNenhum cliente foi importado.\r"
+                             "Aguarde o fim da gravação do arquivo e importe-o novamente."_qs});
+        QCOMPARE(clients(), before);
+        QCOMPARE(m_folder->read(QStringLiteral("Cliente.log")), QByteArray("previous\r\n"));
+        QCOMPARE(m_folder->read(QStringLiteral("Entrada/NOVOS.Cad")), data + more);
+        QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Ret_Proc/NOVOS.Cad"))));
     }
 
     // The log of refused accounts replaces the previous one only once the

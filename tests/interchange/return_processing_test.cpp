@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(database(),
                  QStringLiteral("57|00|05/03/2024|05/03/2024|7|RET01.Dbt|\n"
                                 "58|05|02/04/2024|02/04/2024|9|RET01.Dbt|\n"
-                                "59|30|||||\n"
+                                "59|30|||7|RET01.Dbt|\n"
                                 "60|13|01/04/2024|01/04/2024|7|RET01.Dbt|\n"
                                 "1.234.566|2024-01-10|2\n"
                                 "12.345.674||\n"));
@@ -198,7 +198,8 @@ private slots:
         const QByteArray debit = "\r\n" + returnResult("57", "00", "20240305") + "\r\n";
         QTest::newRow("remittance") << returnHeader("1") + debit << 1 << notReturn;
         QTest::newRow("other agreement") << returnHeader("2", "1235") + debit << 1 << otherCompany;
-        QTest::newRow("agreement shorter than four") << returnHeader("2", "123 ") + debit << 2 << otherCompany;
+        QTest::newRow("agreement shorter than four, other digits")
+            << returnHeader("2", "1230") + debit << 2 << otherCompany;
         QTest::newRow("no company in use") << returnHeader() + debit << 0 << otherCompany;
         QTest::newRow("other service") << record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO MANUAL"}}) + debit << 1
                                        << notDebit;
@@ -214,8 +215,15 @@ private slots:
             << 1
             << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
                               "Edite o arquivo e verifique.");
+        QTest::newRow("UTF-8") << returnHeader() + debit + record('F', {{2, "JOS\xc3\x89"}, {70, "58"}}) + "\r\n"
+                               << 1
+                               << QStringLiteral("O arquivo RET.Dbt está gravado em UTF-8, não em Windows-1252: a "
+                                                 "linha 3 teria seus acentos trocados e seus campos deslocados.\r"
+                                                 "Grave o arquivo em Windows-1252 e processe-o novamente.\r"
+                                                 "Nenhum registro foi aplicado.");
         QTest::newRow("undefined byte past 4096 bytes of a line")
-            << returnHeader() + debit + "F" + QByteArray(5000, ' ') + "\x81\r\n" << 1
+            << returnHeader() + debit + "F" + QByteArray(5000, ' ') + "\x81\r\n"
+            << 1
             << QStringLiteral("O arquivo RET.Dbt não é um arquivo texto: a linha 3 tem caracteres inválidos.\r"
                               "Edite o arquivo e verifique.");
     }
@@ -236,6 +244,123 @@ private slots:
         QVERIFY(inReturnFolder("RET.Dbt"));
         QVERIFY(!inProcessed("RET.Dbt"));
         QCOMPARE(m_folder->read("Retornos/RET.Dbt"), QByteArray("earlier return"));
+    }
+
+    // The remittance header of an agreement of three digits, "123", carried
+    // "123 " in positions 3-6; the bank's return brings them back.
+    void acceptsTheReturnOfAnAgreementOfThreeDigits()
+    {
+        m_context->state.Empresa_Atual = 2;
+        Database::exec(m_context->database(),
+                       QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
+                                      "VALUES (70, 2, 7, '1.234.566')"));
+        leave(QStringLiteral("CURTA.Dbt"), lines({returnHeader("2", "123 "), returnResult("70", "00", "20240305")}));
+        QCOMPARE(process(QStringLiteral("CURTA.Dbt")), ActionOutcome::Done);
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 70"))
+                     .toString(),
+                 u"00"_qs);
+    }
+
+    // Applied a second time (a move that failed, a kill after the commit, a
+    // user who processes it again), the same return changes no row: its
+    // occurrences pass over the debits it marked the first time.
+    void aReturnAppliedTwiceChangesNothingMore()
+    {
+        const QByteArray data =
+            lines({returnHeader(), returnResult("57", "00", "20240305"), option("0001234566", "20240110", "2"),
+                   occurrence("0012345674"), returnHeader("2", "1234", "000008"), occurrence("0012345674")});
+        leave(QStringLiteral("RET.Dbt"), data);
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        const QString once = database();
+        QCOMPARE(once,
+                 QStringLiteral("57|00|05/03/2024|05/03/2024|7|RET.Dbt|\n"
+                                "58|30|||7|RET.Dbt|\n"
+                                "59|30|||8|RET.Dbt|\n"
+                                "60||||||\n"
+                                "1.234.566|2024-01-10|2\n"
+                                "12.345.674||\n"));
+        leave(QStringLiteral("RET.Dbt"), data);
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Stayed);
+        QCOMPARE(database(), once);
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Stayed);
+        QCOMPARE(database(), once);
+    }
+
+    // An occurrence marks a debit of the company whose return it is, never an
+    // older open debit of the same account in another company.
+    void anOccurrenceMarksOnlyDebitsOfTheCompanyInUse()
+    {
+        Database::exec(m_context->database(),
+                       QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
+                                      "VALUES (50, 2, 7, '1.234.566'), (51, 2, 7, '12.345.674')"));
+        leave(QStringLiteral("RET.Dbt"),
+              lines({returnHeader(), occurrence("0001234566"), occurrence("0012345674"), occurrence("0012345674")}));
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        QCOMPARE(database().section(u'\n', 0, 5),
+                 QStringLiteral("50||||||\n"
+                                "51||||||\n"
+                                "57|30|||7|RET.Dbt|\n"
+                                "58|30|||7|RET.Dbt|\n"
+                                "59|30|||7|RET.Dbt|\n"
+                                "60||||||"));
+    }
+
+    // A result whose date field names no day is applied with both dates left
+    // empty, instead of a date such as "40/13/2030".
+    void aResultWithoutARealDateLeavesItsDatesEmpty()
+    {
+        Database::exec(m_context->database(),
+                       QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Debito = '01/01/2024' WHERE RM_Id = 57"));
+        leave(QStringLiteral("RET.Dbt"),
+              lines({returnHeader(), returnResult("57", "01", "20301340"), returnResult("58", "02", "2024 3 5")}));
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Done);
+        QCOMPARE(database().section(u'\n', 0, 1),
+                 QStringLiteral("57|01|||7|RET.Dbt|\n"
+                                "58|02|||7|RET.Dbt|"));
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Dta_Debito IS NULL "
+                                                 "AND RM_Dta_Processamento IS NULL AND RM_Id IN (57, 58)"))
+                     .toInt(),
+                 2);
+    }
+
+    // A file the transfer program still writes, here appended to while its
+    // records are applied: nothing of it is applied, and it stays whole
+    // where it is to be processed once complete.
+    void refusesAReturnThatGrowsWhileItIsApplied()
+    {
+        const QByteArray data =
+            lines({returnHeader(), returnResult("57", "00", "20240305"), returnResult("58", "00", "20240305")});
+        const QByteArray more = lines({returnResult("60", "00", "20240305")});
+        leave(QStringLiteral("RET.Dbt"), data);
+        const QString before = database();
+        QFile file(returnFolder() + u"/RET.Dbt"_qs);
+        const auto append = [&](qint64 done, qint64) {
+            if (done == 2)
+                QVERIFY(file.open(QIODevice::Append) && file.write(more) == more.size() && file.flush());
+        };
+        QCOMPARE(process(QStringLiteral("RET.Dbt"), Mode::ProcessReturns, append), ActionOutcome::Refused);
+        file.close();
+        QCOMPARE(m_messages.texts(),
+                 QStringList{u"O arquivo RET.Dbt foi alterado enquanto era lido.\rNenhum registro foi aplicado.\r"
+                             "Aguarde o fim da gravação do arquivo e processe-o novamente."_qs});
+        QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Error);
+        QCOMPARE(database(), before);
+        QCOMPARE(m_folder->read("EDI/Retorno/RET.Dbt"), data + more);
+        QVERIFY(!inProcessed("RET.Dbt"));
+    }
+
+    // The copy kept in Retornos replaces one whose name differs only in
+    // letter case: one copy is left, under the return's name.
+    void theKeptCopyReplacesANameOfAnotherCase()
+    {
+        const QByteArray data = lines({returnHeader(), returnResult("57", "00", "20240305")});
+        m_folder->write(QStringLiteral("Retornos/ja.dbt"), "earlier");
+        leave(QStringLiteral("JA.Dbt"), data);
+        QCOMPARE(process(QStringLiteral("JA.Dbt")), ActionOutcome::Done);
+        QCOMPARE(QDir(m_folder->file(QStringLiteral("Retornos"))).entryList(QDir::Files), QStringList{u"JA.Dbt"_qs});
+        QCOMPARE(m_folder->read(QStringLiteral("Retornos/JA.Dbt")), data);
     }
 
     // A database failure in the middle of a return rolls the whole file back
