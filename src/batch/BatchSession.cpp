@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace zel {
 
 BatchSession::BatchSession(QString programFolder)
@@ -24,12 +22,6 @@ BatchSession::~BatchSession()
 {
     Database::close(Database::kMain);
     m_lock.release();
-}
-
-int BatchSession::usageError(const QString &usage)
-{
-    std::fprintf(stderr, "uso: zel-batch [--pasta DIR] %s\n", usage.toUtf8().constData());
-    return kUnusable;
 }
 
 int BatchSession::open()

@@ -31,9 +31,6 @@ public:
     AppContext &context() { return m_context; }
     ConsoleMessages &messages() { return m_messages; }
 
-    // Prints "uso: zel-batch [--pasta DIR] " + usage to standard error; returns kUnusable.
-    static int usageError(const QString &usage);
-
 private:
     class NoScreens final : public ScreenOpener {
     public:

@@ -1,17 +1,17 @@
 #include "batch/ImportarCommand.h"
 
+#include "batch/BatchArguments.h"
 #include "batch/BatchFileAction.h"
 #include "batch/BatchSession.h"
 
 namespace zel {
 
-int runImportar(BatchSession &session, const QStringList &arguments)
+int runImportar(BatchSession &session, const BatchArguments &arguments)
 {
-    if (arguments.size() != 1)
-        return BatchSession::usageError(QStringLiteral("importar ARQUIVO"));
+    const QString file = arguments.file(0);
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    return runFileAction(session, ReturnFileAction::Mode::ImportClients, arguments[0]);
+    return runFileAction(session, ReturnFileAction::Mode::ImportClients, file);
 }
 
 } // namespace zel

@@ -3,6 +3,8 @@
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
+#include "batch/BatchArguments.h"
+#include "batch/BatchCommandLine.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
 #include "database/SqlError.h"
@@ -18,14 +20,12 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace zel {
 
 namespace {
-
-const QString kUsage =
-    QStringLiteral("relatorio (bordero --empresa CODIGO --lote N | critica --empresa CODIGO --retorno "
-                   "ARQUIVO | clientes | totais | arquivo ARQUIVO) --pdf SAIDA");
 
 struct Options {
     QString kind;
@@ -35,47 +35,74 @@ struct Options {
     QString pdf;
 };
 
-std::optional<Options> parse(QStringList arguments)
+// What each kind of report needs besides --pdf.
+struct Kind {
+    const char *name;
+    bool company = false;
+    bool lot = false;
+    bool returnFile = false; // --retorno ARQUIVO
+    bool file = false;       // the argument ARQUIVO
+};
+constexpr Kind kKinds[] = {
+    {"bordero", true, true},
+    {"critica", true, false, true},
+    {"clientes"},
+    {"totais"},
+    {"arquivo", false, false, false, true},
+};
+
+const Kind *kindNamed(const QString &name)
 {
-    if (arguments.isEmpty())
-        return std::nullopt;
-    Options options;
-    options.kind = arguments.takeFirst();
-    if (options.kind == QLatin1String("arquivo")) {
-        if (arguments.isEmpty())
-            return std::nullopt;
-        options.file = arguments.takeFirst();
+    for (const Kind &kind : kKinds) {
+        if (name == QLatin1String(kind.name))
+            return &kind;
     }
-    for (qsizetype i = 0; i + 1 < arguments.size(); i += 2) {
-        const QString &flag = arguments[i];
-        const QString &value = arguments[i + 1];
-        if (flag == QLatin1String("--empresa")) {
-            const auto code = BatchCompany::parseCode(value);
-            if (!code)
-                return std::nullopt;
-            options.company = *code;
-        } else if (flag == QLatin1String("--lote")) {
-            bool ok = false;
-            options.lot = value.toLongLong(&ok);
-            if (!ok || options.lot <= 0)
-                return std::nullopt;
-        } else if (flag == QLatin1String("--retorno")) {
-            options.file = value;
-        } else if (flag == QLatin1String("--pdf")) {
-            options.pdf = value;
-        } else {
-            return std::nullopt;
-        }
+    return nullptr;
+}
+
+// A file named by the caller: the caller's own when it is there, else the
+// name as typed, which is also looked for among the processed files.
+QString namedFile(const BatchArguments &arguments, const QString &name)
+{
+    const QString callers = arguments.callerFile(name);
+    return QFileInfo(callers).isFile() ? callers : name;
+}
+
+// Reads the options into `options`; when they do not make a report, prints
+// why with the usage and gives the exit code.
+std::optional<int> read(const BatchArguments &arguments, Options &options)
+{
+    options.kind = arguments.argument(0);
+    const Kind *kind = kindNamed(options.kind);
+    if (!kind)
+        return BatchCommandLine::usageError(QStringLiteral("relatório desconhecido: ") + options.kind);
+    for (const auto &[needed, option] :
+         {std::pair{kind->company, "empresa"}, std::pair{kind->lot, "lote"}, std::pair{kind->returnFile, "retorno"}}) {
+        if (needed && !arguments.isSet(option))
+            return BatchCommandLine::usageError(QStringLiteral("falta a opção --") + QLatin1String(option));
     }
-    const bool paired = arguments.size() % 2 == 0;
-    const bool needsCompany = options.kind == QLatin1String("bordero") || options.kind == QLatin1String("critica");
-    const bool known = needsCompany || options.kind == QLatin1String("clientes")
-        || options.kind == QLatin1String("totais") || options.kind == QLatin1String("arquivo");
-    if (!paired || !known || options.pdf.isEmpty() || (needsCompany && options.company == 0)
-        || (options.kind == QLatin1String("bordero") && options.lot == 0)
-        || (options.kind == QLatin1String("critica") && options.file.isEmpty()))
-        return std::nullopt;
-    return options;
+    if (kind->file && arguments.count() < 2)
+        return BatchCommandLine::usageError(QStringLiteral("falta o argumento ARQUIVO"));
+    if (!kind->file && arguments.count() > 1)
+        return BatchCommandLine::usageError(QStringLiteral("argumento a mais: ") + arguments.argument(1));
+    if (arguments.isSet("empresa")) {
+        const auto code = BatchCompany::parseCode(arguments.value("empresa"));
+        if (!code)
+            return arguments.invalidValue("empresa");
+        options.company = *code;
+    }
+    if (arguments.isSet("lote")) {
+        bool isNumber = false;
+        options.lot = arguments.value("lote").toLongLong(&isNumber);
+        if (!isNumber || options.lot <= 0)
+            return arguments.invalidValue("lote");
+    }
+    if (kind->file)
+        options.file = namedFile(arguments, arguments.argument(1));
+    if (kind->returnFile)
+        options.file = namedFile(arguments, arguments.value("retorno"));
+    options.pdf = arguments.callerFile(arguments.value("pdf"));
+    return std::nullopt;
 }
 
 // A return or bank report named as a path, or by its name in Ret_Proc or the reprint folder.
@@ -140,23 +167,23 @@ std::unique_ptr<Report> reportOf(AppContext &context, const Options &options)
 
 } // namespace
 
-int runRelatorio(BatchSession &session, const QStringList &arguments)
+int runRelatorio(BatchSession &session, const BatchArguments &arguments)
 {
-    const auto options = parse(arguments);
-    if (!options)
-        return BatchSession::usageError(kUsage);
+    Options options;
+    if (const auto refused = read(arguments, options))
+        return *refused;
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    if (options->company != 0 && !BatchCompany::use(session, options->company))
+    if (options.company != 0 && !BatchCompany::use(session, options.company))
         return BatchSession::kRefused;
     AppContext &context = session.context();
     try {
-        const std::unique_ptr<Report> report = reportOf(context, *options);
+        const std::unique_ptr<Report> report = reportOf(context, options);
         if (!report)
             return BatchSession::kRefused;
         QString error;
-        if (ReportOutput::writePdf(*report, options->pdf, &error) != ReportOutput::Outcome::Done) {
-            context.messages().error(QStringLiteral("Não foi possível gravar o arquivo ") + options->pdf
+        if (ReportOutput::writePdf(*report, options.pdf, &error) != ReportOutput::Outcome::Done) {
+            context.messages().error(QStringLiteral("Não foi possível gravar o arquivo ") + options.pdf
                                      + QStringLiteral(": ") + error);
             return BatchSession::kRefused;
         }

@@ -1,5 +1,6 @@
 #include "batch/RemessaCommand.h"
 
+#include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
 #include "interchange/GerarRemessaTexts.h"
@@ -8,40 +9,6 @@
 namespace zel {
 
 namespace {
-
-struct Options {
-    int16_t company = 0;
-    qint64 lot = 0;
-    bool replace = false;
-};
-
-std::optional<Options> parse(const QStringList &arguments)
-{
-    Options options;
-    bool haveCompany = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &flag = arguments[i];
-        if (flag == QLatin1String("--substituir")) {
-            options.replace = true;
-        } else if (flag == QLatin1String("--empresa") && i + 1 < arguments.size()) {
-            const auto code = BatchCompany::parseCode(arguments[++i]);
-            if (!code)
-                return std::nullopt;
-            options.company = *code;
-            haveCompany = true;
-        } else if (flag == QLatin1String("--lote") && i + 1 < arguments.size()) {
-            bool ok = false;
-            options.lot = arguments[++i].toLongLong(&ok);
-            if (!ok || options.lot <= 0)
-                return std::nullopt;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!haveCompany || options.lot == 0)
-        return std::nullopt;
-    return options;
-}
 
 // Folders are created, the confirmation is given, an earlier file is
 // replaced only when asked, and a failing step is not tried again.
@@ -58,20 +25,23 @@ Answer answerOf(const Message &message, bool replace)
 
 } // namespace
 
-int runRemessa(BatchSession &session, const QStringList &arguments)
+int runRemessa(BatchSession &session, const BatchArguments &arguments)
 {
-    const auto options = parse(arguments);
-    if (!options)
-        return BatchSession::usageError(QStringLiteral("remessa --empresa CODIGO --lote N [--substituir]"));
+    const auto company = BatchCompany::parseCode(arguments.value("empresa"));
+    if (!company)
+        return arguments.invalidValue("empresa");
+    bool isNumber = false;
+    const qint64 lot = arguments.value("lote").toLongLong(&isNumber);
+    if (!isNumber || lot <= 0)
+        return arguments.invalidValue("lote");
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    if (!BatchCompany::use(session, options->company))
+    if (!BatchCompany::use(session, *company))
         return BatchSession::kRefused;
     session.messages().setPolicy(
-        [replace = options->replace](const Message &message) { return answerOf(message, replace); });
-    return Gerar_Remessa(session.context(), options->lot).run() == Gerar_Remessa::Outcome::Generated
-        ? BatchSession::kSuccess
-        : BatchSession::kRefused;
+        [replace = arguments.isSet("substituir")](const Message &message) { return answerOf(message, replace); });
+    return Gerar_Remessa(session.context(), lot).run() == Gerar_Remessa::Outcome::Generated ? BatchSession::kSuccess
+                                                                                            : BatchSession::kRefused;
 }
 
 } // namespace zel

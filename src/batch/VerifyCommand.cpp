@@ -4,10 +4,8 @@
 
 namespace zel {
 
-int runVerificar(BatchSession &session, const QStringList &arguments)
+int runVerificar(BatchSession &session, const BatchArguments &)
 {
-    if (!arguments.isEmpty())
-        return BatchSession::usageError(QStringLiteral("verificar"));
     return session.open();
 }
 

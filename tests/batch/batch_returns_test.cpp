@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace zel;
 using namespace zel::test;
@@ -50,6 +54,35 @@ void addDebits(const TestProgramFolder &folder, int count)
 qint64 applied(const TestProgramFolder &folder)
 {
     return scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '00'"));
+}
+
+// Runs zel-batch from `callerFolder` through the shell, so that an argument
+// can hold bytes that are not UTF-8: "\\0347" in an argument is the byte 0xE7.
+BatchRun runFrom(const QString &callerFolder, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(callerFolder);
+    const QString script = QStringLiteral(
+        R"sh(z=$0; n=$#; for a; do set -- "$@" "$(printf '%b' "$a")"; done; shift $n; exec "$z" "$@")sh");
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", script, QStringLiteral(ZEL_BATCH_EXECUTABLE)} + arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return {process.exitCode(), lines};
+}
+
+// A file of the folder under a name of raw bytes.
+std::filesystem::path rawPath(const TestProgramFolder &folder, const QByteArray &relative)
+{
+    return std::filesystem::path(QFile::encodeName(folder.path()).toStdString()) / relative.toStdString();
+}
+
+void writeRaw(const std::filesystem::path &path, const QByteArray &bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
 } // namespace
@@ -132,6 +165,90 @@ private slots:
                               u"Os clientes com Contas Correntes válidas foram importadas..."_qs}));
         QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE CL_Nome LIKE 'ANA%'")), 1);
         QCOMPARE(folder.read("Ret_Proc/CLI.Cad"), file);
+    }
+
+    // A relative name is the caller's file, whatever the program folder holds
+    // under that name.
+    void readsARelativeNameFromTheCallersFolder_data()
+    {
+        QTest::addColumn<QString>("callerFolder"); // under the program folder
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file"); // the caller's file, under the program folder
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("return") << "EDI" << QStringList{"retorno", "--empresa", "1", "RET.Dbt"} << "EDI/RET.Dbt"
+                                << returnOf(3);
+        QTest::newRow("return in a sibling folder")
+            << "Outra" << QStringList{"retorno", "--empresa", "1", "../EDI/./RET.Dbt"} << "EDI/RET.Dbt" << returnOf(3);
+        QTest::newRow("client file") << "EDI" << QStringList{"importar", "RET.Dbt"} << "EDI/RET.Dbt"
+                                     << QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
+    }
+    void readsARelativeNameFromTheCallersFolder()
+    {
+        QFETCH(QString, callerFolder);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, data);
+        for (const bool decoy : {false, true}) {
+            TestProgramFolder folder;
+            addDebits(folder, 3);
+            folder.write(file, data);
+            QDir().mkpath(folder.file(callerFolder));
+            if (decoy)
+                folder.write(QStringLiteral("RET.Dbt"), header("9999"));
+
+            const BatchRun result =
+                runFrom(folder.file(callerFolder), QStringList{"--pasta", folder.path()} + arguments);
+            QVERIFY2(result.exitCode == 0, qPrintable(result.lines.join(u'\n')));
+            QVERIFY(!QFileInfo::exists(folder.file(file)));
+            QCOMPARE(folder.read(QStringLiteral("Ret_Proc/RET.Dbt")), data);
+            if (decoy)
+                QCOMPARE(folder.read(QStringLiteral("RET.Dbt")), header("9999"));
+        }
+    }
+
+    // A name that is not UTF-8 (a Latin-1 "ç") is found; the file is handled
+    // under its name in UTF-8, and keeps its own name when it stays.
+    void findsANameThatIsNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("utf8Twin"); // a file of the same name in UTF-8 is there
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("processed") << returnOf(3) << false << 0
+                                   << QStringList{u"Fim do processamento do arquivo: RETç.Dbt"_qs};
+        QTest::newRow("refused") << header("9999") << false << 1
+                                 << QStringList{u"Este retorno não pertence a"_qs,
+                                                u"Empresa cadastrada neste aplicativo..."_qs};
+        QTest::newRow("its name in UTF-8 taken")
+            << returnOf(3) << true << 2
+            << QStringList{u"O nome do arquivo EDIPATH/RETç.Dbt não está em UTF-8 e não pôde ser regravado em UTF-8: "
+                           u"já existe um arquivo com esse nome."_qs};
+    }
+    void findsANameThatIsNotUtf8()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, utf8Twin);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        TestProgramFolder folder;
+        addDebits(folder, 3);
+        QDir().mkpath(folder.file("EDI"));
+        const auto latin1 = rawPath(folder, "EDI/RET\xe7.Dbt");
+        writeRaw(latin1, data);
+        // The temporary folder cannot see that name to remove it.
+        const auto removeLatin1 = qScopeGuard([&] { std::filesystem::remove(latin1); });
+        if (utf8Twin)
+            folder.write(u"EDI/RETç.Dbt"_qs, "twin");
+
+        const BatchRun result =
+            runFrom(folder.file("EDI"), {"--pasta", folder.path(), "retorno", "--empresa", "1", "RET\\0347.Dbt"});
+        QCOMPARE(result.lines, lines.replaceInStrings("EDIPATH", folder.file("EDI")));
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(applied(folder), exitCode == 0 ? 3 : 0);
+        QCOMPARE(std::filesystem::exists(latin1), exitCode != 0);
+        QCOMPARE(folder.read(u"EDI/RETç.Dbt"_qs), utf8Twin ? QByteArray("twin") : QByteArray());
+        if (exitCode == 0)
+            QCOMPARE(folder.read(u"Ret_Proc/RETç.Dbt"_qs), data);
     }
 
     // A handled file that cannot leave the return folder ends the run with 1:

@@ -1,0 +1,237 @@
+#include "batch/BatchCommandLine.h"
+
+#include "batch/ArgumentText.h"
+#include "batch/BatchArguments.h"
+#include "batch/BatchCommands.h"
+#include "batch/BatchSession.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace zel::BatchCommandLine {
+
+namespace {
+
+// The options before the command; --help is also an option of every command.
+const std::vector<BatchOption> kGlobalOptions{
+    {"pasta", "DIR", false, "a pasta do programa (por padrão, a pasta do zel-batch)"},
+    {"version", nullptr, false, "mostra a versão do programa"},
+};
+const QString kHelp = QStringLiteral("help");
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The option `name` as the line spells it ("-x" and "--x" name the same).
+QString asTyped(const QString &name, const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        const QString spelled = argument.section(u'=', 0, 0);
+        if (spelled.startsWith(u'-')
+            && QStringView(spelled).mid(spelled.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return spelled;
+    }
+    return dashed(name);
+}
+
+QString optionLine(int indent, const QString &option, const char *description)
+{
+    return QString(indent, u' ') + option.leftJustified(16) + QString::fromUtf8(description) + u'\n';
+}
+
+QString optionsText(int indent, const std::vector<BatchOption> &options)
+{
+    QString text;
+    for (const BatchOption &option : options) {
+        if (!option.description)
+            continue;
+        text += optionLine(indent, option.synopsis(), option.description);
+    }
+    return text;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int printed(const QString &text)
+{
+    print(stdout, text);
+    return BatchSession::kSuccess;
+}
+
+void declare(QCommandLineParser &parser, const std::vector<BatchOption> &options)
+{
+    for (const BatchOption &option : options) {
+        const QString name = QLatin1String(option.name);
+        const QString description = QString::fromUtf8(option.description ? option.description : "");
+        parser.addOption(option.valueName ? QCommandLineOption(name, description, QLatin1String(option.valueName))
+                                          : QCommandLineOption(name, description));
+    }
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}));
+}
+
+// Why the parser refused `arguments`. Besides an unknown option it refuses
+// only an option that ends the line without its value, and a flag given one.
+QString refusalOf(const QCommandLineParser &parser, const std::vector<BatchOption> &options,
+                  const QStringList &arguments)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        return QStringLiteral("opção desconhecida: ") + asTyped(unknown.first(), arguments);
+    for (const BatchOption &option : options) {
+        const QString name = dashed(QLatin1String(option.name));
+        if (option.valueName && arguments.last() == name)
+            return QStringLiteral("falta o valor de ") + name;
+    }
+    QString given = arguments.last();
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(u'-') && argument.contains(u'=')) {
+            given = argument.section(u'=', 0, 0);
+            break;
+        }
+    }
+    return QStringLiteral("a opção ") + given + QStringLiteral(" não leva valor");
+}
+
+const BatchCommand *commandNamed(const QString &name)
+{
+    for (const BatchCommand &command : batchCommands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+// What the command lacks or has too many of, after its parser took the line.
+std::optional<QString> incompleteness(const BatchCommand &command, const QCommandLineParser &parser)
+{
+    for (const BatchOption &option : command.options) {
+        if (option.required && !parser.isSet(QLatin1String(option.name)))
+            return QStringLiteral("falta a opção --") + QLatin1String(option.name);
+    }
+    const QStringList given = parser.positionalArguments();
+    const auto most = qsizetype(command.arguments.size());
+    if (given.size() < most && command.arguments[size_t(given.size())][0] != '[')
+        return QStringLiteral("falta o argumento ") + QLatin1String(command.arguments[size_t(given.size())]);
+    if (given.size() > most)
+        return QStringLiteral("argumento a mais: ") + given.at(most);
+    return std::nullopt;
+}
+
+// Parses the command's own options and arguments; when it stops there (a
+// usage error, or its --help), the exit code.
+std::optional<int> parseCommand(const BatchCommand &command, const QStringList &line, QCommandLineParser &parser)
+{
+    declare(parser, command.options);
+    if (!parser.parse(line))
+        return usageError(refusalOf(parser, command.options, line));
+    if (parser.isSet(kHelp))
+        return printed(usage());
+    if (const auto problem = incompleteness(command, parser))
+        return usageError(*problem);
+    return std::nullopt;
+}
+
+// The arguments as the bytes they are: a file name need not be UTF-8.
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << ArgumentText::decode(argv[i]);
+    return arguments;
+}
+
+// The caller's folder as the system names it, before the session makes the
+// program folder current.
+QString callerFolder()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? QDir::currentPath() : ArgumentText::decode(folder.native());
+}
+
+std::unique_ptr<QCoreApplication> applicationFor(const BatchCommand &command, int &argc, char **argv)
+{
+    if (command.application == BatchCommand::Application::Core)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // Reports are drawn with fonts, which need a GUI application; zel-batch
+    // shows no window, so it never needs a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+int run(int &argc, char **argv)
+{
+    const QStringList arguments = argumentsOf(argc, argv);
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    declare(parser, kGlobalOptions);
+    if (!parser.parse(arguments))
+        return usageError(refusalOf(parser, kGlobalOptions, arguments));
+    if (parser.isSet(kHelp))
+        return printed(usage());
+    if (parser.isSet(QStringLiteral("version")))
+        return printed(QStringLiteral("zel-batch %1.%2.%3\n")
+                           .arg(ZEL_VERSION_MAJOR)
+                           .arg(ZEL_VERSION_MINOR)
+                           .arg(ZEL_VERSION_PATCH));
+    QStringList line = parser.positionalArguments();
+    if (line.isEmpty())
+        return usageError(QStringLiteral("falta o COMANDO"));
+    const BatchCommand *command = commandNamed(line.first());
+    if (!command)
+        return usageError(QStringLiteral("comando desconhecido: ") + line.first());
+    // The command's parser takes the first word as the program's name.
+    line.first() = arguments.first();
+    QCommandLineParser commandParser;
+    if (const auto stopped = parseCommand(*command, line, commandParser))
+        return *stopped;
+
+    const std::unique_ptr<QCoreApplication> application = applicationFor(*command, argc, argv);
+    const QString caller = callerFolder();
+    const QString folder = parser.isSet(QStringLiteral("pasta")) ? parser.value(QStringLiteral("pasta"))
+                                                                 : QCoreApplication::applicationDirPath();
+    BatchSession session(QDir::cleanPath(QDir(caller).absoluteFilePath(folder)));
+    return command->run(session, BatchArguments(commandParser, caller));
+}
+
+QString usage()
+{
+    QString text = QStringLiteral("uso: zel-batch [--pasta DIR] COMANDO [ARGUMENTOS]\n"
+                                  "     zel-batch --help | --version\n"
+                                  "\n"
+                                  "comandos:\n");
+    for (const BatchCommand &command : batchCommands()) {
+        text += QStringLiteral("  ") + command.synopsis() + u'\n';
+        for (const QString &line : QString::fromUtf8(command.description).split(u'\n'))
+            text += QStringLiteral("      ") + line + u'\n';
+        text += optionsText(6, command.options);
+    }
+    return text + QStringLiteral("\nopções:\n") + optionsText(2, kGlobalOptions)
+        + optionLine(2, QStringLiteral("-h, --help"), "mostra este texto")
+        + QStringLiteral("\n"
+                         "Um ARQUIVO relativo é o da pasta de onde o zel-batch é chamado.\n"
+                         "Saída: 0 feito, 1 recusado, 2 erro de uso ou pasta do programa inutilizável.\n");
+}
+
+int usageError(const QString &reason)
+{
+    print(stderr, QStringLiteral("zel-batch: ") + reason + u'\n' + usage());
+    return BatchSession::kUnusable;
+}
+
+} // namespace zel::BatchCommandLine

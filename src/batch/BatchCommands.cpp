@@ -1,0 +1,46 @@
+#include "batch/BatchCommands.h"
+#include "batch/ImportarCommand.h"
+#include "batch/RelatorioCommand.h"
+#include "batch/RemessaCommand.h"
+#include "batch/RetornoCommand.h"
+#include "batch/VerifyCommand.h"
+
+namespace zel {
+
+const std::vector<BatchCommand> &batchCommands()
+{
+    static const std::vector<BatchCommand> commands{
+        {"verificar",
+         {},
+         {},
+         "abre a pasta do programa com as verificações do programa e atualiza o banco de dados",
+         runVerificar},
+        {"remessa",
+         {{"empresa", "CODIGO", true},
+          {"lote", "N", true},
+          {"substituir", nullptr, false, "substitui o arquivo já gerado para o lote"}},
+         {},
+         "gera o arquivo de remessa do lote N da empresa de código CODIGO",
+         runRemessa},
+        {"retorno",
+         {{"empresa", "CODIGO", true}},
+         {"ARQUIVO"},
+         "processa o arquivo de retorno ARQUIVO para a empresa de código CODIGO",
+         runRetorno},
+        {"importar", {}, {"ARQUIVO"}, "importa os clientes do arquivo ARQUIVO", runImportar},
+        {"relatorio",
+         {{"empresa", "CODIGO"}, {"lote", "N"}, {"retorno", "ARQUIVO"}, {"pdf", "SAIDA", true}},
+         {"RELATORIO", "[ARQUIVO]"},
+         "grava em SAIDA, como PDF, as páginas do RELATORIO que a janela de relatórios imprime:\n"
+         "  bordero --empresa CODIGO --lote N            o borderô do lote\n"
+         "  critica --empresa CODIGO --retorno ARQUIVO   a crítica do retorno\n"
+         "  clientes                                     os clientes cadastrados\n"
+         "  totais                                       os totais de remessas por cliente\n"
+         "  arquivo ARQUIVO                              um relatório do banco (.Rel ou .Rap)",
+         runRelatorio,
+         BatchCommand::Application::Gui},
+    };
+    return commands;
+}
+
+} // namespace zel
