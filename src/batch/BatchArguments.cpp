@@ -1,7 +1,5 @@
 #include "batch/BatchArguments.h"
 
-#include "batch/BatchCommandLine.h"
-
 #include <QCommandLineParser>
 #include <QDir>
 
@@ -27,12 +25,6 @@ bool BatchArguments::isSet(const char *option) const
 QString BatchArguments::callerFile(const QString &name) const
 {
     return QDir::isAbsolutePath(name) ? name : QDir::cleanPath(m_callerFolder + u'/' + name);
-}
-
-int BatchArguments::invalidValue(const char *option) const
-{
-    return BatchCommandLine::usageError(QStringLiteral("valor inválido para --") + QLatin1String(option)
-                                        + QStringLiteral(": ") + value(option));
 }
 
 } // namespace zel

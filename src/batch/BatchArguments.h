@@ -28,9 +28,8 @@ public:
     // The argument at `index` as a file of the caller.
     QString file(qsizetype index) const { return callerFile(argument(index)); }
 
-    // Prints that the value of --`option` is not valid, and the usage, to
-    // standard error; returns BatchSession::kUnusable.
-    int invalidValue(const char *option) const;
+    // The value of a numeric option, which the parser has checked.
+    qint64 number(const char *option) const { return value(option).toLongLong(); }
 
 private:
     const QCommandLineParser &m_parser;

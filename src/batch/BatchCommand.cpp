@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace zel {
 
 QString BatchOption::synopsis() const
@@ -10,6 +12,17 @@ QString BatchOption::synopsis() const
     if (valueName)
         text += u' ' + QLatin1String(valueName);
     return text;
+}
+
+bool BatchOption::accepts(const QString &text) const
+{
+    if (value == Value::Text)
+        return true;
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    const qint64 most =
+        value == Value::CompanyCode ? std::numeric_limits<int16_t>::max() : std::numeric_limits<qint64>::max();
+    return isNumber && number > 0 && number <= most;
 }
 
 QString BatchCommand::synopsis() const

@@ -20,8 +20,8 @@ namespace {
 
 // The options before the command; --help is also an option of every command.
 const std::vector<BatchOption> kGlobalOptions{
-    {"pasta", "DIR", false, "a pasta do programa (por padrão, a pasta do zel-batch)"},
-    {"version", nullptr, false, "mostra a versão do programa"},
+    {"pasta", "DIR", false, BatchOption::Value::Text, "a pasta do programa (por padrão, a pasta do zel-batch)"},
+    {"version", nullptr, false, BatchOption::Value::Text, "mostra a versão do programa"},
 };
 const QString kHelp = QStringLiteral("help");
 
@@ -113,8 +113,9 @@ const BatchCommand *commandNamed(const QString &name)
     return nullptr;
 }
 
-// What the command lacks or has too many of, after its parser took the line.
-std::optional<QString> incompleteness(const BatchCommand &command, const QCommandLineParser &parser)
+// What the command lacks, has too many of, or has of the wrong kind, after
+// its parser took the line.
+std::optional<QString> problemOf(const BatchCommand &command, const QCommandLineParser &parser)
 {
     for (const BatchOption &option : command.options) {
         if (option.required && !parser.isSet(QLatin1String(option.name)))
@@ -126,6 +127,11 @@ std::optional<QString> incompleteness(const BatchCommand &command, const QComman
         return QStringLiteral("falta o argumento ") + QLatin1String(command.arguments[size_t(given.size())]);
     if (given.size() > most)
         return QStringLiteral("argumento a mais: ") + given.at(most);
+    for (const BatchOption &option : command.options) {
+        const QString name = QLatin1String(option.name);
+        if (parser.isSet(name) && !option.accepts(parser.value(name)))
+            return QStringLiteral("valor inválido para --") + name + QStringLiteral(": ") + parser.value(name);
+    }
     return std::nullopt;
 }
 
@@ -138,7 +144,7 @@ std::optional<int> parseCommand(const BatchCommand &command, const QStringList &
         return usageError(refusalOf(parser, command.options, line));
     if (parser.isSet(kHelp))
         return printed(usage());
-    if (const auto problem = incompleteness(command, parser))
+    if (const auto problem = problemOf(command, parser))
         return usageError(*problem);
     return std::nullopt;
 }
@@ -200,13 +206,18 @@ int run(int &argc, char **argv)
     QCommandLineParser commandParser;
     if (const auto stopped = parseCommand(*command, line, commandParser))
         return *stopped;
+    const QString caller = callerFolder();
+    const BatchArguments commandArguments(commandParser, caller);
+    if (command->check) {
+        if (const auto problem = command->check(commandArguments))
+            return usageError(*problem);
+    }
 
     const std::unique_ptr<QCoreApplication> application = applicationFor(*command, argc, argv);
-    const QString caller = callerFolder();
     const QString folder = parser.isSet(QStringLiteral("pasta")) ? parser.value(QStringLiteral("pasta"))
                                                                  : QCoreApplication::applicationDirPath();
     BatchSession session(QDir::cleanPath(QDir(caller).absoluteFilePath(folder)));
-    return command->run(session, BatchArguments(commandParser, caller));
+    return command->run(session, commandArguments);
 }
 
 QString usage()

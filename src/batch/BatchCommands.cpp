@@ -16,20 +16,23 @@ const std::vector<BatchCommand> &batchCommands()
          "abre a pasta do programa com as verificações do programa e atualiza o banco de dados",
          runVerificar},
         {"remessa",
-         {{"empresa", "CODIGO", true},
-          {"lote", "N", true},
-          {"substituir", nullptr, false, "substitui o arquivo já gerado para o lote"}},
+         {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
+          {"lote", "N", true, BatchOption::Value::Number},
+          {"substituir", nullptr, false, BatchOption::Value::Text, "substitui o arquivo já gerado para o lote"}},
          {},
          "gera o arquivo de remessa do lote N da empresa de código CODIGO",
          runRemessa},
         {"retorno",
-         {{"empresa", "CODIGO", true}},
+         {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode}},
          {"ARQUIVO"},
          "processa o arquivo de retorno ARQUIVO para a empresa de código CODIGO",
          runRetorno},
         {"importar", {}, {"ARQUIVO"}, "importa os clientes do arquivo ARQUIVO", runImportar},
         {"relatorio",
-         {{"empresa", "CODIGO"}, {"lote", "N"}, {"retorno", "ARQUIVO"}, {"pdf", "SAIDA", true}},
+         {{"empresa", "CODIGO", false, BatchOption::Value::CompanyCode},
+          {"lote", "N", false, BatchOption::Value::Number},
+          {"retorno", "ARQUIVO"},
+          {"pdf", "SAIDA", true}},
          {"RELATORIO", "[ARQUIVO]"},
          "grava em SAIDA, como PDF, as páginas do RELATORIO que a janela de relatórios imprime:\n"
          "  bordero --empresa CODIGO --lote N            o borderô do lote\n"
@@ -38,6 +41,7 @@ const std::vector<BatchCommand> &batchCommands()
          "  totais                                       os totais de remessas por cliente\n"
          "  arquivo ARQUIVO                              um relatório do banco (.Rel ou .Rap)",
          runRelatorio,
+         checkRelatorio,
          BatchCommand::Application::Gui},
     };
     return commands;

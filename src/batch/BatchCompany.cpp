@@ -5,18 +5,8 @@
 #include "database/SqlError.h"
 
 #include <QSqlQuery>
-#include <limits>
 
 namespace zel::BatchCompany {
-
-std::optional<int16_t> parseCode(const QString &text)
-{
-    bool ok = false;
-    const int code = text.toInt(&ok);
-    if (!ok || code <= 0 || code > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(code);
-}
 
 bool use(BatchSession &session, int16_t code)
 {

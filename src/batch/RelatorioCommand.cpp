@@ -4,7 +4,6 @@
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "batch/BatchArguments.h"
-#include "batch/BatchCommandLine.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
 #include "database/SqlError.h"
@@ -68,41 +67,19 @@ QString namedFile(const BatchArguments &arguments, const QString &name)
     return QFileInfo(callers).isFile() ? callers : name;
 }
 
-// Reads the options into `options`; when they do not make a report, prints
-// why with the usage and gives the exit code.
-std::optional<int> read(const BatchArguments &arguments, Options &options)
+Options optionsOf(const BatchArguments &arguments)
 {
+    Options options;
     options.kind = arguments.argument(0);
     const Kind *kind = kindNamed(options.kind);
-    if (!kind)
-        return BatchCommandLine::usageError(QStringLiteral("relatório desconhecido: ") + options.kind);
-    for (const auto &[needed, option] :
-         {std::pair{kind->company, "empresa"}, std::pair{kind->lot, "lote"}, std::pair{kind->returnFile, "retorno"}}) {
-        if (needed && !arguments.isSet(option))
-            return BatchCommandLine::usageError(QStringLiteral("falta a opção --") + QLatin1String(option));
-    }
-    if (kind->file && arguments.count() < 2)
-        return BatchCommandLine::usageError(QStringLiteral("falta o argumento ARQUIVO"));
-    if (!kind->file && arguments.count() > 1)
-        return BatchCommandLine::usageError(QStringLiteral("argumento a mais: ") + arguments.argument(1));
-    if (arguments.isSet("empresa")) {
-        const auto code = BatchCompany::parseCode(arguments.value("empresa"));
-        if (!code)
-            return arguments.invalidValue("empresa");
-        options.company = *code;
-    }
-    if (arguments.isSet("lote")) {
-        bool isNumber = false;
-        options.lot = arguments.value("lote").toLongLong(&isNumber);
-        if (!isNumber || options.lot <= 0)
-            return arguments.invalidValue("lote");
-    }
+    options.company = int16_t(arguments.number("empresa"));
+    options.lot = arguments.number("lote");
     if (kind->file)
         options.file = namedFile(arguments, arguments.argument(1));
     if (kind->returnFile)
         options.file = namedFile(arguments, arguments.value("retorno"));
     options.pdf = arguments.callerFile(arguments.value("pdf"));
-    return std::nullopt;
+    return options;
 }
 
 // A return or bank report named as a path, or by its name in Ret_Proc or the reprint folder.
@@ -167,11 +144,26 @@ std::unique_ptr<Report> reportOf(AppContext &context, const Options &options)
 
 } // namespace
 
+std::optional<QString> checkRelatorio(const BatchArguments &arguments)
+{
+    const Kind *kind = kindNamed(arguments.argument(0));
+    if (!kind)
+        return QStringLiteral("relatório desconhecido: ") + arguments.argument(0);
+    for (const auto &[needed, option] :
+         {std::pair{kind->company, "empresa"}, std::pair{kind->lot, "lote"}, std::pair{kind->returnFile, "retorno"}}) {
+        if (needed && !arguments.isSet(option))
+            return QStringLiteral("falta a opção --") + QLatin1String(option);
+    }
+    if (kind->file && arguments.count() < 2)
+        return QStringLiteral("falta o argumento ARQUIVO");
+    if (!kind->file && arguments.count() > 1)
+        return QStringLiteral("argumento a mais: ") + arguments.argument(1);
+    return std::nullopt;
+}
+
 int runRelatorio(BatchSession &session, const BatchArguments &arguments)
 {
-    Options options;
-    if (const auto refused = read(arguments, options))
-        return *refused;
+    const Options options = optionsOf(arguments);
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
     if (options.company != 0 && !BatchCompany::use(session, options.company))

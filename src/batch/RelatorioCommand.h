@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace zel {
 
 class BatchArguments;
@@ -9,5 +12,7 @@ class BatchSession;
 // --retorno ARQUIVO | clientes | totais | arquivo ARQUIVO) --pdf SAIDA:
 // writes the pages the report window prints as one PDF, atomically.
 int runRelatorio(BatchSession &session, const BatchArguments &arguments);
+// What each report needs besides --pdf: the reason of a usage error.
+std::optional<QString> checkRelatorio(const BatchArguments &arguments);
 
 } // namespace zel

@@ -27,21 +27,15 @@ Answer answerOf(const Message &message, bool replace)
 
 int runRemessa(BatchSession &session, const BatchArguments &arguments)
 {
-    const auto company = BatchCompany::parseCode(arguments.value("empresa"));
-    if (!company)
-        return arguments.invalidValue("empresa");
-    bool isNumber = false;
-    const qint64 lot = arguments.value("lote").toLongLong(&isNumber);
-    if (!isNumber || lot <= 0)
-        return arguments.invalidValue("lote");
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    if (!BatchCompany::use(session, *company))
+    if (!BatchCompany::use(session, int16_t(arguments.number("empresa"))))
         return BatchSession::kRefused;
     session.messages().setPolicy(
         [replace = arguments.isSet("substituir")](const Message &message) { return answerOf(message, replace); });
-    return Gerar_Remessa(session.context(), lot).run() == Gerar_Remessa::Outcome::Generated ? BatchSession::kSuccess
-                                                                                            : BatchSession::kRefused;
+    return Gerar_Remessa(session.context(), arguments.number("lote")).run() == Gerar_Remessa::Outcome::Generated
+        ? BatchSession::kSuccess
+        : BatchSession::kRefused;
 }
 
 } // namespace zel

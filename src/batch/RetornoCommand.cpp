@@ -9,13 +9,10 @@ namespace zel {
 
 int runRetorno(BatchSession &session, const BatchArguments &arguments)
 {
-    const auto company = BatchCompany::parseCode(arguments.value("empresa"));
-    if (!company)
-        return arguments.invalidValue("empresa");
     const QString file = arguments.file(0);
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    if (!BatchCompany::use(session, *company))
+    if (!BatchCompany::use(session, int16_t(arguments.number("empresa"))))
         return BatchSession::kRefused;
     return runFileAction(session, ReturnFileAction::Mode::ProcessReturns, file);
 }
