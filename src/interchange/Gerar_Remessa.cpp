@@ -52,6 +52,12 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
 
     const QString fileName = InterchangeFiles::remittanceFileName(state.Sigla_Atual, m_lot);
     const QString localPath = files::resolve(m_companyFolder + u'/' + fileName);
+    RemittanceOutput output(
+        localPath,
+        files::resolve(state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot)));
+    // A run killed while it put the files in place left them for this one.
+    if (!retrying([&] { return output.recover(); }))
+        return Outcome::Stopped;
     if (files::fileExists(localPath)
         && !messages.ask({GerarRemessaTexts::kReplaceQuestion, kTitleMensagem, MessageIcon::Information,
                           MessageButtons::YesNo, Answer::Yes}))
@@ -66,7 +72,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
         messages.show(Message::plain(QStringLiteral("Geração da remessa foi cancelada!")));
         return Outcome::Stopped;
     }
-    if (!writeAndPublish(rows, localPath))
+    if (!writeAndPublish(rows, output))
         return Outcome::Stopped;
 
     messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ") + fileName
@@ -75,12 +81,8 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     return Outcome::Generated;
 }
 
-bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, const QString &localPath)
+bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output)
 {
-    const AppState &state = m_context.state;
-    const QString pickupPath =
-        files::resolve(state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot));
-    RemittanceOutput output(localPath, pickupPath);
     try {
         if (!retrying([&] { return writeFiles(output, rows); }))
             return false;

@@ -31,7 +31,7 @@ private:
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
     // Reads the company row and checks the lot; a refusal is shown.
     bool lotReady(const RemittanceLot &rows);
-    bool writeAndPublish(const RemittanceLot &rows, const QString &localPath);
+    bool writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output);
     bool retrying(const Step &step);
     std::optional<StepFailure> writeFiles(RemittanceOutput &output, const RemittanceLot &rows);
     bool refuse(const QString &text);

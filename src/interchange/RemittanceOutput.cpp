@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -13,21 +14,56 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr qsizetype kChunk = 256 * 1024;
+// QSaveFile's temporary file is its target's name, a dot and six characters.
+constexpr qsizetype kSaveSuffix = 7;
 
 fs::path pathOf(const QString &path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
-void removeQuietly(const QString &path)
+QString stagedBeside(const QString &path)
 {
-    std::error_code ignored;
-    fs::remove(pathOf(path), ignored);
+    const QFileInfo info(path);
+    return files::resolve(info.path() + u'/' + RemittanceOutput::stagingName(info.fileName()));
 }
 
-QString besideAs(const QString &path, const QString &name)
+std::optional<StepFailure> rename(const QString &from, const QString &to)
 {
-    return QFileInfo(path).path() + u'/' + name;
+    std::error_code error;
+    fs::rename(pathOf(from), pathOf(to), error);
+    if (error)
+        return StepFailure::of(to, error);
+    return std::nullopt;
+}
+
+// Removes the plain file of that name, if there is one.
+std::optional<StepFailure> removeFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    std::error_code error;
+    fs::remove(pathOf(path), error);
+    if (error)
+        return StepFailure::of(path, error);
+    return std::nullopt;
+}
+
+// Removes what a save of `path` killed half-way left beside it.
+std::optional<StepFailure> removeSaveLeftovers(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + u'.';
+    QDirIterator it(target.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.size() == target.fileName().size() + kSaveSuffix && name.startsWith(prefix, Qt::CaseInsensitive)) {
+            if (auto failure = removeFile(it.filePath()))
+                return failure;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -35,8 +71,8 @@ QString besideAs(const QString &path, const QString &name)
 RemittanceOutput::RemittanceOutput(QString localPath, QString pickupPath)
     : m_localPath(std::move(localPath))
     , m_pickupPath(std::move(pickupPath))
-    , m_stagedPickup(besideAs(m_pickupPath, stagingName(QFileInfo(m_pickupPath).fileName())))
-    , m_previousLocal(besideAs(m_localPath, u'.' + QFileInfo(m_localPath).fileName() + QStringLiteral(".anterior")))
+    , m_stagedLocal(stagedBeside(m_localPath))
+    , m_stagedPickup(stagedBeside(m_pickupPath))
 {
 }
 
@@ -51,13 +87,30 @@ QString RemittanceOutput::stagingName(const QString &fileName)
     return u'.' + fileName + QStringLiteral(".tmp");
 }
 
+std::optional<StepFailure> RemittanceOutput::recover()
+{
+    for (const QString &staged : {m_stagedLocal, m_stagedPickup}) {
+        if (auto failure = removeSaveLeftovers(staged))
+            return failure;
+    }
+    // The staged local file is whole before the pickup copy is renamed, and
+    // outlives its staged pickup copy only when that rename was done.
+    if (QFileInfo(m_stagedLocal).isFile() && !QFileInfo::exists(m_stagedPickup))
+        return rename(m_stagedLocal, m_localPath);
+    for (const QString &staged : {m_stagedLocal, m_stagedPickup}) {
+        if (auto failure = removeFile(staged))
+            return failure;
+    }
+    return std::nullopt;
+}
+
 std::optional<StepFailure> RemittanceOutput::open()
 {
     m_writeFailure.reset();
     m_buffer.clear();
-    m_local = std::make_unique<QSaveFile>(m_localPath);
+    m_local = std::make_unique<QSaveFile>(m_stagedLocal);
     if (!files::openForSaving(*m_local))
-        return StepFailure::of(m_localPath, *m_local);
+        return StepFailure::of(m_stagedLocal, *m_local);
     m_pickup = std::make_unique<QSaveFile>(m_stagedPickup);
     if (!files::openForSaving(*m_pickup))
         return StepFailure::of(m_stagedPickup, *m_pickup);
@@ -76,7 +129,7 @@ bool RemittanceOutput::writeOut()
 {
     if (!m_writeFailure) {
         if (!files::writeAll(*m_local, m_buffer))
-            m_writeFailure = StepFailure::of(m_localPath, *m_local);
+            m_writeFailure = StepFailure::of(m_stagedLocal, *m_local);
         else if (!files::writeAll(*m_pickup, m_buffer))
             m_writeFailure = StepFailure::of(m_stagedPickup, *m_pickup);
     }
@@ -86,31 +139,38 @@ bool RemittanceOutput::writeOut()
 
 std::optional<StepFailure> RemittanceOutput::finish()
 {
+    // The pickup copy first: a staged local file then always has a whole
+    // staged pickup copy, which is what recover() relies on.
     std::optional<StepFailure> failure;
-    if (!writeOut())
+    if (!writeOut()) {
         failure = m_writeFailure;
-    else if (!m_pickup->commit())
+    } else if (!m_pickup->commit()) {
         failure = StepFailure::of(m_stagedPickup, *m_pickup);
-    else
-        failure = setPreviousAside();
-    if (!failure && !m_local->commit())
-        failure = StepFailure::of(m_localPath, *m_local);
+    } else {
+        stepDone();
+        if (!m_local->commit())
+            failure = StepFailure::of(m_stagedLocal, *m_local);
+    }
     if (failure) {
         abandon();
         return failure;
     }
-    m_localInPlace = true;
+    stepDone();
     return std::nullopt;
 }
 
 std::optional<StepFailure> RemittanceOutput::publish()
 {
-    std::error_code error;
-    fs::rename(pathOf(m_stagedPickup), pathOf(m_pickupPath), error);
-    if (error)
-        return StepFailure::of(m_pickupPath, error);
+    if (!m_pickupPublished) {
+        if (auto failure = rename(m_stagedPickup, m_pickupPath))
+            return failure;
+        m_pickupPublished = true;
+        stepDone();
+    }
+    if (auto failure = rename(m_stagedLocal, m_localPath))
+        return failure;
     m_published = true;
-    removeQuietly(m_previousLocal);
+    stepDone();
     return std::nullopt;
 }
 
@@ -118,38 +178,17 @@ void RemittanceOutput::abandon()
 {
     m_local.reset();
     m_pickup.reset();
-    removeQuietly(m_stagedPickup);
-    bool keepPrevious = false;
-    if (m_localInPlace) {
-        std::error_code error;
-        if (m_hadPrevious)
-            fs::rename(pathOf(m_previousLocal), pathOf(m_localPath), error);
-        else
-            fs::remove(pathOf(m_localPath), error);
-        // An earlier local file that could not be put back stays beside it.
-        keepPrevious = m_hadPrevious && error;
-        m_localInPlace = false;
-    }
-    if (!keepPrevious)
-        removeQuietly(m_previousLocal);
-    m_hadPrevious = false;
+    if (m_pickupPublished)
+        return;
+    // What cannot be removed now is removed by the next recover().
+    removeFile(m_stagedLocal);
+    removeFile(m_stagedPickup);
 }
 
-std::optional<StepFailure> RemittanceOutput::setPreviousAside()
+void RemittanceOutput::stepDone() const
 {
-    if (!QFileInfo(m_localPath).isFile())
-        return std::nullopt;
-    removeQuietly(m_previousLocal);
-    std::error_code error;
-    fs::create_hard_link(pathOf(m_localPath), pathOf(m_previousLocal), error);
-    if (error) {
-        error.clear();
-        fs::copy_file(pathOf(m_localPath), pathOf(m_previousLocal), error);
-        if (error)
-            return StepFailure::of(m_previousLocal, error);
-    }
-    m_hadPrevious = true;
-    return std::nullopt;
+    if (m_stepObserver)
+        m_stepObserver();
 }
 
 } // namespace zel

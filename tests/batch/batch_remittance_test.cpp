@@ -3,6 +3,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
@@ -106,8 +107,10 @@ void BatchRemittanceTest::refusesBadArguments()
     QVERIFY(!QFile::exists(folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"))));
 }
 
-// Killed at any moment, a run leaves under the final names either nothing
-// or the whole file, in both folders.
+// Killed at any moment, a run that replaces an earlier remittance leaves
+// under the final names the earlier files or the whole new ones, never a
+// local file newer than its pickup copy; the next run leaves nothing else in
+// either folder.
 void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
 {
     constexpr int debits = 50000;
@@ -121,36 +124,39 @@ void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
                        "RM_Vlr_Debito, RM_Dta_Vencimento) SELECT 1, 7, '1.234.566', 0, 12.34, '10/04/2024' FROM n")
             .arg(debits));
     setPickupFolder(folder);
-    const QString local = folder.file(QStringLiteral("Remessas/CV000123/DAAB0007.txt"));
-    const QString pickup = folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"));
+    const QString local = QStringLiteral("Remessas/CV000123/DAAB0007.txt");
+    const QString pickup = QStringLiteral("EDI/Remessa/DAAB0007.Txt");
+    const QByteArray earlier = "earlier\r\n";
 
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(runBatch(remessa(folder)).exitCode, 0);
     const qint64 duration = timer.elapsed();
-    const QByteArray whole = folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt"));
+    const QByteArray whole = folder.read(local);
     QCOMPARE(whole.size(), wholeSize);
 
-    int leftWhole = 0;
+    int leftNew = 0;
     constexpr int attempts = 8;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        QFile::remove(local);
-        QFile::remove(pickup);
-        QVERIFY(killBatchMidway(remessa(folder), duration));
+        folder.write(local, earlier);
+        folder.write(pickup, earlier);
+        QVERIFY(killBatchMidway(remessa(folder, {"--substituir"}), duration));
 
-        for (const QString &path : {local, pickup}) {
-            QFile file(path);
-            if (!file.exists())
-                continue;
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), whole);
-        }
-        leftWhole += QFile::exists(pickup) ? 1 : 0;
-        // A later run still works, replacing what was left.
+        const QByteArray localLeft = folder.read(local);
+        const QByteArray pickupLeft = folder.read(pickup);
+        QVERIFY(localLeft == earlier || localLeft == whole);
+        QVERIFY(pickupLeft == earlier || pickupLeft == whole);
+        QVERIFY(!(localLeft == whole && pickupLeft == earlier));
+        leftNew += pickupLeft == whole ? 1 : 0;
+        // A later run still works, replacing what was left, and leaves only the two copies.
         QCOMPARE(runBatch(remessa(folder, {"--substituir"})).exitCode, 0);
-        QCOMPARE(folder.read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), whole);
+        QCOMPARE(folder.read(local), whole);
+        QCOMPARE(folder.read(pickup), whole);
+        const auto all = QDir::Files | QDir::Hidden;
+        QCOMPARE(QDir(folder.file("Remessas/CV000123")).entryList(all), QStringList{"DAAB0007.txt"});
+        QCOMPARE(QDir(folder.file("EDI/Remessa")).entryList(all), QStringList{"DAAB0007.Txt"});
     }
-    qInfo("a run takes %lld ms; %d of %d killed runs had finished the pickup copy", duration, leftWhole, attempts);
+    qInfo("a run takes %lld ms; %d of %d killed runs had published the new copies", duration, leftNew, attempts);
 }
 
 QTEST_GUILESS_MAIN(BatchRemittanceTest)

@@ -81,6 +81,8 @@ private slots:
     void givingUpLeavesBothFoldersAsTheyWere_data();
     void givingUpLeavesBothFoldersAsTheyWere();
     void writeCutShortIsNeverPublished();
+    void aKilledRunIsFinishedOrUndoneFirst_data();
+    void aKilledRunIsFinishedOrUndoneFirst();
     void retriedStepSucceeds();
     void vanishedCompanyFolderIsCreatedAgain();
     void databaseFailureIsOfferedAgain();
@@ -378,6 +380,47 @@ void GerarRemessaTest::writeCutShortIsNeverPublished()
     QVERIFY2(retry.startsWith(u"75 ==> Erro de acesso ao caminho/arquivo: "_qs), qPrintable(retry));
     QVERIFY2(retry.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(retry));
     expectNothingWritten();
+}
+
+void GerarRemessaTest::aKilledRunIsFinishedOrUndoneFirst_data()
+{
+    QTest::addColumn<QStringList>("left");       // files under the company folder (local/) and the pickup folder
+    QTest::addColumn<QByteArray>("localAfter");  // the local file once the run is over
+    QTest::addColumn<QByteArray>("pickupAfter"); // the pickup copy
+
+    QTest::newRow("killed after publishing")
+        << QStringList{"local/.DAAB0007.txt.tmp"} << QByteArray("new\r\n") << QByteArray("new\r\n");
+    QTest::newRow("killed before publishing") << QStringList{"local/.DAAB0007.txt.tmp", "pickup/.DAAB0007.Txt.tmp"}
+                                              << QByteArray("earlier\r\n") << QByteArray("earlier\r\n");
+    QTest::newRow("killed while saving") << QStringList{"local/.DAAB0007.txt.tmp.AbC123", "pickup/.DAAB0007.Txt.tmp",
+                                                        "pickup/.DAAB0007.Txt.tmp.xYz789"}
+                                         << QByteArray("earlier\r\n") << QByteArray("earlier\r\n");
+}
+
+// A run finds what a run killed while it put the two copies in place left,
+// before it asks anything, and leaves the copies alike with nothing beside them.
+void GerarRemessaTest::aKilledRunIsFinishedOrUndoneFirst()
+{
+    QFETCH(QStringList, left);
+    QFETCH(QByteArray, localAfter);
+    QFETCH(QByteArray, pickupAfter);
+    m_folder->write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
+    // A pickup copy already published by the killed run, or an earlier one.
+    m_folder->write(QStringLiteral("EDI/Remessa/DAAB0007.Txt"), pickupAfter);
+    for (QString name : left)
+        m_folder->write(name.replace(QStringLiteral("local/"), QStringLiteral("Remessas/CV000123/"))
+                            .replace(QStringLiteral("pickup/"), QStringLiteral("EDI/Remessa/")),
+                        "new\r\n");
+    m_script->setNextAnswer(Answer::No); // keep the file there is
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+
+    QCOMPARE(m_script->shown().size(), 1);
+    QCOMPARE(m_script->shown()[0].text, kReplace);
+    QCOMPARE(entries(companyFolder()), QStringList{QStringLiteral("DAAB0007.txt")});
+    QCOMPARE(entries(m_pickup), QStringList{QStringLiteral("DAAB0007.Txt")});
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), localAfter);
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), pickupAfter);
 }
 
 void GerarRemessaTest::retriedStepSucceeds()
