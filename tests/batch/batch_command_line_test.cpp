@@ -1,31 +1,11 @@
-#include <QProcess>
+#include "support/BatchRun.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace zel::test;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QStringList lines;  // standard output
-    QStringList errors; // standard error
-};
-
-QStringList linesOf(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-Run run(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), linesOf(process.readAllStandardOutput()), linesOf(process.readAllStandardError())};
-}
 
 const QString kUsageStart = QStringLiteral("uso: zel-batch [--pasta DIR] COMANDO [ARGUMENTOS]");
 
@@ -45,7 +25,7 @@ private slots:
     void helpGoesToStandardOutput()
     {
         QFETCH(QStringList, arguments);
-        const Run result = run(arguments);
+        const BatchRun result = runBatch(arguments);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.errors, QStringList{});
         QCOMPARE(result.lines.value(0), kUsageStart);
@@ -56,7 +36,7 @@ private slots:
 
     void versionNamesTheProgram()
     {
-        const Run result = run({"--version"});
+        const BatchRun result = runBatch({"--version"});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines,
                  QStringList{QStringLiteral("zel-batch %1.%2.%3")
@@ -102,7 +82,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, reason);
         const QTemporaryDir dir;
-        const Run result = run(QStringList{"--pasta", dir.filePath("absent")} + arguments);
+        const BatchRun result = runBatch(QStringList{"--pasta", dir.filePath("absent")} + arguments);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.lines, QStringList{});
         QCOMPARE(result.errors.value(0), QStringLiteral("zel-batch: ") + reason);

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -54,24 +53,6 @@ void addDebits(const TestProgramFolder &folder, int count)
 qint64 applied(const TestProgramFolder &folder)
 {
     return scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '00'"));
-}
-
-// Runs zel-batch from `callerFolder` through the shell, so that an argument
-// can hold bytes that are not UTF-8: "\\0347" in an argument is the byte 0xE7.
-BatchRun runFrom(const QString &callerFolder, const QStringList &arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(callerFolder);
-    const QString script = QStringLiteral(
-        R"sh(z=$0; n=$#; for a; do set -- "$@" "$(printf '%b' "$a")"; done; shift $n; exec "$z" "$@")sh");
-    process.start(QStringLiteral("/bin/sh"),
-                  QStringList{"-c", script, QStringLiteral(ZEL_BATCH_EXECUTABLE)} + arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return {process.exitCode(), lines};
 }
 
 // A file of the folder under a name of raw bytes.
@@ -197,7 +178,7 @@ private slots:
                 folder.write(QStringLiteral("RET.Dbt"), header("9999"));
 
             const BatchRun result =
-                runFrom(folder.file(callerFolder), QStringList{"--pasta", folder.path()} + arguments);
+                runBatchFrom(folder.file(callerFolder), QStringList{"--pasta", folder.path()} + arguments);
             QVERIFY2(result.exitCode == 0, qPrintable(result.lines.join(u'\n')));
             QVERIFY(!QFileInfo::exists(folder.file(file)));
             QCOMPARE(folder.read(QStringLiteral("Ret_Proc/RET.Dbt")), data);
@@ -241,7 +222,7 @@ private slots:
             folder.write(u"EDI/RETç.Dbt"_qs, "twin");
 
         const BatchRun result =
-            runFrom(folder.file("EDI"), {"--pasta", folder.path(), "retorno", "--empresa", "1", "RET\\0347.Dbt"});
+            runBatchFrom(folder.file("EDI"), {"--pasta", folder.path(), "retorno", "--empresa", "1", "RET\\0347.Dbt"});
         QCOMPARE(result.lines, lines.replaceInStrings("EDIPATH", folder.file("EDI")));
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(applied(folder), exitCode == 0 ? 3 : 0);

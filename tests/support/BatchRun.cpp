@@ -23,12 +23,12 @@ QStringList linesOf(const QByteArray &output)
     return lines;
 }
 
-BatchRun runProcess(QProcess &process, const QStringList &arguments, int limitMs)
+BatchRun runProcess(QProcess &process, const QString &program, const QStringList &arguments, int limitMs)
 {
     BatchRun run;
     QElapsedTimer timer;
     timer.start();
-    process.start(QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted(-1))
         return run;
     // From here on the status is the program's, not the forked copy's.
@@ -54,7 +54,7 @@ BatchRun runProcess(QProcess &process, const QStringList &arguments, int limitMs
 BatchRun runBatch(const QStringList &arguments, int limitMs)
 {
     QProcess process;
-    return runProcess(process, arguments, limitMs);
+    return runProcess(process, QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments, limitMs);
 }
 
 BatchRun runBatchUnderFileSizeLimit(const QStringList &arguments, qint64 fileSizeLimit)
@@ -65,7 +65,17 @@ BatchRun runBatchUnderFileSizeLimit(const QStringList &arguments, qint64 fileSiz
         const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
-    return runProcess(process, arguments, 60000);
+    return runProcess(process, QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments, 60000);
+}
+
+BatchRun runBatchFrom(const QString &callerFolder, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(callerFolder);
+    const QString script = QStringLiteral(
+        R"sh(z=$0; n=$#; for a; do set -- "$@" "$(printf '%b' "$a")"; done; shift $n; exec "$z" "$@")sh");
+    return runProcess(process, QStringLiteral("/bin/sh"),
+                      QStringList{"-c", script, QStringLiteral(ZEL_BATCH_EXECUTABLE)} + arguments, 60000);
 }
 
 bool killBatchMidway(const QStringList &arguments, qint64 withinMs)

@@ -23,6 +23,10 @@ BatchRun runBatch(const QStringList &arguments, int limitMs = 60000);
 // `fileSizeLimit` bytes (as ulimit -f does), with SIGXFSZ at its default action.
 BatchRun runBatchUnderFileSizeLimit(const QStringList &arguments, qint64 fileSizeLimit);
 
+// Runs zel-batch from `callerFolder` through the shell, so that an argument
+// can hold bytes that are not UTF-8: "\0347" in an argument is the byte 0xE7.
+BatchRun runBatchFrom(const QString &callerFolder, const QStringList &arguments);
+
 // Starts zel-batch with `arguments` and kills it at a random moment within
 // `withinMs` milliseconds, as a power cut would; false when it did not start.
 bool killBatchMidway(const QStringList &arguments, qint64 withinMs);
