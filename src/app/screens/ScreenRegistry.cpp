@@ -42,6 +42,7 @@ void registerAllScreens(ScreenRegistry &registry)
     registerRegistersScreens(registry);
     registerLotsScreens(registry);
     registerInterchangeScreens(registry);
+    registerReportsScreens(registry);
 }
 
 } // namespace zel

@@ -39,5 +39,6 @@ void registerAppScreens(ScreenRegistry &registry);
 void registerRegistersScreens(ScreenRegistry &registry);
 void registerLotsScreens(ScreenRegistry &registry);
 void registerInterchangeScreens(ScreenRegistry &registry);
+void registerReportsScreens(ScreenRegistry &registry);
 
 } // namespace zel

@@ -1,0 +1,77 @@
+#include "reports/ReportPrintJob.h"
+
+#include "app/AppContext.h"
+#include "base/FileAccessError.h"
+#include "database/SqlError.h"
+#include "reports/Report.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace zel {
+
+const QString ReportPrintJob::kPrinterFailed =
+    QStringLiteral("A impressão não pôde ser feita: a impressora não aceitou o documento.");
+const QString ReportPrintJob::kPdfFilter = QStringLiteral("Arquivos PDF (*.pdf)");
+const QString ReportPrintJob::kPdfTitle = QStringLiteral("Salvar o relatório como PDF");
+const QString ReportPrintJob::kNoPrinterPdfTitle =
+    QStringLiteral("Não há impressora instalada: salvar o relatório como PDF");
+
+ReportPrintJob::ReportPrintJob(AppContext &context, Report &report)
+    : m_context(context)
+    , m_report(report)
+{
+}
+
+QString ReportPrintJob::progressText(qint64 done, qint64 total)
+{
+    static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    return QStringLiteral("Imprimindo página ") + brazil.toString(done) + QStringLiteral(" de ")
+        + brazil.toString(total) + QStringLiteral("...");
+}
+
+QString ReportPrintJob::suggestedPdf(const QString &name) const
+{
+    return m_context.path(name + QStringLiteral(".pdf"));
+}
+
+QString ReportPrintJob::pdfFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("O arquivo ") + QDir::toNativeSeparators(path) + QStringLiteral(" não pôde ser gravado.")
+        + u'\r' + reason;
+}
+
+ReportOutput::Outcome ReportPrintJob::toPrinter(QPagedPaintDevice &printer, const Progress &progress,
+                                                const ReportOutput::CancelCheck &cancelled)
+{
+    try {
+        const ReportOutput::Outcome outcome = ReportOutput::print(m_report, printer, progress, cancelled);
+        if (outcome == ReportOutput::Outcome::Failed)
+            m_context.messages().error(kPrinterFailed);
+        return outcome;
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    } catch (const FileAccessError &error) {
+        m_context.messages().show(Message::plain(error.description()));
+    }
+    return ReportOutput::Outcome::Failed;
+}
+
+ReportOutput::Outcome ReportPrintJob::toPdf(const QString &path, const Progress &progress,
+                                            const ReportOutput::CancelCheck &cancelled)
+{
+    try {
+        QString reason;
+        const ReportOutput::Outcome outcome = ReportOutput::writePdf(m_report, path, &reason, progress, cancelled);
+        if (outcome == ReportOutput::Outcome::Failed)
+            m_context.messages().error(pdfFailed(path, reason));
+        return outcome;
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    } catch (const FileAccessError &error) {
+        m_context.messages().show(Message::plain(error.description()));
+    }
+    return ReportOutput::Outcome::Failed;
+}
+
+} // namespace zel

@@ -1,0 +1,112 @@
+#include "reports/screens/ReportPrinting.h"
+
+#include "reports/Report.h"
+#include "reports/ReportPrintJob.h"
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+namespace zel {
+
+namespace {
+
+constexpr qint64 kRepaintMs = 50;
+
+// A progress box over the window, shown once the job has run for half a
+// second; its "Cancelar" stops the job between two pages.
+class PrintProgress {
+public:
+    PrintProgress(QWidget *window, int pages)
+        : m_dialog(ReportPrintJob::progressText(0, pages), QStringLiteral("Cancelar"), 0, pages, window)
+    {
+        m_dialog.setObjectName(QStringLiteral("ProgressoImpressao"));
+        m_dialog.setWindowTitle(QStringLiteral("Impressão"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+    }
+
+    Progress progress()
+    {
+        return [this](qint64 done, qint64 total) {
+            if (done != total && m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kRepaintMs)
+                return;
+            m_sinceRepaint.start();
+            m_dialog.setLabelText(ReportPrintJob::progressText(done, total));
+            m_dialog.setValue(int(done));
+        };
+    }
+    ReportOutput::CancelCheck cancelled()
+    {
+        return [this] { return m_dialog.wasCanceled(); };
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_sinceRepaint;
+};
+
+} // namespace
+
+ReportPrinting::ReportPrinting(AppContext &context, QWidget *window)
+    : m_context(context)
+    , m_window(window)
+{
+}
+
+ReportOutput::Outcome ReportPrinting::print(Report &report, const QString &name)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return savePdf(report, name, ReportPrintJob::kNoPrinterPdfTitle);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(name);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setColorMode(QPrinter::GrayScale);
+    printer.setFromTo(1, report.pageCount());
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return ReportOutput::Outcome::Cancelled;
+    PrintProgress progress(m_window, report.pageCount());
+    return ReportPrintJob(m_context, report).toPrinter(printer, progress.progress(), progress.cancelled());
+}
+
+ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &name)
+{
+    return savePdf(report, name, ReportPrintJob::kPdfTitle);
+}
+
+ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &name, const QString &title)
+{
+    ReportPrintJob job(m_context, report);
+    const QString path = choosePdf(job.suggestedPdf(name), title);
+    if (path.isEmpty())
+        return ReportOutput::Outcome::Cancelled;
+    PrintProgress progress(m_window, report.pageCount());
+    return job.toPdf(path, progress.progress(), progress.cancelled());
+}
+
+// Qt's own dialog, so that it speaks the program's Portuguese everywhere.
+QString ReportPrinting::choosePdf(const QString &suggested, const QString &title) const
+{
+    QFileDialog dialog(m_window, title);
+    dialog.setObjectName(QStringLiteral("SalvarPdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(ReportPrintJob::kPdfFilter);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace zel

@@ -1,0 +1,53 @@
+#include "app/screens/ScreenRegistry.h"
+
+#include "reports/DataReport10.h"
+#include "reports/DataReport11.h"
+#include "reports/DataReport3.h"
+#include "reports/DataReport4.h"
+#include "reports/screens/ReportWindow.h"
+
+#include <memory>
+
+namespace zel {
+
+namespace {
+
+// A banded report in its report window; building the report reads its rows,
+// and a failure there reaches the opener as SqlError.
+template <typename Built>
+ScreenRegistry::Factory reportWindow(Built build)
+{
+    return [build](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
+        auto report = build(context, request);
+        const QString title = std::remove_reference_t<decltype(*report)>::kTitle;
+        return new ReportWindow(context, std::move(report), title, parent);
+    };
+}
+
+} // namespace
+
+// The screens of this layer, by the names other screens open them with.
+void registerReportsScreens(ScreenRegistry &registry)
+{
+    // The borderô of the lot read from the chosen remittance's header.
+    registry.add(QStringLiteral("DataReport4"), reportWindow([](AppContext &context, const ScreenRequest &request) {
+                     const AppState &state = context.state;
+                     return std::make_unique<DataReport4>(
+                         context, state.Empresa_Atual, request.arguments.value(QStringLiteral("remessa")).toLongLong(),
+                         state.Arquivo_Atual);
+                 }));
+    // The printed critique of the return chosen in the picker.
+    registry.add(QStringLiteral("DataReport3"), reportWindow([](AppContext &context, const ScreenRequest &) {
+                     const AppState &state = context.state;
+                     return std::make_unique<DataReport3>(context, state.Empresa_Atual, state.Lote_Atual,
+                                                          state.Arquivo_Atual);
+                 }));
+    registry.add(QStringLiteral("DataReport10"), reportWindow([](AppContext &context, const ScreenRequest &) {
+                     return std::make_unique<DataReport10>(context);
+                 }));
+    registry.add(QStringLiteral("DataReport11"), reportWindow([](AppContext &context, const ScreenRequest &) {
+                     return std::make_unique<DataReport11>(context);
+                 }));
+}
+
+} // namespace zel

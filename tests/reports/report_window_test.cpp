@@ -1,0 +1,249 @@
+#include "app/AppContext.h"
+#include "app/screens/ScreenRegistry.h"
+#include "database/SqlError.h"
+#include "reports/DrawingSurface.h"
+#include "reports/RecordingSurface.h"
+#include "reports/Report.h"
+#include "reports/ReportPrintJob.h"
+#include "reports/screens/ReportWindow.h"
+#include "support/ScriptedMessages.h"
+#include "support/SessionFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace zel;
+
+namespace {
+
+// A report of `pages` pages, each with its number; it keeps the pages it
+// was asked to draw, and page `failing` cannot be read.
+class NumberedPages final : public Report {
+public:
+    NumberedPages(int pages, QList<int> &drawn, int failing = 0)
+        : m_pages(pages)
+        , m_drawn(drawn)
+        , m_failing(failing)
+    {
+    }
+
+    int pageCount() const override { return m_pages; }
+    void drawPage(int page, DrawingSurface &surface) override
+    {
+        if (page == m_failing)
+            throw SqlError(QStringLiteral("5"), QStringLiteral("database is locked"));
+        m_drawn << page;
+        surface.setFont(QStringLiteral("Arial"), 12, true);
+        surface.drawText(1000, 1000, QStringLiteral("Página %1").arg(page));
+    }
+
+private:
+    int m_pages;
+    QList<int> &m_drawn;
+    int m_failing;
+};
+
+// Answers the next modal dialog, once it is up, with `answer`.
+void whenDialogOpens(const std::function<void(QDialog *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject, private test::SessionFixture {
+    Q_OBJECT
+
+private:
+    QList<int> m_drawn;
+
+    std::unique_ptr<ReportWindow> open(int pages, int failing = 0)
+    {
+        m_drawn.clear();
+        auto window = std::make_unique<ReportWindow>(
+            *m_context, std::make_unique<NumberedPages>(pages, m_drawn, failing), QStringLiteral("TESTE"));
+        window->show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    static bool enabled(QWidget *window, const char *name)
+    {
+        return window->findChild<QPushButton *>(name)->isEnabled();
+    }
+    static QString pageLabel(QWidget *window) { return window->findChild<QLabel *>("lblPagina")->text(); }
+
+private slots:
+    void init()
+    {
+        newFolder();
+        openSession();
+    }
+    void cleanup() { closeSession(); }
+
+    // Only the page on show is drawn, however long the report.
+    void drawsOnlyThePageOnShow()
+    {
+        const auto window = open(20000);
+        QCOMPARE(m_drawn, QList<int>{1});
+        QCOMPARE(pageLabel(window.get()), u"Página 1 de 20.000"_qs);
+        QCOMPARE(window->windowTitle(), u"TESTE"_qs);
+        window->findChild<QPushButton *>("cmdUltima")->click();
+        QCOMPARE(m_drawn, (QList<int>{1, 20000}));
+        QCOMPARE(pageLabel(window.get()), u"Página 20.000 de 20.000"_qs);
+    }
+
+    void turnsPagesWithButtonsAndKeys()
+    {
+        const auto window = open(3);
+        QVERIFY(!enabled(window.get(), "cmdPrimeira"));
+        QVERIFY(!enabled(window.get(), "cmdAnterior"));
+        QVERIFY(enabled(window.get(), "cmdProxima"));
+        window->findChild<QPushButton *>("cmdProxima")->click();
+        QCOMPARE(window->page(), 2);
+        QVERIFY(enabled(window.get(), "cmdAnterior"));
+        QTest::keyClick(window.get(), Qt::Key_End);
+        QCOMPARE(window->page(), 3);
+        QVERIFY(!enabled(window.get(), "cmdProxima"));
+        QVERIFY(!enabled(window.get(), "cmdUltima"));
+        QTest::keyClick(window.get(), Qt::Key_PageDown);
+        QCOMPARE(window->page(), 3);
+        QTest::keyClick(window.get(), Qt::Key_PageUp);
+        QCOMPARE(window->page(), 2);
+        QTest::keyClick(window.get(), Qt::Key_Home);
+        QCOMPARE(window->page(), 1);
+        QCOMPARE(m_drawn, (QList<int>{1, 2, 3, 2, 1}));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    void zoomRedrawsThePageLarger()
+    {
+        const auto window = open(2);
+        auto *picture = window->findChild<QLabel *>("picPagina");
+        const int width = picture->pixmap().width();
+        window->findChild<QComboBox *>("cboZoom")->setCurrentIndex(5); // 200 %
+        QVERIFY(qAbs(picture->pixmap().width() - 2 * width) <= 1);
+        QCOMPARE(window->page(), 1);
+    }
+
+    void aPageThatCannotBeReadKeepsThePageOnShow()
+    {
+        const auto window = open(3, 2);
+        window->findChild<QPushButton *>("cmdProxima")->click();
+        QCOMPARE(m_messages.texts(), QStringList{u"5 - database is locked"_qs});
+        QCOMPARE(m_messages.shown().first().title, kAppTitle);
+        QCOMPARE(window->page(), 1);
+        QCOMPARE(pageLabel(window.get()), u"Página 1 de 3"_qs);
+    }
+
+    void savesEveryPageAsPdf()
+    {
+        const auto window = open(3);
+        const QString pdf = m_folder->file(QStringLiteral("saida.pdf"));
+        QString title;
+        whenDialogOpens([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(pdf);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        window->findChild<QPushButton *>("cmdPdf")->click();
+        QCOMPARE(title, ReportPrintJob::kPdfTitle);
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5) == "%PDF-");
+        QCOMPARE(m_drawn, (QList<int>{1, 1, 2, 3}));
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    // With no printer installed, printing offers a PDF file; cancelling
+    // that dialog prints nothing and says nothing.
+    // The menu's listings and the picker's borderô open in the report window
+    // under their titles; the borderô's lot comes with the request, its
+    // company is the one in use.
+    void reportsOpenByName_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("clients") << u"DataReport10"_qs << u"CLIENTES CADASTRADOS"_qs << u"CLIENTE UM"_qs;
+        QTest::newRow("totals") << u"DataReport11"_qs << u"TOTAIS DE REMESSAS POR CLIENTE"_qs << u"CLIENTE UM"_qs;
+        QTest::newRow("borderô") << u"DataReport4"_qs << u"BORDERÔ DE REMESSA PARA DÉBITO NORMAL"_qs
+                                 << u"DAAB0007.txt"_qs;
+    }
+    void reportsOpenByName()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        closeSession();
+        newFolder();
+        m_folder->sql(QStringLiteral(
+            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', "
+            "'AB');"
+            "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'CLIENTE UM');"
+            "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento,"
+            " RM_Cod_Retorno) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00')"));
+        openSession();
+        m_context->state.Empresa_Atual = 1;
+        m_context->state.Arquivo_Atual = QStringLiteral("DAAB0007.txt");
+        ScreenRegistry registry;
+        registry.setContext(m_context.get());
+        registerReportsScreens(registry);
+        ScreenRequest request{screen};
+        request.arguments.insert(QStringLiteral("remessa"), 7);
+        std::unique_ptr<QDialog> window(registry.create(request, nullptr));
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->findChild<QLabel *>("lblPagina")->text(), u"Página 1 de 1"_qs);
+        RecordingSurface page;
+        auto *report = static_cast<ReportWindow *>(window.get())->report();
+        report->drawPage(1, page);
+        QVERIFY2(page.findText(shown), qPrintable(page.texts().join(u'|')));
+    }
+
+    // A PDF that cannot be written says where and why, and leaves no file.
+    void aPdfThatCannotBeWrittenSaysSo()
+    {
+        NumberedPages report(2, m_drawn);
+        const QString pdf = m_folder->file(QStringLiteral("falta/saida.pdf"));
+        QCOMPARE(ReportPrintJob(*m_context, report).toPdf(pdf), ReportOutput::Outcome::Failed);
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY(m_messages.texts().first().startsWith(ReportPrintJob::pdfFailed(pdf, {})));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void printingWithoutPrinterOffersPdf()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed on this machine");
+        const auto window = open(2);
+        QString title;
+        whenDialogOpens([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        window->findChild<QPushButton *>("cmdImprimir")->click();
+        QCOMPARE(title, ReportPrintJob::kNoPrinterPdfTitle);
+        QCOMPARE(m_drawn, QList<int>{1});
+        QVERIFY(m_messages.shown().isEmpty());
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("TESTE.pdf"))));
+    }
+};
+
+QTEST_MAIN(ReportWindowTest)
+#include "report_window_test.moc"
