@@ -28,6 +28,10 @@ inline const QString Consulta_Reg_Lote = QStringLiteral("Consulta_Reg_Lote");
 inline const QString Processar_Retorno = QStringLiteral("Processar_Retorno");
 
 inline const QString Editar_Remessa_Retorno = QStringLiteral("Editar_Remessa_Retorno");
+inline const QString Form3 = QStringLiteral("Form3");
+inline const QString frmRetorno = QStringLiteral("frmRetorno");
+inline const QString DataReport3 = QStringLiteral("DataReport3");
+inline const QString DataReport4 = QStringLiteral("DataReport4");
 inline const QString DataReport10 = QStringLiteral("DataReport10");
 inline const QString DataReport11 = QStringLiteral("DataReport11");
 
@@ -55,6 +59,10 @@ inline const QStringList &all()
         Processar_Retorno,
         // reports
         Editar_Remessa_Retorno,
+        Form3,
+        frmRetorno,
+        DataReport3,
+        DataReport4,
         DataReport10,
         DataReport11,
     };
@@ -69,8 +77,8 @@ inline const QStringList &notYetBuilt()
     static const QStringList names = {
         // reports
         Editar_Remessa_Retorno,
-        DataReport10,
-        DataReport11,
+        Form3,
+        frmRetorno,
     };
     return names;
 }

@@ -1,5 +1,6 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "app/ScreenNames.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"
@@ -15,13 +16,15 @@ namespace {
 // A banded report in its report window; building the report reads its rows,
 // and a failure there reaches the opener as SqlError.
 template <typename Built>
-ScreenRegistry::Factory reportWindow(Built build)
+void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
 {
-    return [build](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
+    registry.add(name, [name, build](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
         auto report = build(context, request);
         const QString title = std::remove_reference_t<decltype(*report)>::kTitle;
-        return new ReportWindow(context, std::move(report), title, parent);
-    };
+        auto *window = new ReportWindow(context, std::move(report), title, parent);
+        window->setObjectName(name);
+        return window;
+    });
 }
 
 } // namespace
@@ -30,24 +33,21 @@ ScreenRegistry::Factory reportWindow(Built build)
 void registerReportsScreens(ScreenRegistry &registry)
 {
     // The borderô of the lot read from the chosen remittance's header.
-    registry.add(QStringLiteral("DataReport4"), reportWindow([](AppContext &context, const ScreenRequest &request) {
-                     const AppState &state = context.state;
-                     return std::make_unique<DataReport4>(
-                         context, state.Empresa_Atual, request.arguments.value(QStringLiteral("remessa")).toLongLong(),
-                         state.Arquivo_Atual);
-                 }));
+    addReportWindow(registry, ScreenNames::DataReport4, [](AppContext &context, const ScreenRequest &request) {
+        const AppState &state = context.state;
+        return std::make_unique<DataReport4>(context, state.Empresa_Atual,
+                                             request.arguments.value(QStringLiteral("remessa")).toLongLong(),
+                                             state.Arquivo_Atual);
+    });
     // The printed critique of the return chosen in the picker.
-    registry.add(QStringLiteral("DataReport3"), reportWindow([](AppContext &context, const ScreenRequest &) {
-                     const AppState &state = context.state;
-                     return std::make_unique<DataReport3>(context, state.Empresa_Atual, state.Lote_Atual,
-                                                          state.Arquivo_Atual);
-                 }));
-    registry.add(QStringLiteral("DataReport10"), reportWindow([](AppContext &context, const ScreenRequest &) {
-                     return std::make_unique<DataReport10>(context);
-                 }));
-    registry.add(QStringLiteral("DataReport11"), reportWindow([](AppContext &context, const ScreenRequest &) {
-                     return std::make_unique<DataReport11>(context);
-                 }));
+    addReportWindow(registry, ScreenNames::DataReport3, [](AppContext &context, const ScreenRequest &) {
+        const AppState &state = context.state;
+        return std::make_unique<DataReport3>(context, state.Empresa_Atual, state.Lote_Atual, state.Arquivo_Atual);
+    });
+    addReportWindow(registry, ScreenNames::DataReport10,
+                    [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport10>(context); });
+    addReportWindow(registry, ScreenNames::DataReport11,
+                    [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport11>(context); });
 }
 
 } // namespace zel
