@@ -78,7 +78,6 @@ inline const QStringList &notYetBuilt()
         // reports
         Editar_Remessa_Retorno,
         Form3,
-        frmRetorno,
     };
     return names;
 }

@@ -13,6 +13,8 @@ QDialog *ScreenRegistry::create(const ScreenRequest &request, QWidget *parent) c
     if (factory == m_factories.constEnd() || !m_context)
         return nullptr;
     QDialog *screen = (*factory)(*m_context, request, parent);
+    if (!screen)
+        return nullptr;
     if (!request.title.isEmpty())
         screen->setWindowTitle(request.title);
     for (auto caption = request.captions.cbegin(); caption != request.captions.cend(); ++caption) {

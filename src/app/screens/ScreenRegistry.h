@@ -15,6 +15,7 @@ namespace zel {
 // gives it the request's title and captions, and runs it modally.
 class ScreenRegistry final : public ScreenOpener {
 public:
+    // A factory may build nothing (after telling why): the screen then does not open.
     using Factory = std::function<QDialog *(AppContext &, const ScreenRequest &, QWidget *parent)>;
 
     void setContext(AppContext *context) { m_context = context; }

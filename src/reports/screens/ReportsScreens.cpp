@@ -1,10 +1,12 @@
 #include "app/screens/ScreenRegistry.h"
 
 #include "app/ScreenNames.h"
+#include "database/SqlError.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"
 #include "reports/DataReport4.h"
+#include "reports/screens/FrmRetornoScreen.h"
 #include "reports/screens/ReportWindow.h"
 
 #include <memory>
@@ -13,17 +15,22 @@ namespace zel {
 
 namespace {
 
-// A banded report in its report window; building the report reads its rows,
-// and a failure there reaches the opener as SqlError.
+// A banded report in its report window. Building the report reads its rows;
+// when they cannot be read the window does not open, after "number - description".
 template <typename Built>
 void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
 {
     registry.add(name, [name, build](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
-        auto report = build(context, request);
-        const QString title = std::remove_reference_t<decltype(*report)>::kTitle;
-        auto *window = new ReportWindow(context, std::move(report), title, parent);
-        window->setObjectName(name);
-        return window;
+        try {
+            auto report = build(context, request);
+            const QString title = std::remove_reference_t<decltype(*report)>::kTitle;
+            auto *window = new ReportWindow(context, std::move(report), title, parent);
+            window->setObjectName(name);
+            return window;
+        } catch (const SqlError &error) {
+            context.messages().show(Message::plain(error.text()));
+        }
+        return nullptr;
     });
 }
 
@@ -32,6 +39,9 @@ void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
 // The screens of this layer, by the names other screens open them with.
 void registerReportsScreens(ScreenRegistry &registry)
 {
+    registry.add(ScreenNames::frmRetorno, [](AppContext &context, const ScreenRequest &, QWidget *parent) {
+        return new FrmRetornoScreen(context, parent);
+    });
     // The borderô of the lot read from the chosen remittance's header.
     addReportWindow(registry, ScreenNames::DataReport4, [](AppContext &context, const ScreenRequest &request) {
         const AppState &state = context.state;

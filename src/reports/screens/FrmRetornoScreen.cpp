@@ -1,0 +1,149 @@
+#include "reports/screens/FrmRetornoScreen.h"
+
+#include "app/AppContext.h"
+#include "base/FileAccessError.h"
+#include "database/SqlError.h"
+#include "reports/PainterSurface.h"
+#include "reports/Report.h"
+#include "reports/ReportOutput.h"
+#include "reports/screens/ReportPrinting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace zel {
+
+namespace {
+
+constexpr int px(int twips)
+{
+    return twips / FrmRetornoScreen::kTwipsPerPixel;
+}
+
+} // namespace
+
+FrmRetornoScreen::FrmRetornoScreen(AppContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_frm(context)
+{
+    setObjectName(QStringLiteral("frmRetorno"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(12375), px(9390));
+    setFont(QFont(PainterSurface::resolveFamily(QStringLiteral("Lucida Console")), 9));
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("pic_saida_impressao"));
+    m_picture->setGeometry(px(120), px(120), px(kPictureWidth), px(kPictureHeight));
+    m_picture->setAutoFillBackground(true);
+    QPalette white = m_picture->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_picture->setPalette(white);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_previous = addButton(0, QStringLiteral("<<"), 2760);
+    m_next = addButton(1, QStringLiteral(">>"), 4080);
+    m_action = addButton(2, QStringLiteral("Imprimir"), 6240);
+    QPushButton *exit = addButton(3, QStringLiteral("&Sair"), 7560);
+    connect(m_previous, &QPushButton::clicked, this, &FrmRetornoScreen::previous);
+    connect(m_next, &QPushButton::clicked, this, &FrmRetornoScreen::next);
+    connect(m_action, &QPushButton::clicked, this, &FrmRetornoScreen::action);
+    connect(exit, &QPushButton::clicked, this, &FrmRetornoScreen::reject);
+}
+
+FrmRetornoScreen::~FrmRetornoScreen() = default;
+
+QPushButton *FrmRetornoScreen::addButton(int index, const QString &caption, int x)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("Cmd%1").arg(index));
+    button->setAutoDefault(false);
+    button->setGeometry(px(x), px(8880), px(1215), px(375));
+    return button;
+}
+
+void FrmRetornoScreen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || m_openQueued)
+        return;
+    m_openQueued = true;
+    QMetaObject::invokeMethod(this, &FrmRetornoScreen::open, Qt::QueuedConnection);
+}
+
+// The window's title, Cmd(2) and the arrows follow the file's extension; a
+// file of another extension changes nothing.
+void FrmRetornoScreen::open()
+{
+    if (m_frm.kind() == InterchangeFiles::FileKind::Dbt || m_frm.kind() == InterchangeFiles::FileKind::Rel
+        || m_frm.kind() == InterchangeFiles::FileKind::Rap) {
+        setWindowTitle(m_frm.windowTitle());
+        m_action->setText(m_frm.actionCaption());
+        m_previous->setEnabled(false);
+        m_next->setEnabled(m_frm.pagesWithArrows());
+    }
+    m_page = 1;
+    m_report = m_frm.open();
+    if (!m_report) {
+        if (m_context.state.Critica_Vazia == 1)
+            reject();
+        return;
+    }
+    drawPage();
+}
+
+void FrmRetornoScreen::drawPage()
+{
+    QImage shown(px(kPictureWidth), px(kPictureHeight), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    try {
+        const QImage page = ReportOutput::pageImage(*m_report, m_page, 1.0 / kTwipsPerPixel);
+        shown = page.copy(0, 0, shown.width(), shown.height());
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    } catch (const FileAccessError &error) {
+        m_context.messages().show(Message::plain(error.description()));
+    }
+    m_picture->setPixmap(QPixmap::fromImage(shown));
+    if (m_frm.pagesWithArrows())
+        m_next->setEnabled(m_page < m_report->pageCount());
+}
+
+void FrmRetornoScreen::previous()
+{
+    if (!m_report)
+        return;
+    m_page = qMax(1, m_page - 1);
+    m_next->setEnabled(true);
+    drawPage();
+    if (m_page == 1)
+        m_previous->setEnabled(false);
+}
+
+void FrmRetornoScreen::next()
+{
+    if (!m_report)
+        return;
+    m_page = qMin(m_page + 1, m_report->pageCount());
+    drawPage();
+    m_previous->setEnabled(true);
+}
+
+// "Visualizar" opens the printed critique and closes this window after it;
+// "Imprimir" prints the file and leaves the window open.
+void FrmRetornoScreen::action()
+{
+    if (!m_report)
+        return;
+    if (m_frm.kind() == InterchangeFiles::FileKind::Dbt) {
+        m_frm.openPrintedCritique();
+        accept();
+        return;
+    }
+    if (ReportPrinting(m_context, this).print(*m_report, m_context.state.Arquivo_Atual) == ReportOutput::Outcome::Done)
+        m_frm.printFinished();
+}
+
+} // namespace zel

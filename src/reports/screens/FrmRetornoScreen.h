@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/FrmRetorno.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace zel {
+
+class AppContext;
+class Report;
+
+// frmRetorno: the critique of a return or one of the bank's report files,
+// one page on a fixed picture that shows the top of the page, with "<<" and
+// ">>" for the critique's pages and Cmd(2) to open the printed critique or
+// to print the file. The report is opened once per show, from the event
+// loop, so that a window that closes itself at once (a critique without
+// rows) ends its modal run.
+class FrmRetornoScreen final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The preview picture: 12015 × 8655 twips of the page's top.
+    static constexpr int kPictureWidth = 12015;
+    static constexpr int kPictureHeight = 8655;
+    static constexpr int kTwipsPerPixel = 15;
+
+    FrmRetornoScreen(AppContext &context, QWidget *parent = nullptr);
+    ~FrmRetornoScreen() override;
+
+    int page() const { return m_page; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPushButton *addButton(int index, const QString &caption, int x);
+    void open();
+    void drawPage();
+    void previous();
+    void next();
+    void action();
+
+    AppContext &m_context;
+    FrmRetorno m_frm;
+    std::unique_ptr<Report> m_report;
+    int m_page = 1;
+    QLabel *m_picture = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_action = nullptr;
+    bool m_openQueued = false;
+};
+
+} // namespace zel

@@ -1,0 +1,190 @@
+#include "app/AppContext.h"
+#include "app/ScreenNames.h"
+#include "reports/FrmRetorno.h"
+#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/ReportPrintJob.h"
+#include "reports/screens/FrmRetornoScreen.h"
+#include "support/SessionFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace zel;
+
+namespace {
+
+// `count` debits of company 1 answered with code "00" by return 12 "RET0012.Dbt".
+QString answeredDebits(int count)
+{
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ")
+        + QString::number(count) + QStringLiteral(")");
+    return QStringLiteral("INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla)"
+                          " VALUES (1, '123456', 'EMPRESA', 'AB');")
+        + numbers
+        + QStringLiteral(" INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) SELECT '3.000.' || printf('%03d', i),"
+                         " 'C' || printf('%02d', i) FROM n;")
+        + numbers
+        + QStringLiteral(" INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento,"
+                         " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) SELECT 1, 9,"
+                         " '3.000.' || printf('%03d', i), 0, 10, '10/01/2027', '00', 12, 'RET0012.Dbt' FROM n");
+}
+
+void whenDialogOpens(const std::function<void(QDialog *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+
+} // namespace
+
+class FrmRetornoScreenTest : public QObject, private test::SessionFixture {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FrmRetornoScreen> open(const QString &file)
+    {
+        m_context->state.Arquivo_Atual = file;
+        auto screen = std::make_unique<FrmRetornoScreen>(*m_context);
+        screen->show();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+    static QPushButton *button(QWidget *screen, int index)
+    {
+        return screen->findChild<QPushButton *>(QStringLiteral("Cmd%1").arg(index));
+    }
+
+private slots:
+    void init()
+    {
+        newFolder();
+        m_folder->sql(answeredDebits(12));
+        openSession();
+        m_context->state.Empresa_Atual = 1;
+        m_context->state.Lote_Atual = 12;
+    }
+    void cleanup() { closeSession(); }
+
+    // A critique of two pages: "<<" and ">>" page through it; the window
+    // activating again (as after a message box) does not send it back to page 1.
+    void critiquePagesWithTheArrows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("as stored") << u"RET0012.Dbt"_qs;
+        QTest::newRow("in capitals") << u"RET0012.DBT"_qs;
+    }
+    void critiquePagesWithTheArrows()
+    {
+        QFETCH(QString, file);
+        const auto screen = open(file);
+        QCOMPARE(screen->windowTitle(), u"Visualizar Retorno"_qs);
+        QCOMPARE(button(screen.get(), 2)->text(), u"Visualizar"_qs);
+        QVERIFY(!button(screen.get(), 0)->isEnabled());
+        QVERIFY(button(screen.get(), 1)->isEnabled());
+        QVERIFY(!screen->findChild<QLabel *>("pic_saida_impressao")->pixmap().isNull());
+
+        button(screen.get(), 1)->click();
+        QCOMPARE(screen->page(), 2);
+        QVERIFY(!button(screen.get(), 1)->isEnabled());
+        QVERIFY(button(screen.get(), 0)->isEnabled());
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(screen.get(), &activation);
+        QCoreApplication::processEvents();
+        QCOMPARE(screen->page(), 2);
+
+        button(screen.get(), 0)->click();
+        QCOMPARE(screen->page(), 1);
+        QVERIFY(!button(screen.get(), 0)->isEnabled());
+        QVERIFY(button(screen.get(), 1)->isEnabled());
+    }
+
+    // A critique without rows closes its window from the event loop: the
+    // modal run ends instead of going on with no window on show.
+    void anEmptyCritiqueClosesItsWindow()
+    {
+        m_context->state.Arquivo_Atual = QStringLiteral("RET0099.Dbt");
+        m_context->state.Lote_Atual = 99;
+        FrmRetornoScreen screen(*m_context);
+        bool stillRunning = false;
+        QTimer::singleShot(2000, &screen, [&] {
+            stillRunning = true;
+            screen.done(QDialog::Accepted);
+        });
+        QCOMPARE(screen.exec(), int(QDialog::Rejected));
+        QVERIFY(!stillRunning);
+        QCOMPARE(m_messages.texts(), QStringList{Imprimir_Retorno_aux::kNoRecords});
+        QCOMPARE(m_context->state.Critica_Vazia, int16_t(1));
+    }
+
+    void visualizarOpensThePrintedCritiqueAndCloses()
+    {
+        const auto screen = open(QStringLiteral("RET0012.Dbt"));
+        button(screen.get(), 2)->click();
+        QCOMPARE(m_screens.requests().size(), 1);
+        QCOMPARE(m_screens.requests().first().screen, ScreenNames::DataReport3);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Accepted));
+    }
+
+    // A ".Rel" is printed and the window stays open; with no printer the
+    // pages go to a PDF file, and "Fim da Impressão..." follows only a
+    // printing that really ended.
+    void printsABankReportFile()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed on this machine");
+        QByteArray lines;
+        for (int line = 1; line <= 70; ++line)
+            lines += "LINHA " + QByteArray::number(line) + "\r\n";
+        m_folder->write(QStringLiteral("Ret_Proc/BANCO.Rel"), lines);
+        const auto screen = open(QStringLiteral("BANCO.Rel"));
+        QCOMPARE(screen->windowTitle(), u"Imprimir Retorno"_qs);
+        QCOMPARE(button(screen.get(), 2)->text(), u"Imprimir"_qs);
+        QVERIFY(!button(screen.get(), 0)->isEnabled());
+        QVERIFY(!button(screen.get(), 1)->isEnabled());
+
+        whenDialogOpens([](QDialog *dialog) { dialog->reject(); });
+        button(screen.get(), 2)->click();
+        QVERIFY(m_messages.shown().isEmpty());
+
+        const QString pdf = m_folder->file(QStringLiteral("banco.pdf"));
+        QString title;
+        whenDialogOpens([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            qobject_cast<QFileDialog *>(dialog)->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        button(screen.get(), 2)->click();
+        QCOMPARE(title, ReportPrintJob::kNoPrinterPdfTitle);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(m_messages.texts(), QStringList{FrmRetorno::kPrintFinished});
+        QCOMPARE(m_messages.shown().first().icon, MessageIcon::Information);
+        QVERIFY(screen->isVisible());
+    }
+
+    // A file that is gone says so and leaves the window open and blank.
+    void aMissingFileIsSaidAndNothingIsDrawn()
+    {
+        const auto screen = open(QStringLiteral("SUMIU.Rap"));
+        QCOMPARE(m_messages.shown().size(), 1);
+        QCOMPARE(m_messages.shown().first().title, kAppTitle);
+        QVERIFY(screen->isVisible());
+        button(screen.get(), 2)->click();
+        QCOMPARE(m_messages.shown().size(), 1);
+    }
+};
+
+QTEST_MAIN(FrmRetornoScreenTest)
+#include "frm_retorno_screen_test.moc"
