@@ -15,7 +15,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -29,10 +31,11 @@ namespace {
 // was asked to draw, and page `failing` cannot be read.
 class NumberedPages final : public Report {
 public:
-    NumberedPages(int pages, QList<int> &drawn, int failing = 0)
+    NumberedPages(int pages, QList<int> &drawn, int failing = 0, int msPerPage = 0)
         : m_pages(pages)
         , m_drawn(drawn)
         , m_failing(failing)
+        , m_msPerPage(msPerPage)
     {
     }
 
@@ -42,6 +45,7 @@ public:
         if (page == m_failing)
             throw SqlError(QStringLiteral("5"), QStringLiteral("database is locked"));
         m_drawn << page;
+        QThread::msleep(m_msPerPage);
         surface.setFont(QStringLiteral("Arial"), 12, true);
         surface.drawText(1000, 1000, QStringLiteral("Página %1").arg(page));
     }
@@ -50,6 +54,7 @@ private:
     int m_pages;
     QList<int> &m_drawn;
     int m_failing;
+    int m_msPerPage;
 };
 
 // Answers the next modal dialog, once it is up, with `answer`.
@@ -70,11 +75,11 @@ class ReportWindowTest : public QObject, private test::SessionFixture {
 private:
     QList<int> m_drawn;
 
-    std::unique_ptr<ReportWindow> open(int pages, int failing = 0)
+    std::unique_ptr<ReportWindow> open(int pages, int failing = 0, int msPerPage = 0)
     {
         m_drawn.clear();
         auto window = std::make_unique<ReportWindow>(
-            *m_context, std::make_unique<NumberedPages>(pages, m_drawn, failing), QStringLiteral("TESTE"));
+            *m_context, std::make_unique<NumberedPages>(pages, m_drawn, failing, msPerPage), QStringLiteral("TESTE"));
         window->show();
         QCoreApplication::processEvents();
         return window;
@@ -172,6 +177,31 @@ private slots:
 
     // With no printer installed, printing offers a PDF file; cancelling
     // that dialog prints nothing and says nothing.
+    // A long job shows its progress, and "Cancelar" stops it between two
+    // pages: no file is left and nothing is said.
+    void aLongPdfCanBeCancelled()
+    {
+        const auto window = open(1000, 0, 3);
+        const QString pdf = m_folder->file(QStringLiteral("longo.pdf"));
+        whenDialogOpens([&](QDialog *dialog) {
+            qobject_cast<QFileDialog *>(dialog)->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QString progressText;
+        QTimer::singleShot(900, window.get(), [&] {
+            auto *progress = window->findChild<QProgressDialog *>("ProgressoImpressao");
+            QVERIFY(progress && progress->isVisible());
+            progressText = progress->labelText();
+            progress->cancel();
+        });
+        window->findChild<QPushButton *>("cmdPdf")->click();
+        QVERIFY2(progressText.startsWith(u"Imprimindo página "_qs), qPrintable(progressText));
+        QVERIFY(progressText.endsWith(u" de 1.000..."_qs));
+        QVERIFY(m_drawn.size() < 1000);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
     // The menu's listings and the picker's borderô open in the report window
     // under their titles; the borderô's lot comes with the request, its
     // company is the one in use.
