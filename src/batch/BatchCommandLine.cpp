@@ -42,9 +42,16 @@ QString asTyped(const QString &name, const QStringList &arguments)
     return dashed(name);
 }
 
+// The option in a column of 16, its description after it; after an option
+// too long for the column, on a line of its own under the column's end.
 QString optionLine(int indent, const QString &option, const char *description)
 {
-    return QString(indent, u' ') + option.leftJustified(16) + QString::fromUtf8(description) + u'\n';
+    constexpr int kColumn = 16;
+    const QString margin(indent, u' ');
+    const QString text = QString::fromUtf8(description) + u'\n';
+    if (option.size() < kColumn)
+        return margin + option.leftJustified(kColumn) + text;
+    return margin + option + u'\n' + margin + QString(kColumn, u' ') + text;
 }
 
 QString optionsText(int indent, const std::vector<BatchOption> &options)

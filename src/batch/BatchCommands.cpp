@@ -1,5 +1,6 @@
 #include "batch/BatchCommands.h"
 #include "batch/ImportarCommand.h"
+#include "batch/LoteCommand.h"
 #include "batch/RelatorioCommand.h"
 #include "batch/RemessaCommand.h"
 #include "batch/RetornoCommand.h"
@@ -15,6 +16,20 @@ const std::vector<BatchCommand> &batchCommands()
          {},
          "abre a pasta do programa com as verificações do programa e atualiza o banco de dados",
          runVerificar},
+        {"lote",
+         {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
+          {"lote", "N", true, BatchOption::Value::Number},
+          {"cancelamento", nullptr, false, BatchOption::Value::Text, "um lote de cancelamentos de débito"},
+          {"repetir", "M", false, BatchOption::Value::Number, "os clientes do lote M em vez de todos os clientes"},
+          {"mesmos-valores", nullptr, false, BatchOption::Value::Text, "com os valores do lote M"},
+          {"valor", "V", false, BatchOption::Value::Text, "o valor de todos os débitos do lote (99999,99)"},
+          {"vencimento", "DD/MM/AAAA", false, BatchOption::Value::Text, "o vencimento de todos os débitos do lote"},
+          {"confirmar", nullptr, false, BatchOption::Value::Text,
+           "confirma um valor ou vencimento que pede confirmação"}},
+         {},
+         "cria o lote N da empresa de código CODIGO com todos os clientes",
+         runLote,
+         checkLote},
         {"remessa",
          {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
           {"lote", "N", true, BatchOption::Value::Number},

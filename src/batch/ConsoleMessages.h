@@ -25,10 +25,11 @@ public:
 
     // The lines of a message box: its text split at CR LF, CR and LF.
     static QStringList linesOf(const QString &text);
-
-private:
+    // Prints `text` as a message box's lines, without showing a box: what a
+    // screen would write in a label.
     static void print(const QString &text);
 
+private:
     Policy m_policy;
     QStringList m_inputs;
     QList<Message> m_shown;
