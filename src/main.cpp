@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "app/screens/Menu.h"
 #include "app/screens/ScreenRegistry.h"
@@ -25,8 +26,13 @@ int main(int argc, char **argv)
     zel::WidgetMessages messages;
     zel::ScreenRegistry screens;
     zel::registerAllScreens(screens);
+    const zel::ProgramFolder::Choice folder = zel::ProgramFolder::choose(QCoreApplication::applicationDirPath());
+    if (!folder.error.isEmpty()) {
+        messages.show(zel::Message::error(folder.error));
+        return 1;
+    }
     const zel::SystemClock clock;
-    zel::AppContext context(messages, screens, clock, QCoreApplication::applicationDirPath());
+    zel::AppContext context(messages, screens, clock, folder.folder);
     screens.setContext(&context);
 
     zel::Startup startup(context);

@@ -1,5 +1,6 @@
 #include "batch/BatchCommandLine.h"
 
+#include "app/ProgramFolder.h"
 #include "batch/ArgumentText.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchCommands.h"
@@ -20,7 +21,8 @@ namespace {
 
 // The options before the command; --help is also an option of every command.
 const std::vector<BatchOption> kGlobalOptions{
-    {"pasta", "DIR", false, BatchOption::Value::Text, "a pasta do programa (por padrão, a pasta do zel-batch)"},
+    {"pasta", "DIR", false, BatchOption::Value::Text,
+     "a pasta do programa (por padrão, a do zel-batch ou a pasta de dados do usuário)"},
     {"version", nullptr, false, BatchOption::Value::Text, "mostra a versão do programa"},
 };
 const QString kHelp = QStringLiteral("help");
@@ -221,9 +223,15 @@ int run(int &argc, char **argv)
     }
 
     const std::unique_ptr<QCoreApplication> application = applicationFor(*command, argc, argv);
-    const QString folder = parser.isSet(QStringLiteral("pasta")) ? parser.value(QStringLiteral("pasta"))
-                                                                 : QCoreApplication::applicationDirPath();
-    BatchSession session(QDir::cleanPath(QDir(caller).absoluteFilePath(folder)));
+    const QString pasta = QStringLiteral("pasta");
+    const ProgramFolder::Choice folder = parser.isSet(pasta)
+        ? ProgramFolder::Choice{QDir::cleanPath(QDir(caller).absoluteFilePath(parser.value(pasta))), {}}
+        : ProgramFolder::choose(QCoreApplication::applicationDirPath());
+    BatchSession session(folder.folder);
+    if (!folder.error.isEmpty()) {
+        session.messages().show(Message::error(folder.error));
+        return BatchSession::kUnusable;
+    }
     return command->run(session, commandArguments);
 }
 

@@ -14,7 +14,7 @@ const std::vector<BatchCommand> &batchCommands()
         {"verificar",
          {},
          {},
-         "abre a pasta do programa com as verificações do programa e atualiza o banco de dados",
+         "mostra a pasta do programa, abre-a com as verificações do programa e atualiza o banco de dados",
          runVerificar},
         {"lote",
          {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},

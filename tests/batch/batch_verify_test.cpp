@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zel;
@@ -18,7 +19,18 @@ private slots:
     void upgradesAnOldFolder();
     void refusals_data();
     void refusals();
+    void installedProgram_data();
+    void installedProgram();
 };
+
+namespace {
+
+QString folderLine(const QString &folder)
+{
+    return QStringLiteral("Pasta do programa: ") + folder;
+}
+
+} // namespace
 
 void BatchVerifyTest::upgradesAnOldFolder()
 {
@@ -28,7 +40,7 @@ void BatchVerifyTest::upgradesAnOldFolder()
 
     const BatchRun first = runBatch({"--pasta", folder.path(), "verificar"});
     QCOMPARE(first.exitCode, 0);
-    QCOMPARE(first.lines, QStringList{});
+    QCOMPARE(first.lines, QStringList{folderLine(folder.path())});
     QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
              (QStringList{"AL", "AE", "AB", "AC", "A "}));
     QVERIFY(QFileInfo::exists(folder.file("Remessas/CV000123/DAAL0001.txt")));
@@ -79,8 +91,13 @@ void BatchVerifyTest::refusals()
     else if (situation == "usage")
         command = "nada";
 
-    const BatchRun result = runBatch({"--pasta", path, command});
+    BatchRun result = runBatch({"--pasta", path, command});
     QCOMPARE(result.exitCode, exitCode);
+    if (situation == "usage") {
+        QCOMPARE(result.lines, QStringList{});
+        return;
+    }
+    QCOMPARE(result.lines.takeFirst(), folderLine(path));
     if (situation == "garbage") {
         QCOMPARE(result.lines.size(), 6);
         QCOMPARE(result.lines.at(0), QStringLiteral("Banco de Dados avariado..."));
@@ -90,6 +107,43 @@ void BatchVerifyTest::refusals()
         QCOMPARE(result.lines.size(), 1);
     } else {
         QCOMPARE(result.lines, lines);
+    }
+}
+
+void BatchVerifyTest::installedProgram_data()
+{
+    QTest::addColumn<bool>("pasta");
+    QTest::newRow("the user's data folder") << false;
+    QTest::newRow("a folder chosen with --pasta") << true;
+}
+
+// zel-batch copied into bin/ beside the delivered copies in share/zel, as the
+// package installs it, with the user's data folder under data/.
+void BatchVerifyTest::installedProgram()
+{
+    QFETCH(bool, pasta);
+    QTemporaryDir root;
+    const QString bin = root.filePath("bin");
+    const QString delivered = root.filePath("share/zel");
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(delivered));
+    QVERIFY(QFile::copy(ZEL_BATCH_EXECUTABLE, bin + "/zel-batch"));
+    for (const char *name : {"ZEL.mdb", "Import.Mdb"})
+        QVERIFY(QFile::copy(QStringLiteral(ZEL_DELIVERED_DIR "/") + name, delivered + u'/' + name));
+    const TestProgramFolder chosen;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    const QString data = root.filePath("data/zel");
+
+    const QStringList arguments = pasta ? QStringList{"--pasta", chosen.path(), "verificar"} : QStringList{"verificar"};
+    const BatchRun run = runBatchAt(bin + "/zel-batch", arguments, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{folderLine(pasta ? chosen.path() : data)});
+    QCOMPARE(QFileInfo::exists(data), !pasta);
+    if (!pasta) {
+        QCOMPARE(QDir(data).entryList(QDir::Files), (QStringList{"Import.Mdb", "ZEL.mdb"}));
+        for (const char *folder : {"Remessas", "Retornos", "Ret_Proc", "Reimpressao"})
+            QVERIFY2(QFileInfo(data + u'/' + folder).isDir(), folder);
+        QVERIFY(!QFileInfo::exists(bin + "/Remessas"));
     }
 }
 

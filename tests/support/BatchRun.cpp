@@ -57,6 +57,13 @@ BatchRun runBatch(const QStringList &arguments, int limitMs)
     return runProcess(process, QStringLiteral(ZEL_BATCH_EXECUTABLE), arguments, limitMs);
 }
 
+BatchRun runBatchAt(const QString &executable, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    return runProcess(process, executable, arguments, 60000);
+}
+
 BatchRun runBatchUnderFileSizeLimit(const QStringList &arguments, qint64 fileSizeLimit)
 {
     QProcess process;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace zel::test {
@@ -18,6 +19,10 @@ struct BatchRun {
 // Runs the built zel-batch with `arguments` and waits for it, at most
 // `limitMs` milliseconds (-1: as long as it takes); a run past its limit is killed.
 BatchRun runBatch(const QStringList &arguments, int limitMs = 60000);
+
+// Runs the zel-batch copied to `executable` with `environment`, as an
+// installed program is run.
+BatchRun runBatchAt(const QString &executable, const QStringList &arguments, const QProcessEnvironment &environment);
 
 // Runs zel-batch with the size of every file it writes limited to
 // `fileSizeLimit` bytes (as ulimit -f does), with SIGXFSZ at its default action.
