@@ -5,3 +5,8 @@ CREATE TABLE ZEL_Clientes (
     CL_Selecionado  VARCHAR(3),
     CL_Id_Emp       VARCHAR(25)
 );
+
+-- The lines of the file on show in the file viewer, in the order of the file.
+CREATE TABLE ZEL_Linha (
+    Linha VARCHAR(255)
+);

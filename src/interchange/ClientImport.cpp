@@ -6,6 +6,7 @@
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "database/Database.h"
+#include "database/ImportDatabase.h"
 #include "interchange/FileSnapshot.h"
 #include "interchange/ImportLine.h"
 #include "interchange/LineReader.h"
@@ -18,7 +19,6 @@ namespace zel {
 
 namespace {
 
-const QString kStagingFile = QStringLiteral("Import.Mdb");
 const QString kLogFile = QStringLiteral("Cliente.log");
 const QString kNothingImported = QStringLiteral("Nenhum cliente foi importado.");
 
@@ -97,9 +97,8 @@ ClientImport::~ClientImport() = default;
 // the bank: a return chosen here would be read as clients, all refused.
 bool ClientImport::accepts(const QString &name, QByteArrayView firstLine)
 {
-    if (!files::fileExists(context().path(kStagingFile))) {
-        context().messages().error(QStringLiteral("O Banco de Dados ( Import.Mdb ) não foi encontrado.\r"
-                                                  "Não será possível a importação..."));
+    if (!files::fileExists(context().path(ImportDatabase::kFileName))) {
+        context().messages().error(ImportDatabase::kMissing);
         return false;
     }
     if (isAutomaticDebitHeader(firstLine)) {
@@ -115,7 +114,8 @@ bool ClientImport::accepts(const QString &name, QByteArrayView firstLine)
 void ClientImport::prepare(FileSnapshot &, const QString &, const QString &)
 {
     m_staging.reset();
-    m_staging = std::make_unique<AttachedStaging>(context().database(), files::resolve(context().path(kStagingFile)));
+    m_staging = std::make_unique<AttachedStaging>(context().database(),
+                                                  files::resolve(context().path(ImportDatabase::kFileName)));
     m_refused = false;
 }
 

@@ -13,6 +13,9 @@ struct Field {
     qsizetype width;
 };
 
+// The record code of every kind.
+inline constexpr Field code{1, 1};
+
 // "A": header of remittances, returns and processing reports.
 namespace header {
 inline constexpr Field fileCode{2, 1};
@@ -25,6 +28,7 @@ inline constexpr Field generationDate{66, 8};
 inline constexpr Field sequenceNumber{74, 6};
 inline constexpr Field layoutVersion{80, 2};
 inline constexpr Field service{82, 17};
+inline constexpr Field blanks{99, 52};
 inline constexpr char kReturnFileCode = '2';
 inline constexpr QByteArrayView kService = "DEBITO AUTOMATICO";
 } // namespace header
@@ -33,31 +37,41 @@ inline constexpr QByteArrayView kService = "DEBITO AUTOMATICO";
 // where E carries the currency.
 namespace debit {
 inline constexpr Field clientId{2, 25};
+inline constexpr Field blanksAfterId{27, 4};
 inline constexpr Field account{31, 10};
+inline constexpr Field blanksAfterAccount{41, 4};
 inline constexpr Field date{45, 8};
 inline constexpr Field amount{53, 15};
+inline constexpr Field currency{68, 2};
 inline constexpr Field returnCode{68, 2};
 inline constexpr Field companyUse{70, 60};
 inline constexpr Field idType{130, 1};
 inline constexpr Field idZero{131, 1};
 inline constexpr Field cnpjCpf{132, 14};
+inline constexpr Field blanksAfterCnpjCpf{146, 4};
 inline constexpr Field movement{150, 1};
 } // namespace debit
 
 // "B": the client's option for automatic debit.
 namespace option {
 inline constexpr Field clientId{2, 25};
+inline constexpr Field blanksAfterId{27, 4};
 inline constexpr Field account{31, 10};
+inline constexpr Field blanksAfterAccount{41, 4};
 inline constexpr Field date{45, 8};
+inline constexpr Field blanks{53, 97};
 inline constexpr Field movement{150, 1};
 } // namespace option
 
 // "C": an occurrence about a client.
 namespace occurrence {
 inline constexpr Field clientId{2, 25};
+inline constexpr Field blanksAfterId{27, 4};
 inline constexpr Field account{31, 10};
+inline constexpr Field blanksAfterAccount{41, 4};
 inline constexpr Field first{45, 40};
 inline constexpr Field second{85, 40};
+inline constexpr Field blanks{125, 25};
 inline constexpr Field movement{150, 1};
 } // namespace occurrence
 
@@ -65,6 +79,7 @@ inline constexpr Field movement{150, 1};
 namespace trailer {
 inline constexpr Field recordCount{2, 6};
 inline constexpr Field total{8, 17};
+inline constexpr Field blanks{25, 126};
 } // namespace trailer
 
 // "J": one line of a processing report.

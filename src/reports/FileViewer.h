@@ -1,20 +1,21 @@
 #pragma once
 
-#include "base/Progress.h"
-
-#include <QByteArrayView>
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace zel {
 
 class AppContext;
+class ScopedConnection;
 
-// One box of a viewer tab: its caption and the value shown.
+// One box of a viewer tab: its caption, how many characters it shows at
+// most, and the value shown.
 struct ViewerField {
     QString caption;
+    qsizetype width = 0;
     QString value;
 };
 
@@ -25,17 +26,20 @@ struct ViewerRecord {
 };
 
 // The core of Form3 "Consulta Arquivo": the chosen file is loaded into
-// ZEL_Linha (one prepared insert, one transaction) and shown one record at
-// a time, its fields on the tab of its kind. The screen calls load() once
-// per show, then record(i) as its navigator moves.
+// ZEL_Linha of Import.Mdb (one prepared insert, one transaction, the file
+// read as a stream) and read back one line at a time, its fields on the tab
+// of its kind. The screen calls load() once per show, then record(i) as its
+// navigator moves.
 class FileViewer {
 public:
     static const QStringList kTabs; // "Header", "Registro E", "Trailler", "Registro F", "Registro B", "Registro C"
-    static const QString kNoImportDatabase;
 
     // `pickerMode` is the picker's mode tag: "1" a remittance of the company
     // in use, "2" a processed return. The file is Arquivo_Atual.
     FileViewer(AppContext &context, const QString &pickerMode);
+    ~FileViewer();
+    FileViewer(const FileViewer &) = delete;
+    FileViewer &operator=(const FileViewer &) = delete;
 
     // The folder of the file, with a separator at its end.
     QString folder() const;
@@ -44,22 +48,27 @@ public:
 
     // Empties ZEL_Linha and fills it with the file's lines. False, after its
     // message, when Import.Mdb is missing or the file cannot be read; the
-    // viewer then stays empty.
-    bool load(const Progress &progress = {});
+    // viewer then holds no line.
+    bool load();
     qint64 count() const { return m_count; }
-    // Line `index` (0-based) of the file. Throws SqlError.
+    // Line `index` (0-based, below count()) of the file. Throws SqlError.
     QString line(qint64 index);
     // The line `index` cut for its tab.
     ViewerRecord record(qint64 index) { return cut(line(index)); }
 
+    // The boxes of a tab with empty values.
+    static ViewerRecord blank(int tab);
     static ViewerRecord cut(const QString &line);
 
 private:
+    qint64 fill(const QString &path);
+
     AppContext &m_context;
     QString m_mode;
+    std::unique_ptr<ScopedConnection> m_lines;
+    QSqlQuery m_read;
     qint64 m_count = 0;
     qint64 m_firstRowId = 0;
-    QSqlQuery m_read;
 };
 
 } // namespace zel
