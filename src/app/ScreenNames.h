@@ -77,7 +77,6 @@ inline const QStringList &notYetBuilt()
     static const QStringList names = {
         // reports
         Editar_Remessa_Retorno,
-        Form3,
     };
     return names;
 }
