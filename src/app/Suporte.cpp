@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Cp1252.h"
+#include "base/Digits.h"
 #include "base/Messages.h"
 
 #include <QDate>
@@ -132,6 +133,14 @@ QString Formata_Conta(const QString &account)
     if (account.size() == 8)
         return account.left(2) + u'.' + account.mid(2, 3) + u'.' + account.mid(5, 3);
     return account;
+}
+
+QString storedAccount(const QString &account)
+{
+    QString digits = digitsOf(account);
+    if (digits.size() == 8 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    return Formata_Conta(digits);
 }
 
 QString Remove_Acentos(const QString &text)

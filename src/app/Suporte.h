@@ -37,6 +37,11 @@ bool Valida_Conta(const QString &account);
 // The account laid out with dots (7 or 8 characters), any other length unchanged.
 QString Formata_Conta(const QString &account);
 
+// The one form in which the tables hold an account that passed Valida_Conta,
+// however it was typed: its digits, eight of them without a leading "0",
+// laid out by Formata_Conta ("1,234,566" and "01.234.566" give 1.234.566).
+QString storedAccount(const QString &account);
+
 // Removes the accents from capital letters.
 QString Remove_Acentos(const QString &text);
 

@@ -41,10 +41,7 @@ QByteArrayView ImportLine::accountField() const
 
 QString ImportLine::account() const
 {
-    QString digits = digitsOf(RecordLine(m_bytes).text(56, 14)).right(8);
-    if (digits.startsWith(u'0'))
-        digits = digits.right(7);
-    return Suporte::Formata_Conta(digits);
+    return Suporte::storedAccount(digitsOf(RecordLine(m_bytes).text(56, 14)).right(8));
 }
 
 } // namespace zel

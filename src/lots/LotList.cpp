@@ -229,7 +229,7 @@ std::optional<QString> LotList::searchValue(const QString &answer)
     const QString account = Suporte::Formata_Conta(answer);
     if (!Suporte::Valida_Conta(account))
         return std::nullopt;
-    return account;
+    return Suporte::storedAccount(account);
 }
 
 std::optional<QString> LotList::dependency(const QVariant &)

@@ -31,7 +31,8 @@ QVariantMap ClientEditor::values() const
 
 QString ClientEditor::formatAccount(const QString &account)
 {
-    return Suporte::Formata_Conta(account);
+    const QString formatted = Suporte::Formata_Conta(account);
+    return Suporte::Valida_Conta(formatted) ? Suporte::storedAccount(formatted) : formatted;
 }
 
 SaveResult ClientEditor::save(const QVariantMap &typed)
@@ -40,8 +41,10 @@ SaveResult ClientEditor::save(const QVariantMap &typed)
     if (account.isEmpty() || !Suporte::Valida_Conta(account))
         return correctOrClose(kBadAccount, QStringLiteral("CL_Cta_Corrente"));
 
+    QVariantMap row = typed;
+    row.insert(QStringLiteral("CL_Cta_Corrente"), Suporte::storedAccount(account));
     const bool wasNew = isNew();
-    if (!writeTyped(typed, kTyped, kNotWritten))
+    if (!writeTyped(row, kTyped, kNotWritten))
         return {SaveResult::Next::KeepTyped, {}};
     return afterWrite(wasNew);
 }

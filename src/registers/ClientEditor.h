@@ -14,7 +14,8 @@ public:
     QVariantMap values() const override;
     SaveResult save(const QVariantMap &typed) override;
 
-    // The account as it is stored: with dots, when it has seven or eight characters.
+    // The account as the field shows it on leaving: with dots when it has seven
+    // or eight characters, and as it is stored when its check digit is right.
     static QString formatAccount(const QString &account);
 
     // The fields the screen shows, in order; the first four are typed.

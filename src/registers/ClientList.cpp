@@ -51,7 +51,7 @@ std::optional<QString> ClientList::searchValue(const QString &answer)
         m_context.messages().error(kInvalidAccount);
         return std::nullopt;
     }
-    return account;
+    return Suporte::storedAccount(account);
 }
 
 std::optional<QString> ClientList::dependency(const QVariant &key)

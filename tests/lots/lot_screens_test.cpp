@@ -172,6 +172,10 @@ void LotScreensTest::lockDisablesExactlyTheChangingButtons()
     QTest::keyClick(grid, Qt::Key_F4);
     QCOMPARE(m_messages.prompts(), QStringList{"Informe o número da Conta Corrente"});
     QCOMPARE(grid->currentIndex().row(), 1);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    m_messages.setNextInput(QStringLiteral("01,234,566"));
+    QTest::keyClick(grid, Qt::Key_F4);
+    QCOMPARE(grid->currentIndex().row(), 1);
 
     if (!locked)
         return;

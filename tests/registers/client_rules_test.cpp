@@ -26,6 +26,8 @@ private slots:
     void accountIsCheckedBeforeTheWrite();
     void newAndConsultSaves();
     void duplicateAccountLeavesTheFirstClient();
+    void anAccountIsStoredInOneFormHoweverTyped_data();
+    void anAccountIsStoredInOneFormHoweverTyped();
     void failedWriteLeavesTheRowAsItWas();
     void optInIsShownAsStored();
 
@@ -112,6 +114,28 @@ void ClientRulesTest::duplicateAccountLeavesTheFirstClient()
     ClientEditor editor(*m_context);
     editor.open({});
     editor.save(typed("PRIMEIRO", "1.234.566"));
+    QCOMPARE(editor.save(typed("SEGUNDO", "1.234.566")).next, SaveResult::Next::KeepTyped);
+    QCOMPARE(m_messages.texts(), QStringList{"Conta corrente já cadastrada..."});
+    QCOMPARE(rows(), QStringList{"1.234.566|PRIMEIRO"});
+}
+
+void ClientRulesTest::anAccountIsStoredInOneFormHoweverTyped_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::newRow("commas") << "1,234,566";
+    QTest::newRow("dashes") << "1-234-566";
+    QTest::newRow("zero in front") << "01.234.566";
+}
+
+// Returns and lots reach a client by its stored account, so a second spelling
+// of a registered account is the same client.
+void ClientRulesTest::anAccountIsStoredInOneFormHoweverTyped()
+{
+    QFETCH(QString, account);
+    ClientEditor editor(*m_context);
+    editor.open({});
+    QCOMPARE(editor.save(typed("PRIMEIRO", account)).next, SaveResult::Next::NextBlank);
+    QCOMPARE(rows(), QStringList{"1.234.566|PRIMEIRO"});
     QCOMPARE(editor.save(typed("SEGUNDO", "1.234.566")).next, SaveResult::Next::KeepTyped);
     QCOMPARE(m_messages.texts(), QStringList{"Conta corrente já cadastrada..."});
     QCOMPARE(rows(), QStringList{"1.234.566|PRIMEIRO"});

@@ -119,6 +119,8 @@ void ClientScreensTest::accountIsFormattedOnLeavingTheField_data()
                            << "12.345.678";
     QTest::newRow("nine") << "123456789"
                           << "123456789";
+    QTest::newRow("valid, typed with commas") << "1,234,566"
+                                              << "1.234.566";
     QTest::newRow("letters and quotes dropped") << "12a'34\"567"
                                                 << "1.234.567";
 }

@@ -187,10 +187,11 @@ void RegisterListTest::search_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("without dots") << "4000006" << 3 << QStringList();
     QTest::newRow("with dots") << "3.000.007" << 2 << QStringList();
+    QTest::newRow("with commas") << "4,000,006" << 3 << QStringList();
+    QTest::newRow("zero in front") << "04.000.006" << 3 << QStringList();
     QTest::newRow("not stored") << "1234566" << 0 << QStringList{"Cliente não cadastrado..."};
     QTest::newRow("bad check digit") << "1234567" << -1 << QStringList{"A conta informada é inválida..."};
-    // Bound as a value, a quote only fails to match.
-    QTest::newRow("apostrophe") << "1'000'009" << 0 << QStringList{"Cliente não cadastrado..."};
+    QTest::newRow("apostrophes") << "1'000'009" << 0 << QStringList();
     QTest::newRow("empty") << "" << -1 << QStringList();
 }
 
