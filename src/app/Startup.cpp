@@ -147,7 +147,7 @@ bool Startup::firstRunNotice()
     return !closeToRestore;
 }
 
-Startup::Activation Startup::activate(bool parametersOnDisplay)
+Startup::Activation Startup::activate(bool parametersOnDisplay, const std::function<void()> &companyShown)
 {
     switch (probeFolderCreation()) {
     case Probe::Refused:
@@ -160,8 +160,11 @@ Startup::Activation Startup::activate(bool parametersOnDisplay)
     AppState &state = m_context.state;
     state.Registro_Atual = QStringLiteral("0");
     bool opened = false;
-    if (state.Empresa_Atual == 0)
+    if (state.Empresa_Atual == 0) {
         opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")});
+        if (companyShown)
+            companyShown();
+    }
     if (state.Parametros_Invalidos == 1 && !parametersOnDisplay)
         opened = m_context.screens().open({ScreenNames::Parametros}) || opened;
     return opened ? Activation::ScreensOpened : Activation::Continue;

@@ -35,8 +35,10 @@ public:
     // list (mode "9") when no company is in use, the parameters screen when a
     // stored path is invalid and that screen is not already on display.
     // Because the main window calls it at every activation, those screens come
-    // back until a company is chosen and the paths are valid.
-    Activation activate(bool parametersOnDisplay);
+    // back until a company is chosen and the paths are valid. `companyShown`
+    // runs when the companies list has closed, before the parameters screen
+    // opens, so that the main window shows the company chosen in it.
+    Activation activate(bool parametersOnDisplay, const std::function<void()> &companyShown = {});
 
     // Closes the main connection and releases the single-instance lock.
     void shutdown();

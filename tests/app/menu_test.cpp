@@ -53,6 +53,8 @@ private slots:
     void clickRunsTheNode();
     void sairShowsTheClosingScreenThenCloses();
     void activationShowsTheCompanyInUse();
+    void theCompanyChosenShowsBeforeTheParametersScreen_data();
+    void theCompanyChosenShowsBeforeTheParametersScreen();
     void startupThenActivationThenShutdown();
     void failedProbeIsNotRepeatedByWindowActivation();
     void picturesOfTheProgramFolder_data();
@@ -211,6 +213,55 @@ void MenuTest::activationShowsTheCompanyInUse()
     QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
     QCoreApplication::processEvents();
     QCOMPARE(panel->text(), QStringLiteral("3 - PADARIA"));
+}
+
+void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen_data()
+{
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("mandatory choice at activation") << false;
+    QTest::newRow("menu command Empresa") << true;
+}
+
+// An invalid path opens the parameters screen in the same activation in
+// which the company is chosen: the status bar already names that company.
+void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
+{
+    QFETCH(bool, fromTheMenu);
+    StartingMenu starting(m_messages, m_screens, m_clock);
+    AppContext &context = starting.context;
+    Menu &menu = starting.menu;
+    QVERIFY(menu.load());
+    auto *panel = menu.findChild<QLabel *>(QStringLiteral("Panel2"));
+    context.state.Parametros_Invalidos = 1;
+    if (fromTheMenu) {
+        context.state.Empresa_Atual = 1;
+        context.state.Empresa_Status = QStringLiteral("1 - ANTIGA");
+    }
+    QString shownWithTheParameters;
+    m_screens.setAction([&](const ScreenRequest &request) {
+        if (request.screen == QStringLiteral("Lista_Empresas")) {
+            context.state.Empresa_Atual = 3;
+            context.state.Empresa_Status = QStringLiteral("3 - PADARIA");
+        } else if (request.screen == QStringLiteral("Parametros")) {
+            shownWithTheParameters = panel->text();
+            context.state.Parametros_Invalidos = 0;
+        }
+        return true;
+    });
+    if (fromTheMenu) {
+        auto *tree = menu.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+        tree->setCurrentItem(tree->findItems(QStringLiteral("Empresa"), Qt::MatchExactly).value(0));
+        menu.Executa_Opcao();
+    } else {
+        menu.queueActivation();
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    m_screens.setAction({});
+
+    QCOMPARE(requested(), (QStringList{fromTheMenu ? "Lista_Empresas|" : "Lista_Empresas|9", "Parametros|"}));
+    QCOMPARE(shownWithTheParameters, QStringLiteral("3 - PADARIA"));
+    starting.startup.shutdown();
 }
 
 void MenuTest::startupThenActivationThenShutdown()

@@ -234,9 +234,11 @@ void Menu::activate()
         return;
     m_activating = true;
     sizeBands();
-    const Startup::Activation outcome =
-        m_startup ? m_startup->activate(parametersOnDisplay()) : Startup::Activation::Continue;
+    // The status bar names the company in use before a screen of this pass opens.
     refreshCompany();
+    const Startup::Activation outcome = m_startup
+        ? m_startup->activate(parametersOnDisplay(), [this] { refreshCompany(); })
+        : Startup::Activation::Continue;
     m_activating = false;
     if (outcome == Startup::Activation::CloseProgram)
         close();
