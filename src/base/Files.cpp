@@ -38,8 +38,10 @@ bool fileExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    if (endsWithSeparator(path))
-        return QFileInfo(path).isDir() && folderHoldsPlainFile(path);
+    if (endsWithSeparator(path)) {
+        const QString folder = resolve(path);
+        return QFileInfo(folder).isDir() && folderHoldsPlainFile(folder);
+    }
     const QFileInfo info(resolve(path));
     return info.exists() && info.isFile();
 }
@@ -62,9 +64,27 @@ QString resolve(const QString &path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
+    if (endsWithSeparator(path))
+        return path.size() > 1 ? resolve(path.chopped(1)) + path.back() : path;
     const QFileInfo info(path);
-    const QString found = findInFolder(info.path(), info.fileName());
-    return found.isEmpty() ? path : found;
+    const QString name = info.fileName();
+    if (name.isEmpty() || info.path() == path)
+        return path;
+    const QString folder = resolve(info.path());
+    const QString found = findInFolder(folder, name);
+    if (!found.isEmpty())
+        return found;
+    return folder == info.path() ? path : QDir(folder).filePath(name);
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const auto comparable = [](const QString &folder) {
+        const QFileInfo info(resolve(folder));
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    return comparable(a) == comparable(b);
 }
 
 bool copyReplacing(const QString &from, const QString &to, QString *error)

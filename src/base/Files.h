@@ -22,9 +22,13 @@ bool fileExists(const QString &path);
 // empty when there is none.
 QString findInFolder(const QString &folder, const QString &name);
 
-// `path` itself when it exists, else the case-insensitive match in its folder,
-// else `path` unchanged.
+// `path` itself when it exists, else the path whose folders and name are
+// matched without regard to case, each where it exists; a name with no match
+// is kept as written (so that a file to be made goes into the folder found).
 QString resolve(const QString &path);
+
+// True when both name the same folder, written in any letter case.
+bool sameFolder(const QString &a, const QString &b);
 
 // Copies `from` onto `to`, replacing it. The target appears whole or not at
 // all: the bytes go to a hidden temporary name in the target's folder first.

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace zel {
 
@@ -15,18 +14,6 @@ namespace {
 
 const QString kRetornos = QStringLiteral("Retornos");
 const QString kRetProc = QStringLiteral("Ret_Proc");
-
-QString comparable(const QString &folder)
-{
-    const QFileInfo info(files::resolve(folder));
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-bool sameFolder(const QString &a, const QString &b)
-{
-    return comparable(a) == comparable(b);
-}
 
 void copy(QIODevice &source, const QString &to)
 {
@@ -62,7 +49,7 @@ QString HandledFiles::workFolder(const QString &name) const
 void HandledFiles::transferReport(const QString &folder, const QString &name) const
 {
     const QString processed = workFolder(kRetProc);
-    if (sameFolder(folder, processed))
+    if (files::sameFolder(folder, processed))
         return;
     const QString from = QDir(folder).filePath(name);
     QFile report(from);
@@ -76,7 +63,7 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
 void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QString &name) const
 {
     const QString copies = workFolder(kRetornos);
-    if (sameFolder(folder, copies))
+    if (files::sameFolder(folder, copies))
         return;
     const QString own = QDir(copies).filePath(name);
     const QString kept = files::resolve(own);
@@ -89,7 +76,7 @@ void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QSt
 bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const
 {
     const QString processed = workFolder(kRetProc);
-    if (sameFolder(folder, processed))
+    if (files::sameFolder(folder, processed))
         return true;
     const QString target = QDir(processed).filePath(name);
     if (files::fileExists(target))

@@ -40,6 +40,8 @@ void FilesTest::existence_data()
     QTest::newRow("folder with a file, separator") << "full/" << true << true;
     QTest::newRow("plain file") << "full/Data.TXT" << true << true;
     QTest::newRow("plain file, other case") << "full/data.txt" << true << true;
+    QTest::newRow("folder and file, other case") << "FULL/data.txt" << true << true;
+    QTest::newRow("folder, other case, separator") << "Full/" << true << true;
     QTest::newRow("folder holding only a folder") << "full/sub/" << true << false;
 }
 
@@ -59,6 +61,15 @@ void FilesTest::lookupIgnoresCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(files::findInFolder(m_dir.path(), QStringLiteral("daab0007.txt")), file.fileName());
     QVERIFY(files::findInFolder(m_dir.path(), QStringLiteral("DAAB0008.txt")).isEmpty());
+
+    // A folder of another case holds the file to be made; a name of no folder stays as written.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Ret_Proc")));
+    QCOMPARE(files::resolve(m_dir.filePath(QStringLiteral("ret_proc/NEW.Dbt"))),
+             m_dir.filePath(QStringLiteral("Ret_Proc/NEW.Dbt")));
+    QCOMPARE(files::resolve(m_dir.filePath(QStringLiteral("nowhere/NEW.Dbt"))),
+             m_dir.filePath(QStringLiteral("nowhere/NEW.Dbt")));
+    QVERIFY(files::sameFolder(m_dir.filePath(QStringLiteral("RET_PROC")), m_dir.filePath(QStringLiteral("Ret_Proc/"))));
+    QVERIFY(!files::sameFolder(m_dir.filePath(QStringLiteral("Ret_Proc")), m_dir.path()));
 }
 
 void FilesTest::copyReplacesWholeFile()
