@@ -74,10 +74,7 @@ inline const QStringList &all()
 // fails while a registered screen is still listed).
 inline const QStringList &notYetBuilt()
 {
-    static const QStringList names = {
-        // reports
-        Editar_Remessa_Retorno,
-    };
+    static const QStringList names;
     return names;
 }
 

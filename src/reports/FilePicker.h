@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace zel {
 
@@ -13,35 +12,41 @@ class AppContext;
 // or reprint, in its five modes: the folder and its checks, the listing
 // newest first, the choice of a line, the action and the move of a printed
 // return to the reprint folder. The screen shows listing() and calls
-// choose() on a click and act() on its action button.
+// choose() when a line is chosen and act() on its action button.
 class FilePicker {
 public:
     enum class Mode { ConsultarRemessa = 1, ConsultarRetorno, Bordero, Critica, Reimpressao };
     enum class Opening {
         Ready,     // list the folder
-        Close,     // the folder is missing and was not created: close the window
-        EmptyList, // the reprint folder is missing and was not created: stay open, empty
+        Close,     // the folder is missing and was not made: close the window
+        EmptyList, // the reprint folder is missing and was not made: stay open, empty
     };
 
-    static const QString kInvalidLine;
-    static const QString kInvalidNumber;
+    static const QString kInvalidLine; // "Selecione um arquivo válido para editar, imprimir ou reimprimir!"
+    // The form of a file's modification date and time in its line.
+    static const QString kDateTimeFormat;
 
     // `mode` is the window's mode tag, "1" to "5"; another tag acts as "1".
     FilePicker(AppContext &context, const QString &mode);
 
     Mode mode() const { return m_mode; }
-    // The folder listed in this mode.
+    // The mode as its tag, "1" to "5": what the viewer is told.
+    QString modeTag() const { return QString::number(int(m_mode)); }
+    // The folder listed in this mode, found in any letter case.
     QString folder() const;
-    // "&Editar", "&Imprimir" or "&Reimprimir" (the screen adds "\r\n< F10 >").
+    // "&Editar", "&Imprimir" or "&Reimprimir" (the screen adds the key).
     QString actionCaption() const;
 
     // Step one of every opening: the missing-folder question and its answer.
     Opening checkFolder();
-    // The list box lines: name, blanks to one past the longest name, and the
-    // modification date and time; newest day first, then names descending.
-    QStringList listing() const;
-    // Selects the file of a clicked line; false, after a warning, when the
-    // line names no file of the folder.
+    // Reads the folder again: the list box lines, each the name, blanks to
+    // one past the longest name, and the modification date and time; newest
+    // day first, then names descending. No file stays chosen, as the list
+    // shows none.
+    QStringList listing();
+    // Chooses the file a line names: up to ".txt" when it holds one, else its
+    // first 11 characters. False, after a warning and with no file chosen,
+    // when that is no file of the list.
     bool choose(const QString &line);
     const QString &selected() const { return m_selected; }
 
@@ -51,10 +56,13 @@ public:
     // shown as a message.
     void act();
 
-    // Lines of a file, its modification time, in the listing's form.
+    // The line of a file modified at `modified`, its name padded to `width` + 1.
     static QString listingLine(const QString &name, int width, const QDateTime &modified);
+    // The file name a line stands for (see choose()).
+    static QString nameOfLine(const QString &line);
 
 private:
+    bool folderReady(const QString &folder, const QString &question, const QString &refusal);
     void view();
     void printBordero();
     void printReturn();
@@ -64,6 +72,7 @@ private:
 
     AppContext &m_context;
     Mode m_mode;
+    QStringList m_names; // the files listed, as listing() last read them
     QString m_selected;
 };
 

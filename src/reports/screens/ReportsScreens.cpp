@@ -6,6 +6,7 @@
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"
 #include "reports/DataReport4.h"
+#include "reports/screens/EditarRemessaRetornoScreen.h"
 #include "reports/screens/Form3Screen.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "reports/screens/ReportWindow.h"
@@ -40,6 +41,10 @@ void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
 // The screens of this layer, by the names other screens open them with.
 void registerReportsScreens(ScreenRegistry &registry)
 {
+    registry.add(ScreenNames::Editar_Remessa_Retorno,
+                 [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
+                     return new EditarRemessaRetornoScreen(context, request.mode, parent);
+                 });
     // The file viewer reads its folder from the mode of the picker that opened it.
     registry.add(ScreenNames::Form3, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
         return new Form3Screen(context, request.mode, parent);

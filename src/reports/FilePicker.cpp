@@ -1,0 +1,323 @@
+#include "reports/FilePicker.h"
+
+#include "reports/HeaderNumber.h"
+#include "reports/VerificaRemessa.h"
+
+#include "app/AppContext.h"
+#include "app/ScreenNames.h"
+#include "base/FileAccessError.h"
+#include "base/Files.h"
+#include "base/InterchangeFiles.h"
+#include "database/SqlError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace zel {
+
+using InterchangeFiles::FileKind;
+
+const QString FilePicker::kInvalidLine =
+    QStringLiteral("Selecione um arquivo válido para editar, imprimir ou reimprimir!");
+const QString FilePicker::kDateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+namespace {
+
+const QString kFolderTitle = QStringLiteral("Diretório não encontrado");
+const QString kNewFolder = QStringLiteral(" Quer que crie um novo ditório vazio?");
+const QString kRetProc = QStringLiteral("Ret_Proc");
+constexpr int kSortKeyLength = 8; // yyyymmdd
+
+FilePicker::Mode modeOf(const QString &tag)
+{
+    bool ok = false;
+    const int mode = tag.toInt(&ok);
+    return ok && mode >= 1 && mode <= 5 ? FilePicker::Mode(mode) : FilePicker::Mode::ConsultarRemessa;
+}
+
+// "number - description" of a file step that failed on `path`: its folder
+// gone, the file itself gone (when it had to be there), or another reason.
+QString failureText(const QString &path, bool mustExist, const QString &description)
+{
+    const QFileInfo info(path);
+    if (!QFileInfo(info.path()).isDir())
+        return QStringLiteral("76 - Caminho não encontrado: ") + info.path();
+    if (mustExist && !info.exists())
+        return QStringLiteral("53 - Arquivo não encontrado: ") + path;
+    return QStringLiteral("75 - ") + description;
+}
+
+} // namespace
+
+FilePicker::FilePicker(AppContext &context, const QString &mode)
+    : m_context(context)
+    , m_mode(modeOf(mode))
+{
+}
+
+QString FilePicker::folder() const
+{
+    switch (m_mode) {
+    case Mode::ConsultarRemessa:
+    case Mode::Bordero:
+        return files::resolve(
+            InterchangeFiles::companyFolder(m_context.programFolder(), m_context.state.Convenio_Atual));
+    case Mode::ConsultarRetorno:
+    case Mode::Critica:
+        return files::resolve(m_context.path(kRetProc));
+    case Mode::Reimpressao:
+        return files::resolve(m_context.state.Caminho_Reimpressao);
+    }
+    return {};
+}
+
+QString FilePicker::actionCaption() const
+{
+    switch (m_mode) {
+    case Mode::ConsultarRemessa:
+    case Mode::ConsultarRetorno:
+        return QStringLiteral("&Editar");
+    case Mode::Bordero:
+    case Mode::Critica:
+        return QStringLiteral("&Imprimir");
+    case Mode::Reimpressao:
+        return QStringLiteral("&Reimprimir");
+    }
+    return {};
+}
+
+FilePicker::Opening FilePicker::checkFolder()
+{
+    const QString listed = folder();
+    switch (m_mode) {
+    case Mode::ConsultarRemessa:
+    case Mode::Bordero:
+        return folderReady(listed,
+                           QStringLiteral("Atenção, diretório remessa ") + listed
+                               + QStringLiteral(" foi removido ou renomeado.") + kNewFolder,
+                           QStringLiteral("Processo de leitura de remessa não poderá ser feito sem o diretório ")
+                               + listed
+                               + QStringLiteral(". Retorne com o diretório. Processo de geração da remessa cancelado."))
+            ? Opening::Ready
+            : Opening::Close;
+    case Mode::ConsultarRetorno:
+    case Mode::Critica:
+        return folderReady(listed,
+                           QStringLiteral("Atenção, diretório retorno ") + listed
+                               + QStringLiteral(" foi removido ou renomeado.") + kNewFolder,
+                           QStringLiteral("Processo de leitura do retorno processado não poderá ser feito sem o "
+                                          "diretório ")
+                               + listed
+                               + QStringLiteral(". Retorne com o diretório. Processo de leitura do retorno "
+                                                "processado foi cancelado."))
+            ? Opening::Ready
+            : Opening::Close;
+    case Mode::Reimpressao:
+        return folderReady(listed,
+                           QStringLiteral("Atenção. O diretório de reimpressão dos arquivos definido na tela de "
+                                          "Parâmetros foi removido ou renomeado.")
+                               + kNewFolder,
+                           QStringLiteral("Processo reimpressão não poderá ser feito sem o diretório de "
+                                          "Reimpressão. Retorne com o diretório. Processo de Reimpressão "
+                                          "cancelado."))
+            ? Opening::Ready
+            : Opening::EmptyList;
+    }
+    return Opening::Ready;
+}
+
+bool FilePicker::folderReady(const QString &folder, const QString &question, const QString &refusal)
+{
+    if (files::folderExists(folder) && QFileInfo(folder).isDir())
+        return true;
+    Messages &messages = m_context.messages();
+    if (!messages.ask({question, kFolderTitle, MessageIcon::None, MessageButtons::YesNo, Answer::Yes})) {
+        messages.show(Message::plain(refusal));
+        return false;
+    }
+    if (!files::makeFolder(folder)) {
+        messages.show(Message::plain(QStringLiteral("75 - Não foi possível criar o diretório ") + folder));
+        return false;
+    }
+    return true;
+}
+
+QString FilePicker::listingLine(const QString &name, int width, const QDateTime &modified)
+{
+    return name.leftJustified(width + 1) + modified.toString(kDateTimeFormat);
+}
+
+QStringList FilePicker::listing()
+{
+    m_selected.clear();
+    m_names.clear();
+    const bool returns = m_mode != Mode::ConsultarRemessa && m_mode != Mode::Bordero;
+    const QStringList patterns = returns
+        ? QStringList{QStringLiteral("*.Dbt"), QStringLiteral("*.Rel"), QStringLiteral("*.Rap")}
+        : QStringList{};
+    const QString listed = folder();
+    if (listed.isEmpty())
+        return {};
+    const QFileInfoList entries = QDir(listed).entryInfoList(patterns, QDir::Files, QDir::NoSort);
+    qsizetype width = 0;
+    for (const QFileInfo &entry : entries)
+        width = std::max(width, entry.fileName().size());
+    QStringList keyed;
+    for (const QFileInfo &entry : entries) {
+        const QDateTime modified = entry.lastModified();
+        keyed << modified.toString(QStringLiteral("yyyyMMdd")) + listingLine(entry.fileName(), int(width), modified);
+        m_names << entry.fileName();
+    }
+    std::sort(keyed.begin(), keyed.end(), std::greater<>());
+    QStringList lines;
+    for (const QString &line : std::as_const(keyed))
+        lines << line.mid(kSortKeyLength);
+    return lines;
+}
+
+QString FilePicker::nameOfLine(const QString &line)
+{
+    const qsizetype txt = line.indexOf(QLatin1String(".txt"), 0, Qt::CaseInsensitive);
+    return txt >= 0 ? line.left(txt + 4) : line.left(11);
+}
+
+bool FilePicker::choose(const QString &line)
+{
+    const QString name = nameOfLine(line);
+    if (m_names.contains(name)) {
+        m_selected = name;
+        return true;
+    }
+    // A file chosen before must not be the one acted on now.
+    m_selected.clear();
+    m_context.messages().show({kInvalidLine, kAppTitle, MessageIcon::Exclamation});
+    return false;
+}
+
+QString FilePicker::selectedPath() const
+{
+    return QDir(folder()).filePath(m_selected);
+}
+
+void FilePicker::act()
+{
+    if (m_selected.isEmpty()) {
+        const QString verb = m_mode == Mode::Reimpressao         ? QStringLiteral("reimprimir")
+            : m_mode == Mode::Bordero || m_mode == Mode::Critica ? QStringLiteral("imprimir")
+                                                                 : QStringLiteral("editar");
+        m_context.messages().error(QStringLiteral("Selecione um arquivo para ") + verb + QStringLiteral("..."));
+        return;
+    }
+    try {
+        switch (m_mode) {
+        case Mode::ConsultarRemessa:
+        case Mode::ConsultarRetorno:
+            view();
+            break;
+        case Mode::Bordero:
+            printBordero();
+            break;
+        case Mode::Critica:
+        case Mode::Reimpressao:
+            printReturn();
+            break;
+        }
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    } catch (const FileAccessError &error) {
+        m_context.messages().show(Message::plain(failureText(selectedPath(), true, error.description())));
+    }
+}
+
+// The viewer takes the folder from the mode it is given.
+void FilePicker::view()
+{
+    m_context.state.Arquivo_Atual = m_selected;
+    m_context.state.Modo_Reimpressao = 0;
+    m_context.screens().open(ScreenRequest{ScreenNames::Form3, modeTag()});
+}
+
+void FilePicker::printBordero()
+{
+    m_context.state.Modo_Reimpressao = 0;
+    const std::optional<qint64> lot = HeaderNumber::read(selectedPath(), false);
+    if (!lot) {
+        m_context.messages().show(Message::plain(HeaderNumber::kInvalid));
+        return;
+    }
+    if (!VerificaRemessa::verifica_remessa(m_context, *lot))
+        return;
+    m_context.state.Arquivo_Atual = m_selected;
+    ScreenRequest bordero{ScreenNames::DataReport4};
+    bordero.arguments.insert(QStringLiteral("remessa"), *lot);
+    m_context.screens().open(bordero);
+}
+
+// A critique found empty keeps its file where it is; a file whose window
+// did not open stays too.
+void FilePicker::printReturn()
+{
+    AppState &state = m_context.state;
+    const bool reprinting = m_mode == Mode::Reimpressao;
+    state.Modo_Reimpressao = reprinting ? 1 : 0;
+    const FileKind kind = InterchangeFiles::fileKind(m_selected);
+    if (kind != FileKind::Dbt && kind != FileKind::Rel && kind != FileKind::Rap)
+        return;
+    if (kind == FileKind::Dbt && !readReturnHeader(selectedPath()))
+        return;
+    state.Arquivo_Atual = m_selected;
+    if (!m_context.screens().open(ScreenRequest{ScreenNames::frmRetorno}))
+        return;
+    if (kind == FileKind::Dbt && state.Critica_Vazia == 1) {
+        state.Critica_Vazia = 0;
+        return;
+    }
+    if (!reprinting)
+        moveToReprint();
+}
+
+bool FilePicker::readReturnHeader(const QString &path)
+{
+    const std::optional<qint64> number = HeaderNumber::read(path, true);
+    if (!number) {
+        m_context.messages().show(Message::plain(HeaderNumber::kInvalid));
+        return false;
+    }
+    m_context.state.Lote_Atual = int32_t(*number);
+    return true;
+}
+
+// The file leaves Ret_Proc only once its copy is whole in the reprint
+// folder; a reprint folder that is Ret_Proc itself moves nothing.
+void FilePicker::moveToReprint()
+{
+    const QString reprint = files::resolve(m_context.state.Caminho_Reimpressao);
+    if (!files::folderExists(reprint) || !QFileInfo(reprint).isDir()) {
+        m_context.messages().show(
+            Message::plain(QStringLiteral("76 - Caminho não encontrado: ") + m_context.state.Caminho_Reimpressao));
+        return;
+    }
+    if (files::sameFolder(folder(), reprint))
+        return;
+    const QString from = selectedPath();
+    const QString to = files::resolve(QDir(reprint).filePath(m_selected));
+    QString error;
+    if (!files::copyReplacing(from, to, &error)) {
+        const bool sourceGone = !QFileInfo::exists(from);
+        m_context.messages().show(
+            Message::plain(failureText(sourceGone ? from : to, sourceGone,
+                                       QStringLiteral("Não foi possível copiar o arquivo ") + from
+                                           + QStringLiteral(" para ") + to + QStringLiteral(": ") + error)));
+        return;
+    }
+    QFile original(from);
+    if (!original.remove())
+        m_context.messages().show(Message::plain(QStringLiteral("75 - Não foi possível remover o arquivo ") + from
+                                                 + QStringLiteral(": ") + original.errorString()));
+}
+
+} // namespace zel

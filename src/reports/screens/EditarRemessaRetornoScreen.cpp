@@ -1,0 +1,125 @@
+#include "reports/screens/EditarRemessaRetornoScreen.h"
+
+#include "app/ScreenNames.h"
+#include "reports/PainterSurface.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+namespace zel {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+QPushButton *addButton(const QString &name, const QString &caption, int x, int width, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setGeometry(px(x), px(30), px(width), px(420));
+    return button;
+}
+
+} // namespace
+
+EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, const QString &mode, QWidget *parent)
+    : QDialog(parent)
+    , m_picker(context, mode)
+{
+    setObjectName(ScreenNames::Editar_Remessa_Retorno);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(5625), px(6615));
+    const QFont font(PainterSurface::resolveFamily(QStringLiteral("Lucida Console")), 9);
+    setFont(font);
+
+    m_action = addButton(QStringLiteral("Bt1"), m_picker.actionCaption(), 2580, 1440, this);
+    m_exit = addButton(QStringLiteral("Bt0"), QStringLiteral("&Sair (Esc)"), 4080, 1455, this);
+    connect(m_action, &QPushButton::clicked, this, &EditarRemessaRetornoScreen::act);
+    connect(m_exit, &QPushButton::clicked, this, &EditarRemessaRetornoScreen::reject);
+
+    auto *frame = new QGroupBox(QStringLiteral("Selecione o Arquivo"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(px(120), px(540), px(5415), px(6015));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
+    m_list = new QListWidget(frame);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setGeometry(px(120), px(300), px(5175), px(5610));
+    m_list->setFont(font);
+    m_list->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &EditarRemessaRetornoScreen::choose);
+}
+
+void EditarRemessaRetornoScreen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || m_openQueued)
+        return;
+    m_openQueued = true;
+    QMetaObject::invokeMethod(this, &EditarRemessaRetornoScreen::open, Qt::QueuedConnection);
+}
+
+void EditarRemessaRetornoScreen::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        m_openQueued = false;
+}
+
+void EditarRemessaRetornoScreen::open()
+{
+    if (!isVisible())
+        return;
+    const FilePicker::Opening opening = m_picker.checkFolder();
+    if (opening == FilePicker::Opening::Close) {
+        reject();
+        return;
+    }
+    m_exit->setText(QStringLiteral("Sai&r\n< Esc >"));
+    m_action->setText(m_picker.actionCaption() + QStringLiteral("\n< F10 >"));
+    m_list->clear();
+    if (opening == FilePicker::Opening::Ready)
+        fillList();
+}
+
+void EditarRemessaRetornoScreen::fillList()
+{
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    m_list->addItems(m_picker.listing());
+}
+
+void EditarRemessaRetornoScreen::choose()
+{
+    const QList<QListWidgetItem *> chosen = m_list->selectedItems();
+    if (!chosen.isEmpty())
+        m_picker.choose(chosen.first()->text());
+}
+
+void EditarRemessaRetornoScreen::act()
+{
+    m_picker.act();
+    if (isVisible())
+        fillList();
+}
+
+void EditarRemessaRetornoScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        act();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace zel
