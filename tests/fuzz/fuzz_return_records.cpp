@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QSqlDatabase db = QSqlDatabase::database(kConnection, false);
     const Transaction transaction(db);
-    ReturnWriter writer(db, QStringLiteral("RET.Dbt"));
+    ReturnWriter writer(db, QStringLiteral("RET.Dbt"), 1);
     fuzz::forEachLine(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)),
                       [&writer](QByteArrayView line) { writer.apply(RecordLine(line)); });
     return 0;
