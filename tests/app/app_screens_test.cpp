@@ -3,6 +3,7 @@
 #include "app/screens/SelecionarCaminhoScreen.h"
 #include "app/screens/TelaFinalScreen.h"
 #include "database/Database.h"
+#include "support/ActiveWindow.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +36,8 @@ private slots:
     void parametrosSaveStoresAndCloses();
     void pickerPicksTheTransferProgram();
     void pickerExitKeepsTheValueInUse();
+    void pickerFileListTakesTheFocusWithItsFile();
+    void pickerShortensALongFolderToItsFrame();
     void closingScreenClosesOnEnterAndEsc_data();
     void closingScreenClosesOnEnterAndEsc();
 
@@ -188,6 +192,48 @@ void AppScreensTest::pickerExitKeepsTheValueInUse()
 
     QVERIFY(!picker.isVisible());
     QCOMPARE(m_context->state.Caminho_Selecionado, path("Retornos"));
+}
+
+void AppScreensTest::pickerFileListTakesTheFocusWithItsFile()
+{
+    for (const char *name : {"edi/A.exe", "edi/B.exe"})
+        m_folder->write(QLatin1String(name), "program");
+    useValidPaths();
+    SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
+    test::showActive(&picker);
+    auto *files = picker.findChild<QListWidget *>(QStringLiteral("File1"));
+    files->setFocus(Qt::TabFocusReason);
+    const QList<QListWidgetItem *> selected = files->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->text(), QStringLiteral("A.exe"));
+
+    QTest::keyClick(files, Qt::Key_Down);
+    QTest::keyClick(&picker, Qt::Key_F10);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(m_context->state.Caminho_Selecionado, path("edi/B.exe"));
+}
+
+// A long folder leaves the file list as wide as a short one does.
+void AppScreensTest::pickerShortensALongFolderToItsFrame()
+{
+    const QString folder = QStringLiteral("Transferencia_de_arquivos_do_banco/Programa_de_transferencia_instalado/"
+                                          "versao_atual_do_programa/executaveis");
+    m_folder->write(folder + QStringLiteral("/edi.exe"), "program");
+    useValidPaths();
+    const QStringList programs{path("edi/Transfer.exe"), path(folder + QStringLiteral("/edi.exe"))};
+    QList<int> fileListWidths;
+    QStringList tooltips;
+    for (const QString &program : programs) {
+        m_context->state.Caminho_EDI = program;
+        SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
+        test::showActive(&picker);
+        fileListWidths << picker.findChild<QListWidget *>(QStringLiteral("File1"))->width();
+        const auto *label = picker.findChild<QLabel *>(QStringLiteral("pasta_aberta"));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        tooltips << label->toolTip();
+    }
+    QCOMPARE(fileListWidths.last(), fileListWidths.first());
+    QCOMPARE(tooltips.last(), QDir::toNativeSeparators(QFileInfo(programs.last()).path()));
 }
 
 void AppScreensTest::closingScreenClosesOnEnterAndEsc_data()

@@ -1,15 +1,17 @@
 #include "app/screens/FolderBrowser.h"
 
 #include "app/SelecionarCaminho.h"
+#include "app/screens/ElidedLabel.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zel {
 
@@ -42,7 +44,7 @@ FolderBrowser::FolderBrowser(const ObjectNames &names, QStringList fileFilter, D
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FolderBrowser::driveChosen);
 
     auto *folderPane = new QWidget(this);
-    m_folderLabel = new QLabel(folderPane);
+    m_folderLabel = new ElidedLabel(folderPane);
     m_folderLabel->setObjectName(names.folderLabel);
     m_folders = new QListWidget(folderPane);
     m_folders->setObjectName(names.folders);
@@ -54,6 +56,7 @@ FolderBrowser::FolderBrowser(const ObjectNames &names, QStringList fileFilter, D
 
     m_files = new QListWidget(this);
     m_files->setObjectName(names.files);
+    m_files->installEventFilter(this);
     m_fileFrame = frame(QStringLiteral("Nome do Arquivo"), m_files, this);
 
     auto *left = new QVBoxLayout;
@@ -85,7 +88,7 @@ bool FolderBrowser::openFolder(const QString &path)
     if (path.isEmpty() || !dir.exists() || !dir.isReadable())
         return false;
     m_folder = dir.absolutePath();
-    m_folderLabel->setText(QDir::toNativeSeparators(m_folder));
+    m_folderLabel->setFullText(QDir::toNativeSeparators(m_folder));
     m_folders->clear();
     if (!dir.isRoot())
         m_folders->addItem(kParent);
@@ -110,6 +113,23 @@ void FolderBrowser::setListsEnabled(bool enabled)
 {
     for (QWidget *list : std::initializer_list<QWidget *>{m_drives, m_folders, m_files})
         list->setEnabled(enabled);
+}
+
+bool FolderBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_files && event->type() == QEvent::FocusIn)
+        selectCurrentFile();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The file list takes the focus with its current file selected (the first
+// one when none is current), so that F10 picks the file the list shows as
+// current and the first Down moves to the file after it.
+void FolderBrowser::selectCurrentFile()
+{
+    if (m_files->count() == 0)
+        return;
+    m_files->setCurrentRow(std::max(m_files->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void FolderBrowser::driveChosen(int index)

@@ -7,14 +7,16 @@
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
 namespace zel {
 
+class ElidedLabel;
+
 // A drive list, the folders of the open folder and the files in it, side by
-// side in their frames. It opens the folder the program runs in.
+// side in their frames. It opens the folder the program runs in. The open
+// folder's path is shortened in its middle to the frame's width.
 class FolderBrowser final : public QWidget {
     Q_OBJECT
 
@@ -46,14 +48,18 @@ public:
     QString chosenFile() const;
     void setListsEnabled(bool enabled);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void selectCurrentFile();
     void driveChosen(int index);
     void folderActivated(QListWidgetItem *item);
 
     QStringList m_fileFilter;
     DriveCheck m_driveReady;
     QComboBox *m_drives = nullptr;
-    QLabel *m_folderLabel = nullptr;
+    ElidedLabel *m_folderLabel = nullptr;
     QListWidget *m_folders = nullptr;
     QListWidget *m_files = nullptr;
     QGroupBox *m_fileFrame = nullptr;
