@@ -9,14 +9,40 @@ namespace zel {
 
 namespace {
 
-const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Emp, R.RM_Vlr_Debito FROM ZEL_Remessas R"
-                                     " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
-                                     " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
-                                     " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Rem = ? ORDER BY C.CL_Nome, R.RM_Id");
+// The lot's debits of registered clients in print order: the engine sorts
+// them, or, from the head query, reads them in the clients' name order.
+const QString kDebits = QStringLiteral(" JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
+                                       " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Rem = ?");
+const QString kOrder = QStringLiteral(" ORDER BY C.CL_Nome, C.CL_Cta_Corrente, R.RM_Id");
+const QString kKeys =
+    QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Emp, R.RM_Vlr_Debito FROM ZEL_Remessas R") + kDebits + kOrder;
+const QString kHead = QStringLiteral("SELECT R.RM_Id FROM ZEL_Clientes C CROSS JOIN ZEL_Remessas R"
+                                     " ON R.RM_Cta_Corrente = C.CL_Cta_Corrente"
+                                     " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Rem = ?")
+    + kOrder;
+const QString kListed = QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas R") + kDebits;
+const QString kLotSize = QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?");
+const QString kClients = QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes");
 // The company heads the borderô when it has any debit in the lot, registered client or not.
 const QString kCompany =
     QStringLiteral("SELECT EM_Nome, EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"
                    " AND EXISTS (SELECT 1 FROM ZEL_Remessas WHERE RM_Cod_Emp = EM_Codigo AND RM_NSA_Rem = ?)");
+
+// A long lot is read on demand from the head query, so that its first page
+// needs no sort of the whole lot; it must hold a fair share of the clients,
+// or the head query would pass over many clients for each debit.
+constexpr qint64 kOnDemandFrom = 20000;
+constexpr qint64 kClientsPerDebit = 64;
+
+OrderedRows lotRows(const AppContext &context, int16_t company, qint64 lot)
+{
+    const QSqlDatabase db = context.database();
+    const qint64 debits = Database::scalar(db, kLotSize, {company, lot}).toLongLong();
+    if (debits >= kOnDemandFrom && debits * kClientsPerDebit >= Database::scalar(db, kClients).toLongLong())
+        return OrderedRows(db, kHead, kKeys, {company, lot}, BandedReportParts::kDebitRow,
+                           Database::scalar(db, kListed, {company, lot}).toLongLong());
+    return OrderedRows(db, kKeys, {company, lot}, BandedReportParts::kDebitRow);
+}
 
 BandLayout::Heights heights()
 {
@@ -45,19 +71,15 @@ DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot,
     : m_logo(context.programFolder())
     , m_header(m_logo, kTitle, context.clock().today(), geometry())
     , m_fileName(std::move(fileName))
-    , m_rows(context.database(), kKeys, {company, lot}, BandedReportParts::kDebitRow)
+    , m_rows(lotRows(context, company, lot))
     , m_layout(heights())
 {
     QSqlQuery row = Database::exec(context.database(), kCompany, {company, lot});
     if (row.next()) {
         m_company.name = row.value(0).toString();
         m_company.agreement = row.value(1).toString();
-        for (const OrderedRows::Run &run : m_rows.runs()) {
-            m_company.rows += run.count;
-            (void)m_company.total.tryAdd(run.total);
-        }
         m_layout.beginGroup();
-        m_layout.addRows(m_company.rows);
+        m_layout.addRows(m_rows.size());
         m_layout.endGroup();
     }
     m_layout.finish();
@@ -104,9 +126,15 @@ void DataReport4::drawDetail(DrawingSurface &surface, int top, qint64 row)
     BandedReportParts::drawDebit(surface, top, m_rows.row(row));
 }
 
-void DataReport4::drawCompanyFooter(DrawingSurface &surface, int top) const
+void DataReport4::drawCompanyFooter(DrawingSurface &surface, int top)
 {
-    BandedReportParts::drawCompanyTotals(surface, top, m_company.rows, m_company.total, 6094);
+    qint64 rows = 0;
+    Centavos total;
+    for (const OrderedRows::Run &run : m_rows.runs()) {
+        rows += run.count;
+        (void)total.tryAdd(run.total);
+    }
+    BandedReportParts::drawCompanyTotals(surface, top, rows, total, 6094);
 }
 
 } // namespace zel

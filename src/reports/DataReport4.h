@@ -35,13 +35,11 @@ private:
     struct Company {
         QString name;
         QString agreement;
-        qint64 rows = 0;
-        Centavos total;
     };
 
     void drawCompanyHeader(DrawingSurface &surface, int top) const;
     void drawDetail(DrawingSurface &surface, int top, qint64 row);
-    void drawCompanyFooter(DrawingSurface &surface, int top) const;
+    void drawCompanyFooter(DrawingSurface &surface, int top);
 
     ReportLogo m_logo;
     BandedHeaderBlock m_header;

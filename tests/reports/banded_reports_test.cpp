@@ -131,6 +131,60 @@ private slots:
         QVERIFY(surface.texts().contains(QStringLiteral("3"))); // "de 3"
     }
 
+    // A lot long enough to be read on demand: its pages, turned one by one or
+    // reached by a jump, hold the rows in the order and with the totals of a
+    // lot read at once; clients of one name keep the account order, and a
+    // debit of an unregistered account is left out.
+    void borderoOfALongLotReadOnDemand()
+    {
+        constexpr int debits = 21000;
+        m_folder->sql(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                           " INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) SELECT '3.' || printf('%06d', i),"
+                           " 'N' || printf('%05d', (i * 7919) % %1 / 2) FROM n;"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                           " INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito,"
+                           " RM_Dta_Vencimento) SELECT 1, 30, '3.' || printf('%06d', %1 + 1 - i), 0.01 * i,"
+                           " '10/01/2027' FROM n;"
+                           "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito,"
+                           " RM_Dta_Vencimento) VALUES (1, 30, '9.999.999', 5, '10/01/2027')")
+                .arg(debits));
+        const QStringList expected =
+            m_folder->rows(QStringLiteral("SELECT C.CL_Nome, C.CL_Cta_Corrente FROM ZEL_Remessas R JOIN ZEL_Clientes C"
+                                          " ON C.CL_Cta_Corrente = R.RM_Cta_Corrente WHERE R.RM_NSA_Rem = 30"
+                                          " ORDER BY C.CL_Nome, C.CL_Cta_Corrente"));
+        const auto rowsOf = [](const RecordingSurface &surface) {
+            QStringList rows;
+            for (const DrawnItem &item : surface.items()) {
+                if (item.kind == DrawnItem::Kind::Text && item.x == 3260)
+                    rows << surface.textAt(283, item.y)->text + u'|' + item.text;
+            }
+            return rows;
+        };
+        DataReport4 turned(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
+        DataReport4 jumped(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
+        const int pages = turned.pageCount();
+        QCOMPARE(pages, 1 + (debits - 42 + 45) / 46);
+        QStringList read;
+        for (int page = 1; page <= 3; ++page) {
+            RecordingSurface surface;
+            turned.drawPage(page, surface);
+            read << rowsOf(surface);
+        }
+        QCOMPARE(read, expected.mid(0, 42 + 46 + 46));
+        RecordingSurface across; // the first pages' rows end on it
+        turned.drawPage(44, across);
+        QCOMPARE(rowsOf(across), expected.mid(42 + 42 * 46, 46));
+        RecordingSurface last;
+        jumped.drawPage(pages, last);
+        QCOMPARE(rowsOf(last), expected.mid(42 + (pages - 2) * 46));
+        QVERIFY(last.texts().contains(QStringLiteral("21.000")));
+        QVERIFY(last.texts().contains(QStringLiteral("2.205.105,00")));
+        RecordingSurface second;
+        jumped.drawPage(2, second);
+        QCOMPARE(rowsOf(second), expected.mid(42, 46));
+    }
+
     void critiqueKeepsCompaniesAndFilesApart_data()
     {
         QTest::addColumn<int>("company");
