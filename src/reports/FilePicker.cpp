@@ -51,6 +51,14 @@ QString failureText(const QString &path, bool mustExist, const QString &descript
     return QStringLiteral("75 - ") + description;
 }
 
+// A moved file keeps its date, by which the reprint list puts it in order.
+void keepModificationTime(const QString &from, const QString &to)
+{
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 FilePicker::FilePicker(AppContext &context, const QString &mode)
@@ -314,6 +322,7 @@ void FilePicker::moveToReprint()
                                            + QStringLiteral(" para ") + to + QStringLiteral(": ") + error)));
         return;
     }
+    keepModificationTime(from, to);
     QFile original(from);
     if (!original.remove())
         m_context.messages().show(Message::plain(QStringLiteral("75 - Não foi possível remover o arquivo ") + from

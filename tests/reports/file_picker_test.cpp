@@ -446,8 +446,10 @@ private slots:
         if (name.endsWith(u"Dbt") && opened)
             QCOMPARE(m_context->state.Lote_Atual, 3);
         QCOMPARE(exists(QStringLiteral("Ret_Proc/") + name), !moved);
-        if (moved)
+        if (moved) {
             QCOMPARE(m_folder->read(QStringLiteral("Reimpressao/") + name), bytes);
+            QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("Reimpressao/") + name)).lastModified(), kDay);
+        }
         const QStringList listed = FilePicker(*m_context, QStringLiteral("4")).listing();
         QCOMPARE(listed.size(), moved ? 0 : 1);
     }

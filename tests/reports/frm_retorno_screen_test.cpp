@@ -93,7 +93,10 @@ private slots:
         QCOMPARE(button(screen.get(), 2)->text(), u"Visualizar"_qs);
         QVERIFY(!button(screen.get(), 0)->isEnabled());
         QVERIFY(button(screen.get(), 1)->isEnabled());
-        QVERIFY(!screen->findChild<QLabel *>("pic_saida_impressao")->pixmap().isNull());
+        const QImage picture = screen->findChild<QLabel *>("pic_saida_impressao")->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        // The picture is wider than the page: white beyond its right edge.
+        QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() / 2), QColor(Qt::white));
 
         button(screen.get(), 1)->click();
         QCOMPARE(screen->page(), 2);

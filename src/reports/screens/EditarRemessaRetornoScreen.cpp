@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace zel {
 
@@ -21,12 +22,19 @@ constexpr int px(int twips)
     return twips / kTwipsPerPixel;
 }
 
+// Two lines of the window's font, the caption and its key, with room for
+// their underlines.
+int buttonHeight(const QWidget *window)
+{
+    return std::max(px(420), 2 * window->fontMetrics().height() + 12);
+}
+
 QPushButton *addButton(const QString &name, const QString &caption, int x, int width, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setGeometry(px(x), px(30), px(width), px(420));
+    button->setGeometry(px(x), px(30), px(width), buttonHeight(parent));
     return button;
 }
 
@@ -39,9 +47,11 @@ EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, cons
     setObjectName(ScreenNames::Editar_Remessa_Retorno);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(5625), px(6615));
     const QFont font(PainterSurface::resolveFamily(QStringLiteral("Lucida Console")), 9);
     setFont(font);
+    // The button bar grows with the buttons; the frame keeps its size below it.
+    const int lower = buttonHeight(this) - px(420);
+    setFixedSize(px(5625), px(6615) + lower);
 
     m_action = addButton(QStringLiteral("Bt1"), m_picker.actionCaption(), 2580, 1440, this);
     m_exit = addButton(QStringLiteral("Bt0"), QStringLiteral("&Sair (Esc)"), 4080, 1455, this);
@@ -50,7 +60,7 @@ EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, cons
 
     auto *frame = new QGroupBox(QStringLiteral("Selecione o Arquivo"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(px(120), px(540), px(5415), px(6015));
+    frame->setGeometry(px(120), px(540) + lower, px(5415), px(6015));
     frame->setStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
     m_list = new QListWidget(frame);
     m_list->setObjectName(QStringLiteral("List1"));

@@ -9,6 +9,7 @@
 #include "reports/screens/ReportPrinting.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -99,8 +100,8 @@ void FrmRetornoScreen::drawPage()
     QImage shown(px(kPictureWidth), px(kPictureHeight), QImage::Format_RGB32);
     shown.fill(Qt::white);
     try {
-        const QImage page = ReportOutput::pageImage(*m_report, m_page, 1.0 / kTwipsPerPixel);
-        shown = page.copy(0, 0, shown.width(), shown.height());
+        // The page, narrower than the picture, on its white background.
+        QPainter(&shown).drawImage(0, 0, ReportOutput::pageImage(*m_report, m_page, 1.0 / kTwipsPerPixel));
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
     } catch (const FileAccessError &error) {
