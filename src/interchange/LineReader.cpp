@@ -39,6 +39,16 @@ bool LineReader::fill()
     return true;
 }
 
+qint64 LineReader::nextLineOffset()
+{
+    if (m_skipLineFeed && (m_position < m_end || fill())) {
+        m_skipLineFeed = false;
+        if (m_buffer[std::size_t(m_position)] == '\n')
+            ++m_position;
+    }
+    return m_device.pos() - qint64(m_end - m_position);
+}
+
 bool LineReader::next(QByteArrayView &line)
 {
     bool lineEnds = false;

@@ -32,6 +32,10 @@ public:
     // Number of lines read so far; a line given only in part counts once its
     // last piece is read.
     qint64 lineNumber() const { return m_lines; }
+    // Where, in the device, the line after the last one read starts (past
+    // the whole line ending), so that a reader of the device seeked there
+    // reads on from that line. Asked between lines.
+    qint64 nextLineOffset();
 
 private:
     bool fill();

@@ -38,8 +38,12 @@ BankReportPrint::BankReportPrint(const AppContext &context, const QString &path,
     QFile file(m_path);
     LineReader reader(openOrThrow(file));
     QByteArrayView line;
-    while (reader.next(line))
-        ++m_lines;
+    for (qint64 lines = 0;; ++lines) {
+        if (lines % m_linesPerPage == 0)
+            m_pageStarts.push_back(reader.nextLineOffset());
+        if (!reader.next(line))
+            break;
+    }
     if (reader.failed())
         throw FileAccessError(reader.errorString());
 }
@@ -60,13 +64,15 @@ void BankReportPrint::drawPage(int page, DrawingSurface &surface)
     surface.drawLine(780, 2100, 11000, 2100);
     drawHeading(surface);
     surface.setFont(kCourier, 9, false);
+    if (page < 1 || page > pageCount())
+        return;
 
     QFile file(m_path);
-    LineReader reader(openOrThrow(file));
+    if (!openOrThrow(file).seek(m_pageStarts.at(static_cast<std::size_t>(page - 1))))
+        throw FileAccessError(QStringLiteral("Não foi possível ler o arquivo ") + m_path + QStringLiteral(": ")
+                              + file.errorString());
+    LineReader reader(file);
     QByteArrayView line;
-    const qint64 first = qint64(page - 1) * m_linesPerPage;
-    for (qint64 skipped = 0; skipped < first && reader.next(line); ++skipped) {
-    }
     int y = m_firstLine + 300;
     for (int drawn = 0; drawn < m_linesPerPage && reader.next(line); ++drawn) {
         drawLine(surface, y + kLineStep, line);

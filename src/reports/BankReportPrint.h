@@ -6,19 +6,20 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <vector>
 
 namespace zel {
 
 class AppContext;
 
 // The printing of a bank's report file (".Rel" or ".Rap") in pages of a
-// fixed number of lines; the file is read once to count its lines, and a
-// page's lines are read again when it is drawn. Base of
-// Imprimir_Retorno_rel and Imprimir_Retorno_rap.
+// fixed number of lines; the file is read once to find where each page
+// starts, and a page's lines are read again from there when it is drawn.
+// Base of Imprimir_Retorno_rel and Imprimir_Retorno_rap.
 class BankReportPrint : public Report {
 public:
     // A page is started after the line that fills one, also after the last.
-    int pageCount() const override { return static_cast<int>(m_lines / m_linesPerPage) + 1; }
+    int pageCount() const override { return static_cast<int>(m_pageStarts.size()); }
     void drawPage(int page, DrawingSurface &surface) override;
 
     // Where the file lies: the reprint folder when `Sta` is 1, else Ret_Proc
@@ -26,8 +27,8 @@ public:
     static QString filePath(const AppContext &context, const QString &glb_arquivo, int Sta);
 
 protected:
-    // Counts the lines of the file at `path`; throws FileAccessError when it
-    // cannot be read. `firstLine` is the line position a page starts with.
+    // Reads the file at `path` through to find its pages; throws
+    // FileAccessError when it cannot be read. `firstLine` is the line position a page starts with.
     BankReportPrint(const AppContext &context, const QString &path, int firstLine, int linesPerPage);
 
     // The heading below the "Retorno.:" row (".Rap" has its column titles).
@@ -42,7 +43,7 @@ private:
     QString m_name;
     int m_firstLine;
     int m_linesPerPage;
-    qint64 m_lines = 0;
+    std::vector<qint64> m_pageStarts; // offset in the file of each page's first line
 };
 
 } // namespace zel

@@ -53,6 +53,26 @@ private slots:
         QCOMPARE(readAll(data), lines);
     }
 
+    // Past any line, a reader seeked to the next line's offset reads the
+    // lines that follow, also after a CR whose LF is still unread.
+    void resumesAtTheNextLineOffset_data() { readsLinesWhateverTheirEnding_data(); }
+    void resumesAtTheNextLineOffset()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, lines);
+        for (int read = 0; read <= lines.size(); ++read) {
+            QBuffer buffer;
+            buffer.setData(data);
+            buffer.open(QIODevice::ReadOnly);
+            LineReader reader(buffer);
+            QByteArrayView line;
+            for (int i = 0; i < read; ++i)
+                QVERIFY(reader.next(line));
+            const qint64 offset = reader.nextLineOffset();
+            QCOMPARE(readAll(data.mid(offset)), lines.mid(read));
+        }
+    }
+
     // Ten megabytes without an ending: one line, cut to the limit.
     void cutsALineWithoutEndAtTheLimit()
     {
