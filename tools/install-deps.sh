@@ -4,7 +4,7 @@
 set -e
 SUDO=""
 [ "$(id -u)" = 0 ] || SUDO=sudo
-PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n \
+PACKAGES="cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n \
   libgl1-mesa-dev dpkg-dev fonts-liberation2 fonts-dejavu-core xvfb xauth poppler-utils clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

@@ -4,8 +4,33 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <optional>
+#include <sqlite3.h>
 
 namespace zel {
+
+namespace {
+
+// The long loops run their statements on the connection's engine through the
+// library this program is linked with: the driver and the program must use
+// one and the same engine, or each would work on the file in its own way.
+std::optional<SqlError> engineMismatch(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT sqlite_version()")) || !query.next())
+        return SqlError(query.lastError());
+    const QString driver = query.value(0).toString();
+    const QString program = QString::fromLatin1(sqlite3_libversion());
+    if (driver == program)
+        return std::nullopt;
+    return SqlError::ofEngine(SQLITE_MISUSE,
+                              QStringLiteral("O driver de banco de dados QSQLITE usa o SQLite ") + driver
+                                  + QStringLiteral(", mas o programa foi construído com o SQLite ") + program
+                                  + QStringLiteral(". Os dois precisam ser a mesma biblioteca do sistema: "
+                                                   "instale o driver e o programa para a mesma versão do SQLite."));
+}
+
+} // namespace
 
 QSqlDatabase Database::open(const QString &file, const QString &connectionName)
 {
@@ -26,16 +51,17 @@ QSqlDatabase Database::open(const QString &file, const QString &connectionName)
         QSqlDatabase::removeDatabase(connectionName);
         throw failure;
     }
-    QSqlQuery pragmas(db);
+    std::optional<SqlError> failure = engineMismatch(db);
     for (const char *pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"}) {
-        if (!pragmas.exec(QString::fromLatin1(pragma))) {
-            const SqlError failure(pragmas.lastError());
-            pragmas = QSqlQuery();
-            db.close();
-            db = {};
-            QSqlDatabase::removeDatabase(connectionName);
-            throw failure;
-        }
+        QSqlQuery pragmas(db);
+        if (!failure && !pragmas.exec(QString::fromLatin1(pragma)))
+            failure = SqlError(pragmas.lastError());
+    }
+    if (failure) {
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(connectionName);
+        throw *failure;
     }
     return db;
 }

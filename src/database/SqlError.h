@@ -12,7 +12,7 @@ public:
     explicit SqlError(const QSqlError &error)
         : std::runtime_error(error.text().toStdString())
         , m_number(error.nativeErrorCode())
-        , m_description(describe(error))
+        , m_description(describe(m_number, error.text()))
     {
     }
     SqlError(QString number, QString description)
@@ -20,6 +20,13 @@ public:
         , m_number(std::move(number))
         , m_description(std::move(description))
     {
+    }
+
+    // A failure reported by the engine itself: its result code and message.
+    static SqlError ofEngine(int code, const QString &text)
+    {
+        const QString number = QString::number(code);
+        return SqlError(number, describe(number, text));
     }
 
     const QString &number() const { return m_number; }
@@ -30,11 +37,11 @@ public:
 private:
     // The engine's text; a full disk or database is also said in words the
     // user reads, as the engine's own text is in English.
-    static QString describe(const QSqlError &error)
+    static QString describe(const QString &number, const QString &text)
     {
-        if (error.nativeErrorCode() == QLatin1String("13"))
-            return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + error.text() + u')';
-        return error.text();
+        if (number == QLatin1String("13"))
+            return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + text + u')';
+        return text;
     }
 
     QString m_number;

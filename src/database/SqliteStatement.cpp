@@ -1,0 +1,123 @@
+#include "database/SqliteStatement.h"
+
+#include "database/SqlError.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+
+namespace zel {
+
+SqliteStatement::SqliteStatement(const QSqlDatabase &db, const char *sql)
+    : m_db(engineOf(db))
+{
+    check(sqlite3_prepare_v2(m_db, sql, -1, &m_statement, nullptr));
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+sqlite3 *SqliteStatement::engineOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0
+        || !*static_cast<sqlite3 *const *>(handle.constData()))
+        throw SqlError::ofEngine(SQLITE_MISUSE,
+                                 QStringLiteral("a conexão ") + db.connectionName()
+                                     + QStringLiteral(" não é uma conexão SQLite aberta"));
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+void SqliteStatement::bindAt(int position, qint64 value)
+{
+    check(sqlite3_bind_int64(m_statement, position, value));
+}
+
+void SqliteStatement::bindAt(int position, QByteArrayView text)
+{
+    // A null view is still text: the empty text, never the null value.
+    check(sqlite3_bind_text64(m_statement, position, text.isNull() ? "" : text.data(), sqlite3_uint64(text.size()),
+                              SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void SqliteStatement::bindNull(int position)
+{
+    check(sqlite3_bind_null(m_statement, position));
+}
+
+bool SqliteStatement::step()
+{
+    const int code = sqlite3_step(m_statement);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code != SQLITE_DONE)
+        fail(code);
+    return false;
+}
+
+void SqliteStatement::execute()
+{
+    while (step()) {
+    }
+    reset();
+}
+
+void SqliteStatement::reset()
+{
+    // A failure was thrown by the step that met it; the reset repeats it.
+    sqlite3_reset(m_statement);
+}
+
+SqliteStatement::Type SqliteStatement::type(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_TEXT:
+        return Type::Text;
+    case SQLITE_BLOB:
+        return Type::Blob;
+    default:
+        return Type::Null;
+    }
+}
+
+qint64 SqliteStatement::int64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double SqliteStatement::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QByteArrayView SqliteStatement::text(int column) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(bytes, bytes ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
+qint64 SqliteStatement::changes() const
+{
+    return sqlite3_changes64(m_db);
+}
+
+void SqliteStatement::check(int code) const
+{
+    if (code != SQLITE_OK)
+        fail(code);
+}
+
+void SqliteStatement::fail(int code) const
+{
+    const SqlError error = SqlError::ofEngine(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    sqlite3_reset(m_statement);
+    throw error;
+}
+
+} // namespace zel
