@@ -12,8 +12,10 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+} // namespace
+
 // Reads "[-+]digits[(.|,)digits]" exactly, rounding at the third decimal.
-std::optional<Centavos> fromDecimalText(QStringView text)
+std::optional<Centavos> Centavos::fromTextReais(QStringView text)
 {
     text = text.trimmed();
     bool negative = false;
@@ -58,7 +60,7 @@ std::optional<Centavos> fromDecimalText(QStringView text)
     return Centavos(negative ? -value : value);
 }
 
-std::optional<Centavos> fromReal(double reais)
+std::optional<Centavos> Centavos::fromRealReais(double reais)
 {
     const double centavos = reais * 100.0;
     if (!std::isfinite(centavos) || std::fabs(centavos) >= 9.2e18)
@@ -66,7 +68,13 @@ std::optional<Centavos> fromReal(double reais)
     return Centavos(std::llround(centavos));
 }
 
-} // namespace
+std::optional<Centavos> Centavos::fromWholeReais(qint64 reais)
+{
+    qint64 value = 0;
+    if (__builtin_mul_overflow(reais, qint64(100), &value))
+        return std::nullopt;
+    return Centavos(value);
+}
 
 std::optional<Centavos> Centavos::fromReais(const QVariant &stored)
 {
@@ -79,16 +87,13 @@ std::optional<Centavos> Centavos::fromReais(const QVariant &stored)
     case QMetaType::ULongLong: {
         bool ok = false;
         const qint64 reais = stored.toLongLong(&ok);
-        qint64 value = 0;
-        if (!ok || __builtin_mul_overflow(reais, qint64(100), &value))
-            return std::nullopt;
-        return Centavos(value);
+        return ok ? fromWholeReais(reais) : std::nullopt;
     }
     case QMetaType::Double:
     case QMetaType::Float:
-        return fromReal(stored.toDouble());
+        return fromRealReais(stored.toDouble());
     default:
-        return fromDecimalText(stored.toString());
+        return fromTextReais(stored.toString());
     }
 }
 

@@ -24,6 +24,10 @@ public:
     // the database's ROUND(value * 100) does. Nothing for null, empty or
     // non-numeric values and for amounts beyond the range of centavos.
     static std::optional<Centavos> fromReais(const QVariant &stored);
+    // The same for each kind of value the engine stores.
+    static std::optional<Centavos> fromWholeReais(qint64 reais);
+    static std::optional<Centavos> fromRealReais(double reais);
+    static std::optional<Centavos> fromTextReais(QStringView text);
     // A field of digits, such as "000000000001005". Nothing when it holds
     // anything but digits or is empty.
     static std::optional<Centavos> fromDigits(QStringView digits);

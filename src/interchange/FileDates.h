@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -12,6 +13,8 @@ namespace zel::FileDates {
 // The date a stored "dd/mm/yyyy" names (day and month may have one digit);
 // an invalid QDate when the text names no date.
 QDate fromStored(QStringView ddmmyyyy);
+// The same for the bytes of a text column.
+QDate fromStored(QByteArrayView ddmmyyyy);
 
 // The eight digits yyyymmdd of a date.
 QString toField(const QDate &date);
@@ -23,5 +26,6 @@ QString fromField(QStringView yyyymmdd);
 // The date a file's yyyymmdd field names; an invalid QDate when it is not
 // eight digits of a real day ("20301340").
 QDate dateOfField(QStringView yyyymmdd);
+QDate dateOfField(QByteArrayView yyyymmdd);
 
 } // namespace zel::FileDates

@@ -195,11 +195,12 @@ std::optional<StepFailure> Gerar_Remessa::writeFiles(RemittanceOutput &output, c
         return failure;
     output.write(RemittanceRecords::header(m_agreement, m_companyName, m_context.clock().today(), m_lot));
     RemittanceTotals totals;
-    rows.forEachDebit([&](const RemittanceRecords::Debit &debit) {
+    const RemittanceRecords::RecordSink write = [&](QByteArrayView record) { output.write(record); };
+    rows.forEachDebit([&](const RemittanceRecords::StoredDebit &debit) {
         try {
-            output.write(RemittanceRecords::debit(debit));
+            RemittanceRecords::debit(debit, write);
         } catch (const LayoutError &refusal) {
-            throw LayoutError(refusal.text() + QStringLiteral("\rConta corrente: ") + debit.account);
+            throw LayoutError(refusal.text() + QStringLiteral("\rConta corrente: ") + QString::fromUtf8(debit.account));
         }
         totals.addDebit(*debit.amount);
     });

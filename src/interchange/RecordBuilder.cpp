@@ -14,6 +14,17 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+bool isDigitByte(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The characters that go into a record as their own byte.
+bool isPlainAscii(char c)
+{
+    return c >= 0x20 && c < 0x7F;
+}
+
 // Line breaks and other control characters would break the file's lines.
 bool isControl(QChar c)
 {
@@ -37,8 +48,7 @@ QString doesNotFit(const QString &value, int width)
 RecordBuilder::RecordBuilder(char code)
     : m_code(code)
 {
-    m_bytes.reserve(kWidth + 2);
-    m_bytes.append(code);
+    append(code);
 }
 
 RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView value)
@@ -54,7 +64,7 @@ RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView val
     }
     if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; })) {
         for (const QChar c : value)
-            m_bytes.append(char(c.unicode()));
+            append(char(c.unicode()));
     } else {
         const std::optional<QByteArray> bytes = Cp1252::encode(value);
         if (!bytes) {
@@ -64,15 +74,25 @@ RecordBuilder &RecordBuilder::text(const char *field, int width, QStringView val
                    QStringLiteral("o caractere ") + quoted(character)
                        + QStringLiteral(" não existe na página de código Windows-1252."));
         }
-        m_bytes.append(*bytes);
+        append(*bytes);
     }
-    m_bytes.append(width - value.size(), ' ');
+    append(width - value.size(), ' ');
+    return *this;
+}
+
+// Plain ASCII that fits goes in as it is; anything else is checked as text.
+RecordBuilder &RecordBuilder::text(const char *field, int width, QByteArrayView utf8)
+{
+    if (utf8.size() > width || !std::all_of(utf8.begin(), utf8.end(), isPlainAscii))
+        return text(field, width, QString::fromUtf8(utf8));
+    append(utf8);
+    append(width - utf8.size(), ' ');
     return *this;
 }
 
 RecordBuilder &RecordBuilder::blanks(int width)
 {
-    m_bytes.append(width, ' ');
+    append(width, ' ');
     return *this;
 }
 
@@ -101,9 +121,19 @@ RecordBuilder &RecordBuilder::digits(const char *field, int width, QStringView v
     if (value.size() > width) {
         refuse(field, width, doesNotFit(value.toString(), width));
     }
-    m_bytes.append(width - value.size(), '0');
+    append(width - value.size(), '0');
     for (const QChar c : value)
-        m_bytes.append(char(c.unicode()));
+        append(char(c.unicode()));
+    return *this;
+}
+
+// Digits that fit go in as they are; anything else is checked as text.
+RecordBuilder &RecordBuilder::digits(const char *field, int width, QByteArrayView utf8)
+{
+    if (utf8.isEmpty() || utf8.size() > width || !std::all_of(utf8.begin(), utf8.end(), isDigitByte))
+        return digits(field, width, QString::fromUtf8(utf8));
+    append(width - utf8.size(), '0');
+    append(utf8);
     return *this;
 }
 
@@ -129,27 +159,42 @@ bool RecordBuilder::appendNumber(int width, qint64 value)
     } while (value > 0);
     if (length > width)
         return false;
-    m_bytes.append(width - length, '0');
+    append(width - length, '0');
     while (length > 0)
-        m_bytes.append(digits[--length]);
+        append(digits[--length]);
     return true;
 }
 
-QByteArray RecordBuilder::line()
+void RecordBuilder::append(qsizetype count, char c)
 {
-    if (m_bytes.size() != kWidth) {
+    if (count > 0 && m_size + count <= kWidth)
+        std::fill_n(m_bytes.begin() + m_size, count, c);
+    m_size += std::max(count, qsizetype(0));
+}
+
+void RecordBuilder::append(QByteArrayView bytes)
+{
+    if (m_size + bytes.size() <= kWidth)
+        std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + m_size);
+    m_size += bytes.size();
+}
+
+QByteArrayView RecordBuilder::finished()
+{
+    if (m_size != kWidth) {
         throw LayoutError(QStringLiteral("Registro %1: %2 caracteres em vez de %3.")
                               .arg(QLatin1Char(m_code))
-                              .arg(m_bytes.size())
+                              .arg(m_size)
                               .arg(kWidth));
     }
-    m_bytes.append("\r\n", 2);
-    return std::move(m_bytes);
+    m_bytes[kWidth] = '\r';
+    m_bytes[kWidth + 1] = '\n';
+    return QByteArrayView(m_bytes.data(), kWidth + 2);
 }
 
 void RecordBuilder::refuse(const char *field, int width, const QString &why) const
 {
-    const qsizetype first = m_bytes.size() + 1;
+    const qsizetype first = m_size + 1;
     const QString positions = width == 1 ? QStringLiteral("posição %1").arg(first)
                                          : QStringLiteral("posições %1 a %2").arg(first).arg(first + width - 1);
     throw LayoutError(QStringLiteral("Registro %1, campo %2 (%3): %4")

@@ -4,10 +4,12 @@
 #include "interchange/Centavos.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 
 namespace zel {
@@ -17,7 +19,8 @@ namespace zel {
 // left-aligned and filled with blanks, number fields right-aligned and filled
 // with zeros. A value that does not fit its field throws LayoutError naming
 // the record, the field and its positions; a record is never written at
-// another width.
+// another width. The record is built in a buffer of the builder's own,
+// without a string per field.
 class RecordBuilder {
 public:
     static constexpr int kWidth = 150;
@@ -26,6 +29,8 @@ public:
 
     // An X field: `value` followed by blanks.
     RecordBuilder &text(const char *field, int width, QStringView value);
+    // The same from UTF-8 bytes, such as a text column of the database.
+    RecordBuilder &text(const char *field, int width, QByteArrayView utf8);
     // An X field of blanks only.
     RecordBuilder &blanks(int width);
     // An N field from a number that may not be negative.
@@ -34,20 +39,29 @@ public:
     RecordBuilder &amount(const char *field, int width, std::optional<Centavos> value);
     // An N field from a text that must be one or more digits.
     RecordBuilder &digits(const char *field, int width, QStringView value);
+    // The same from UTF-8 bytes.
+    RecordBuilder &digits(const char *field, int width, QByteArrayView utf8);
 
     // An N field of eight digits yyyymmdd; an invalid date is refused.
     RecordBuilder &date(const char *field, const QDate &value);
 
-    // The finished line with its CR LF; the builder is spent.
-    QByteArray line();
+    // The finished line with its CR LF, valid as long as the builder.
+    QByteArrayView finished();
+    // The same as a byte array of its own.
+    QByteArray line() { return finished().toByteArray(); }
 
 private:
     // Appends a non-negative number zero-filled to `width`; false when it is wider.
     bool appendNumber(int width, qint64 value);
+    void append(char c) { append(1, c); }
+    void append(qsizetype count, char c);
+    void append(QByteArrayView bytes);
     [[noreturn]] void refuse(const char *field, int width, const QString &why) const;
 
     char m_code;
-    QByteArray m_bytes;
+    std::array<char, kWidth + 2> m_bytes;
+    // May pass the buffer's end: finished() then refuses the line.
+    qsizetype m_size = 0;
 };
 
 } // namespace zel

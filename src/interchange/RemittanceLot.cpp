@@ -2,10 +2,13 @@
 
 #include "database/Database.h"
 #include "database/SqlError.h"
+#include "database/SqliteStatement.h"
 #include "interchange/FileDates.h"
 
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <array>
 
 namespace zel {
 
@@ -16,6 +19,32 @@ void throwIfFailed(const QSqlQuery &query)
 {
     if (query.lastError().isValid())
         throw SqlError(query.lastError());
+}
+
+// A column as text. A real number is written as the rest of the program
+// writes it ("1.5", "1e+20"), which is not always the engine's own way, in
+// `realText`.
+QByteArrayView textOf(const SqliteStatement &query, int column, QByteArray &realText)
+{
+    if (query.type(column) != SqliteStatement::Type::Real)
+        return query.text(column);
+    realText = QString::number(query.real(column), 'g', QLocale::FloatingPointShortest).toUtf8();
+    return realText;
+}
+
+// A stored amount in reais, whatever the engine holds it as.
+std::optional<Centavos> amountOf(const SqliteStatement &query, int column)
+{
+    switch (query.type(column)) {
+    case SqliteStatement::Type::Integer:
+        return Centavos::fromWholeReais(query.int64(column));
+    case SqliteStatement::Type::Real:
+        return Centavos::fromRealReais(query.real(column));
+    case SqliteStatement::Type::Null:
+        return std::nullopt;
+    default:
+        return Centavos::fromTextReais(QString::fromUtf8(query.text(column)));
+    }
 }
 
 } // namespace
@@ -49,13 +78,16 @@ RemittanceLot::Summary RemittanceLot::summary() const
                          .toLongLong();
     // Each distinct due date is checked once. A value stored as a number of
     // plausible size is an amount; any other value is checked one by one.
+    // The rows are visited in the order of their ids, which the index of the
+    // lot gives: the table is then read page after page, not in the scattered
+    // order of the accounts.
     QSqlQuery query =
         Database::exec(m_db,
                        QStringLiteral("SELECT DISTINCT RM_Dta_Vencimento, "
                                       "typeof(RM_Vlr_Debito) IN ('integer', 'real') AND abs(RM_Vlr_Debito) < 1e15, "
                                       "CASE WHEN typeof(RM_Vlr_Debito) IN ('integer', 'real') "
                                       "AND abs(RM_Vlr_Debito) < 1e15 THEN NULL ELSE RM_Vlr_Debito END "
-                                      "FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
+                                      "FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ? ORDER BY RM_Id"),
                        {m_company, m_lot});
     while (query.next()) {
         if (!FileDates::fromStored(query.value(0).toString()).isValid())
@@ -67,27 +99,25 @@ RemittanceLot::Summary RemittanceLot::summary() const
     return summary;
 }
 
-void RemittanceLot::forEachDebit(const std::function<void(const RemittanceRecords::Debit &)> &each) const
+void RemittanceLot::forEachDebit(const std::function<void(const RemittanceRecords::StoredDebit &)> &each) const
 {
-    QSqlQuery query =
-        Database::exec(m_db,
-                       QStringLiteral("SELECT RM_Id, RM_Id_Emp, RM_Cta_Corrente, RM_Dta_Vencimento, RM_Vlr_Debito, "
-                                      "RM_CNPJ_CPF, RM_Cod_Movimento FROM ZEL_Remessas "
-                                      "WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ? ORDER BY RM_Cta_Corrente, RM_Id"),
-                       {m_company, m_lot});
-    RemittanceRecords::Debit debit;
-    while (query.next()) {
-        debit.rowId = query.value(0).toLongLong();
-        debit.clientId = query.value(1).toString();
-        debit.account = query.value(2).toString();
-        debit.dueDate = FileDates::fromStored(query.value(3).toString());
-        debit.amount = Centavos::fromReais(query.value(4));
-        const QVariant cpfCnpj = query.value(5);
-        debit.cpfCnpj = cpfCnpj.isNull() ? std::nullopt : std::optional(cpfCnpj.toString());
-        debit.movement = query.value(6).toString();
+    SqliteStatement query(m_db,
+                          "SELECT RM_Id, RM_Id_Emp, RM_Cta_Corrente, RM_Dta_Vencimento, RM_Vlr_Debito, RM_CNPJ_CPF, "
+                          "RM_Cod_Movimento FROM ZEL_Remessas "
+                          "WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ? ORDER BY RM_Cta_Corrente, RM_Id");
+    query.bind(m_company, m_lot);
+    std::array<QByteArray, 7> realTexts;
+    RemittanceRecords::StoredDebit debit;
+    while (query.step()) {
+        debit.rowId = query.int64(0);
+        debit.clientId = textOf(query, 1, realTexts[1]);
+        debit.account = textOf(query, 2, realTexts[2]);
+        debit.dueDate = FileDates::fromStored(textOf(query, 3, realTexts[3]));
+        debit.amount = amountOf(query, 4);
+        debit.cpfCnpj = query.isNull(5) ? std::nullopt : std::optional(textOf(query, 5, realTexts[5]));
+        debit.movement = textOf(query, 6, realTexts[6]);
         each(debit);
     }
-    throwIfFailed(query);
 }
 
 } // namespace zel

@@ -30,8 +30,8 @@ public:
     std::optional<Company> companyOf(const QString &agreement) const;
     Summary summary() const;
     // Every debit of the lot in the text order of its account, read one row
-    // at a time.
-    void forEachDebit(const std::function<void(const RemittanceRecords::Debit &)> &each) const;
+    // at a time; the texts are valid during the call.
+    void forEachDebit(const std::function<void(const RemittanceRecords::StoredDebit &)> &each) const;
 
 private:
     QSqlDatabase m_db;

@@ -4,47 +4,67 @@
 #include "app/Suporte.h"
 #include "interchange/RecordBuilder.h"
 
+#include <QVarLengthArray>
+#include <charconv>
+#include <iterator>
+
 namespace zel::RemittanceRecords {
 
 namespace {
 
 const QString kLayoutVersion = QStringLiteral("04");
 const QString kService = QStringLiteral("DEBITO AUTOMATICO");
-const QString kCurrency = QStringLiteral("03");
+constexpr QByteArrayView kCurrency = "03";
+constexpr QByteArrayView kZero = "0";
 
-QString orZero(const QString &digits)
+// The bytes a field is made of, on the stack unless they are unusually long.
+using FieldBytes = QVarLengthArray<char, 32>;
+
+QByteArrayView viewOf(const FieldBytes &bytes)
 {
-    return digits.isEmpty() ? QStringLiteral("0") : digits;
+    return QByteArrayView(bytes.data(), bytes.size());
+}
+
+QByteArrayView orZero(QByteArrayView digits)
+{
+    return digits.isEmpty() ? kZero : digits;
+}
+
+QByteArrayView keepDigits(QByteArrayView text, FieldBytes &digits)
+{
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits.append(c);
+    }
+    return viewOf(digits);
 }
 
 // A CPF or CNPJ as people write it ("123.456.789-01", "12.345.678/0001-99"):
 // the dots, dashes, slashes and blanks between its digits drop out. Any other
 // character stays, so that the number field refuses it instead of a wrong
 // number going to the bank.
-std::optional<QString> withoutSeparators(const std::optional<QString> &cpfCnpj)
+std::optional<QByteArrayView> withoutSeparators(const std::optional<QByteArrayView> &cpfCnpj, FieldBytes &kept)
 {
     if (!cpfCnpj)
         return std::nullopt;
-    QString kept;
-    kept.reserve(cpfCnpj->size());
-    for (const QChar c : *cpfCnpj) {
-        if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
-            kept += c;
+    for (const char c : *cpfCnpj) {
+        if (c != '.' && c != '-' && c != '/' && c != ' ')
+            kept.append(c);
     }
-    return kept;
+    return viewOf(kept);
 }
 
 // "2" for a CPF (11 digits), "1" for any other length, "0" when absent.
-QString identificationType(const std::optional<QString> &cpfCnpj)
+QByteArrayView identificationType(const std::optional<QByteArrayView> &cpfCnpj)
 {
     if (!cpfCnpj)
-        return QStringLiteral("0");
-    return cpfCnpj->size() == 11 ? QStringLiteral("2") : QStringLiteral("1");
+        return kZero;
+    return cpfCnpj->size() == 11 ? QByteArrayView("2") : QByteArrayView("1");
 }
 
-QString identificationNumber(const std::optional<QString> &cpfCnpj)
+QByteArrayView identificationNumber(const std::optional<QByteArrayView> &cpfCnpj)
 {
-    return cpfCnpj ? orZero(*cpfCnpj) : QStringLiteral("0");
+    return cpfCnpj ? orZero(*cpfCnpj) : kZero;
 }
 
 } // namespace
@@ -67,22 +87,39 @@ QByteArray header(const QString &agreement, const QString &companyName, const QD
 
 QByteArray debit(const Debit &debit)
 {
-    const std::optional<QString> cpfCnpj = withoutSeparators(debit.cpfCnpj);
-    return RecordBuilder('E')
-        .text("Identificação do cliente na empresa", 25, debit.clientId)
+    const QByteArray clientId = debit.clientId.toUtf8();
+    const QByteArray account = debit.account.toUtf8();
+    const std::optional<QByteArray> cpfCnpj = debit.cpfCnpj ? std::optional(debit.cpfCnpj->toUtf8()) : std::nullopt;
+    const QByteArray movement = debit.movement.toUtf8();
+    QByteArray line;
+    RemittanceRecords::debit(StoredDebit{clientId, account, debit.dueDate, debit.amount, debit.rowId,
+                                         cpfCnpj ? std::optional<QByteArrayView>(*cpfCnpj) : std::nullopt, movement},
+                             [&](QByteArrayView bytes) { line = bytes.toByteArray(); });
+    return line;
+}
+
+void debit(const StoredDebit &debit, const RecordSink &sink)
+{
+    FieldBytes accountDigits;
+    FieldBytes keptCpfCnpj;
+    const std::optional<QByteArrayView> cpfCnpj = withoutSeparators(debit.cpfCnpj, keptCpfCnpj);
+    char rowId[24];
+    const char *rowIdEnd = std::to_chars(std::begin(rowId), std::end(rowId), debit.rowId).ptr;
+    RecordBuilder record('E');
+    record.text("Identificação do cliente na empresa", 25, debit.clientId)
         .blanks(4)
-        .digits("Conta corrente", 10, orZero(digitsOf(debit.account)))
+        .digits("Conta corrente", 10, orZero(keepDigits(debit.account, accountDigits)))
         .blanks(4)
         .date("Data de vencimento", debit.dueDate)
         .amount("Valor do débito", 15, debit.amount)
         .digits("Código da moeda", 2, kCurrency)
-        .text("Uso da empresa", 60, QString::number(debit.rowId))
+        .text("Uso da empresa", 60, QByteArrayView(rowId, rowIdEnd))
         .digits("Tipo de identificação", 1, identificationType(cpfCnpj))
-        .digits("Zero", 1, u"0")
+        .digits("Zero", 1, kZero)
         .digits("CPF/CNPJ", 14, identificationNumber(cpfCnpj))
         .blanks(4)
-        .digits("Código de movimento", 1, debit.movement)
-        .line();
+        .digits("Código de movimento", 1, debit.movement);
+    sink(record.finished());
 }
 
 QByteArray trailer(qint64 records, Centavos total)
