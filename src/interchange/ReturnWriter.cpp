@@ -1,30 +1,34 @@
 #include "interchange/ReturnWriter.h"
 
-#include "database/Database.h"
+#include "base/Cp1252.h"
+#include "interchange/FileDates.h"
 #include "interchange/RecordLine.h"
 
 #include <QDate>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace zel {
 
 namespace {
 
-const QString kDebitResult =
-    QStringLiteral("UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
-                   " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?");
-const QString kClientOption =
-    QStringLiteral("UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)");
+constexpr const char *kDebitResult =
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
+    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?";
+constexpr const char *kClientOption =
+    "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)";
 // One open debit of the account in the company; the oldest, so that repeated
 // occurrences mark the debits in a fixed order. The debit keeps the name and
 // sequence number of the return that marked it.
-const QString kClientOccurrence =
-    QStringLiteral("UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ("
-                   " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_Cta_Corrente IN (?, ?)"
-                   " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)");
+constexpr const char *kClientOccurrence =
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ("
+    " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_Cta_Corrente IN (?, ?)"
+    " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)";
 // The debits of the account that this return already marked.
-const QString kMarkedByThisReturn =
-    QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_Cta_Corrente IN (?, ?)"
-                   " AND RM_Cod_Retorno = '30' AND RM_NSA_Ret = ? AND RM_Nm_Arq_Ret = ?");
+constexpr const char *kMarkedByThisReturn =
+    "SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_Cta_Corrente IN (?, ?)"
+    " AND RM_Cod_Retorno = '30' AND RM_NSA_Ret = ? AND RM_Nm_Arq_Ret = ?";
 
 // A seven-digit account (1.234.566) may also be stored as typed with a
 // leading zero (01.234.566); the remittance sent both with the same digits,
@@ -34,15 +38,42 @@ QString withLeadingZero(const QString &account)
     return account.size() == 9 ? QStringLiteral("0") + account : account;
 }
 
+// A text as the database keeps it; a null text stays null.
+std::optional<QByteArray> utf8(const QString &text)
+{
+    return text.isNull() ? std::nullopt : std::optional(text.toUtf8());
+}
+
+// A field's Windows-1252 bytes in the database's UTF-8: plain ASCII as it
+// stands, anything else through `converted`.
+QByteArrayView utf8Of(QByteArrayView field, QByteArray &converted)
+{
+    if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return field;
+    converted = Cp1252::decode(field).toUtf8();
+    return converted;
+}
+
+// A yyyymmdd field that names a real day as dd/mm/yyyy in `text`; nothing
+// for any other field.
+std::optional<QByteArrayView> storedDate(QByteArrayView field, std::array<char, 10> &text)
+{
+    if (!FileDates::dateOfField(field).isValid())
+        return std::nullopt;
+    const char *f = field.data();
+    text = {f[6], f[7], '/', f[4], f[5], '/', f[0], f[1], f[2], f[3]};
+    return QByteArrayView(text.data(), qsizetype(text.size()));
+}
+
 } // namespace
 
-ReturnWriter::ReturnWriter(const QSqlDatabase &db, QString fileName, int company)
-    : m_fileName(std::move(fileName))
+ReturnWriter::ReturnWriter(const QSqlDatabase &db, const QString &fileName, int company)
+    : m_fileName(fileName.toUtf8())
     , m_company(company)
-    , m_debit(Database::prepare(db, kDebitResult))
-    , m_option(Database::prepare(db, kClientOption))
-    , m_occurrence(Database::prepare(db, kClientOccurrence))
-    , m_marked(Database::prepare(db, kMarkedByThisReturn))
+    , m_debit(db, kDebitResult)
+    , m_option(db, kClientOption)
+    , m_occurrence(db, kClientOccurrence)
+    , m_marked(db, kMarkedByThisReturn)
 {
 }
 
@@ -81,9 +112,12 @@ void ReturnWriter::debitResult(const RecordLine &line)
     const auto id = line.number(records::debit::companyUse);
     if (!id)
         return;
-    const QString text = line.date(records::debit::date.start);
-    const QVariant date = text.isEmpty() ? QVariant() : QVariant(text);
-    Database::run(m_debit, {line.text(records::debit::returnCode), date, date, m_sequenceNumber, m_fileName, *id});
+    std::array<char, 10> dateText;
+    const std::optional<QByteArrayView> date = storedDate(line.field(records::debit::date), dateText);
+    QByteArray converted;
+    m_debit
+        .bind(utf8Of(line.field(records::debit::returnCode), converted), date, date, m_sequenceNumber, m_fileName, *id)
+        .execute();
 }
 
 // An option needs a real date and a digit for its type; anything else is skipped.
@@ -94,7 +128,7 @@ void ReturnWriter::clientOption(const RecordLine &line)
     if (!date.isValid() || !type)
         return;
     const QString account = line.account();
-    Database::run(m_option, {date.toString(Qt::ISODate), int(*type), account, withLeadingZero(account)});
+    m_option.bind(date.toString(Qt::ISODate).toUtf8(), *type, utf8(account), utf8(withLeadingZero(account))).execute();
 }
 
 // The n-th occurrence of an account in this return marks a debit only when
@@ -103,13 +137,14 @@ void ReturnWriter::clientOption(const RecordLine &line)
 void ReturnWriter::clientOccurrence(const RecordLine &line)
 {
     const QString account = line.account();
-    const QString other = withLeadingZero(account);
+    const std::optional<QByteArray> text = utf8(account);
+    const std::optional<QByteArray> other = utf8(withLeadingZero(account));
     const qint64 met = ++m_occurrences[account + u'|' + QString::number(m_sequenceNumber)];
-    Database::run(m_marked, {m_company, account, other, m_sequenceNumber, m_fileName});
-    const bool marked = m_marked.next() && m_marked.value(0).toLongLong() >= met;
-    m_marked.finish();
+    m_marked.bind(m_company, text, other, m_sequenceNumber, m_fileName);
+    const bool marked = m_marked.step() && m_marked.int64(0) >= met;
+    m_marked.reset();
     if (!marked)
-        Database::run(m_occurrence, {m_sequenceNumber, m_fileName, m_company, account, other});
+        m_occurrence.bind(m_sequenceNumber, m_fileName, m_company, text, other).execute();
 }
 
 } // namespace zel

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "database/SqliteStatement.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 
 namespace zel {
@@ -14,7 +16,7 @@ class RecordLine;
 // changes nothing. Throws SqlError; the caller owns the transaction.
 class ReturnWriter {
 public:
-    ReturnWriter(const QSqlDatabase &db, QString fileName, int company);
+    ReturnWriter(const QSqlDatabase &db, const QString &fileName, int company);
 
     void apply(const RecordLine &line);
 
@@ -24,15 +26,15 @@ private:
     void clientOption(const RecordLine &line);
     void clientOccurrence(const RecordLine &line);
 
-    QString m_fileName;
+    QByteArray m_fileName;
     int m_company;
     qint64 m_sequenceNumber = 0;
     // Occurrences met so far in this file, by account and sequence number.
     QHash<QString, qint64> m_occurrences;
-    QSqlQuery m_debit;
-    QSqlQuery m_option;
-    QSqlQuery m_occurrence;
-    QSqlQuery m_marked;
+    SqliteStatement m_debit;
+    SqliteStatement m_option;
+    SqliteStatement m_occurrence;
+    SqliteStatement m_marked;
 };
 
 } // namespace zel
