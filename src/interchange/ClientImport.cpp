@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "database/Database.h"
 #include "database/ImportDatabase.h"
+#include "database/SqliteStatement.h"
 #include "interchange/FileSnapshot.h"
 #include "interchange/ImportLine.h"
 #include "interchange/LineReader.h"
@@ -23,9 +24,8 @@ const QString kLogFile = QStringLiteral("Cliente.log");
 const QString kNothingImported = QStringLiteral("Nenhum cliente foi importado.");
 
 const QString kClearStaging = QStringLiteral("DELETE FROM staging.ZEL_Clientes");
-const QString kStageClient =
-    QStringLiteral("INSERT INTO staging.ZEL_Clientes (CL_Nome, CL_Selecionado, CL_Id_Emp, CL_Cta_Corrente)"
-                   " VALUES (?, 'NAO', ?, ?)");
+constexpr const char *kStageClient = "INSERT INTO staging.ZEL_Clientes (CL_Nome, CL_Selecionado, CL_Id_Emp, "
+                                     "CL_Cta_Corrente) VALUES (?, 'NAO', ?, ?)";
 // Staged rows in file order; an account already registered keeps its client.
 const QString kAddClients =
     QStringLiteral("INSERT OR IGNORE INTO main.ZEL_Clientes (CL_Cta_Corrente, CL_Nome, CL_Id_Emp, CL_Selecionado)"
@@ -123,14 +123,14 @@ void ClientImport::apply(FileSnapshot &file, const QString &, qint64 lines, cons
 {
     const QSqlDatabase db = context().database();
     Database::exec(db, kClearStaging);
-    QSqlQuery insert = Database::prepare(db, kStageClient);
+    SqliteStatement insert(db, kStageClient);
     LineReader reader(file);
     QByteArrayView bytes;
     while (reader.next(bytes)) {
         const ImportLine line(bytes);
         const QString account = line.account();
         if (Suporte::Valida_Conta(account))
-            Database::run(insert, {line.name(), line.clientId(), account});
+            insert.bind(line.name().toUtf8(), line.clientId().toUtf8(), account.toUtf8()).execute();
         else
             refuse(line.accountField());
         if (progress)
