@@ -1,8 +1,9 @@
 // Times, on one synthetic program folder of N debits (default 1,000,000), the
 // remittance of a lot, the processing of an N-line return and the import of an
-// N-line client file. Each job stands beside a bare baseline that does the same
-// row work on the same SQLite file with one prepared statement in one
-// transaction; a table gives the times, their ratio and the job's peak memory.
+// N-line client file. Each job stands beside two bare baselines that do the
+// same row work on the same SQLite file with one prepared statement in one
+// transaction: one through QtSql, one on the engine's own C API; a table gives
+// the times, the job's ratio to each and its peak memory.
 //
 // One remittance holds at most 999,997 debits (its trailer counts them in six
 // digits, with the header and itself): the lot takes as many as fit, the rest
@@ -22,6 +23,7 @@
 #include "app/AppContext.h"
 #include "app/Suporte.h"
 #include "database/Database.h"
+#include "database/SqliteStatement.h"
 #include "database/Transaction.h"
 #include "interchange/Gerar_Remessa.h"
 #include "interchange/ReturnFileAction.h"
@@ -35,8 +37,11 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
 #include <vector>
 
 using namespace zel;
@@ -49,11 +54,17 @@ constexpr int kLot = 7;
 const QString kReturnFile = QStringLiteral("RET0007.Dbt");
 const QString kClientFile = QStringLiteral("CLIENTES.Cad");
 
-// One line of the results: the workflow, its baseline and its peak memory.
+// The two floors of a job's row work.
+struct Baselines {
+    double qtSql;
+    double cApi;
+};
+
+// One line of the results: the workflow, its baselines and its peak memory.
 struct JobResult {
     QString job;
     double workflowSeconds;
-    double baselineSeconds;
+    Baselines baseline;
     double peakMiB;
 };
 
@@ -67,11 +78,32 @@ struct Bench {
 
 void printTable(const std::vector<JobResult> &results)
 {
-    std::printf("\n%-30s %11s %11s %6s %9s\n", "job", "workflow s", "baseline s", "ratio", "peak MiB");
+    std::printf("\n%-30s %11s %9s %9s %8s %8s %9s\n", "job", "workflow s", "QtSql s", "C API s", "/ QtSql", "/ C API",
+                "peak MiB");
     for (const JobResult &r : results) {
-        std::printf("%-30s %11.2f %11.2f %6.2f %9.1f\n", qPrintable(r.job), r.workflowSeconds, r.baselineSeconds,
-                    r.workflowSeconds / r.baselineSeconds, r.peakMiB);
+        std::printf("%-30s %11.2f %9.2f %9.2f %8.2f %8.2f %9.1f\n", qPrintable(r.job), r.workflowSeconds,
+                    r.baseline.qtSql, r.baseline.cApi, r.workflowSeconds / r.baseline.qtSql,
+                    r.workflowSeconds / r.baseline.cApi, r.peakMiB);
     }
+}
+
+sqlite3 *engine()
+{
+    return SqliteStatement::engineOf(QSqlDatabase::database(Database::kMain));
+}
+
+// A step of a C API baseline that must not fail.
+void require(int code, int expected = SQLITE_OK)
+{
+    if (code != expected)
+        qFatal("engine: %s", sqlite3_errmsg(engine()));
+}
+
+sqlite3_stmt *prepared(const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    require(sqlite3_prepare_v2(engine(), sql, -1, &statement, nullptr));
+    return statement;
 }
 
 // Seconds of `job` and the peak memory while it ran.
@@ -166,35 +198,84 @@ void remittanceBaseline(const QSqlDatabase &db, const QString &target)
     std::fclose(out);
 }
 
-// Three rounds of the baseline and of Gerar_Remessa in this process, then the
+const char *columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text ? text : "";
+}
+
+// The same rows read on the engine's C API, formatted with snprintf and
+// written with stdio.
+void remittanceApiBaseline(const QString &target)
+{
+    std::FILE *out = std::fopen(QFile::encodeName(target).constData(), "wb");
+    std::fprintf(out, "A1%-20s%-20s997%-20s%s%06d04DEBITO AUTOMATICO%52s\r\n", "123456", "SAO JOSE LTDA", "VELANTIS",
+                 "20270101", kLot, "");
+    sqlite3_stmt *query = prepared("SELECT RM_Id, RM_Id_Emp, RM_Cta_Corrente, RM_Dta_Vencimento, RM_Vlr_Debito, "
+                                   "RM_CNPJ_CPF, RM_Cod_Movimento FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND "
+                                   "RM_NSA_Rem = ? ORDER BY RM_Cta_Corrente, RM_Id");
+    sqlite3_bind_int(query, 1, 1);
+    sqlite3_bind_int(query, 2, kLot);
+    long long records = 1, total = 0;
+    char line[256];
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        long long accountNumber = 0;
+        for (const char *c = columnText(query, 2); *c; ++c) {
+            if (*c >= '0' && *c <= '9')
+                accountNumber = accountNumber * 10 + (*c - '0');
+        }
+        const char *due = columnText(query, 3);
+        const long long amount = sqlite3_column_type(query, 4) == SQLITE_INTEGER
+            ? sqlite3_column_int64(query, 4) * 100
+            : std::llround(sqlite3_column_double(query, 4) * 100.0);
+        const bool noCpf = sqlite3_column_type(query, 5) == SQLITE_NULL;
+        const char *cpf = columnText(query, 5);
+        const char type = noCpf ? '0' : std::strlen(cpf) == 11 ? '2' : '1';
+        std::snprintf(line, sizeof line, "E%-25s    %010lld    %.4s%.2s%.2s%015lld03%-60lld%c0%014lld    %d\r\n",
+                      columnText(query, 1), accountNumber, due + 6, due + 3, due, amount,
+                      sqlite3_column_int64(query, 0), type, std::atoll(cpf), sqlite3_column_int(query, 6));
+        std::fputs(line, out);
+        ++records;
+        total += amount;
+    }
+    sqlite3_finalize(query);
+    std::fprintf(out, "Z%06lld%017lld%126s\r\n", records + 1, total, "");
+    std::fclose(out);
+}
+
+// Three rounds of the baselines and of Gerar_Remessa in this process, then the
 // real zel-batch remessa with its own peak memory.
 void timeRemittance(Bench &bench, qint64 lot)
 {
     const TestProgramFolder &folder = bench.folder;
-    std::vector<double> bare, generation;
+    std::vector<double> bare, api, generation;
     double peak = 0;
     const QString baselineFile = folder.file("baseline.txt");
+    const QString apiFile = folder.file("api.txt");
     for (int round = 1; round <= 3; ++round) {
         bare.push_back(millisecondsOf([&] { remittanceBaseline(bench.context.database(), baselineFile); }) / 1e3);
+        api.push_back(millisecondsOf([&] { remittanceApiBaseline(apiFile); }) / 1e3);
         const auto [seconds, roundPeak] = measured([&] {
             if (Gerar_Remessa(bench.context, kLot).run() != Gerar_Remessa::Outcome::Generated)
                 qFatal("generation stopped: %s", qPrintable(bench.messages.last));
         });
         generation.push_back(seconds);
         peak = std::max(peak, roundPeak);
-        std::printf("remittance round %d: baseline %.2f s, Gerar_Remessa %.2f s\n", round, bare.back(), seconds);
+        std::printf("remittance round %d: QtSql %.2f s, C API %.2f s, Gerar_Remessa %.2f s\n", round, bare.back(),
+                    api.back(), seconds);
     }
     const qint64 size = QFileInfo(folder.file("EDI/DAAB0007.Txt")).size();
-    if (size != (lot + 2) * 152 || QFileInfo(baselineFile).size() != size)
+    if (size != (lot + 2) * 152 || QFileInfo(baselineFile).size() != size || QFileInfo(apiFile).size() != size)
         qFatal("unexpected remittance sizes");
-    bench.results.push_back({"remittance (median of 3)", median(generation), median(bare), peak});
+    const Baselines floors{median(bare), median(api)};
+    bench.results.push_back({"remittance (median of 3)", median(generation), floors, peak});
 
     Database::close(Database::kMain);
     const BatchRun batch = runBatch(
         {"--pasta", folder.path(), "remessa", "--empresa", "1", "--lote", QString::number(kLot), "--substituir"}, -1);
     if (batch.exitCode != 0)
         qFatal("zel-batch remessa failed");
-    bench.results.push_back({"remittance (zel-batch)", batch.milliseconds / 1e3, median(bare), batch.peakMiB});
+    bench.results.push_back({"remittance (zel-batch)", batch.milliseconds / 1e3, floors, batch.peakMiB});
 }
 
 void writeFile(const QString &path, qint64 lines, const std::function<QByteArray(qint64)> &line)
@@ -230,6 +311,58 @@ void bareLoop(const QString &path, const QString &sql, const std::function<QVari
     transaction.commit();
 }
 
+// The bare loop on the C API: read every line with stdio, let `bind` cut its
+// fields into the statement (false skips the line), run it.
+void apiLoop(const QString &path, const char *sql, const std::function<bool(sqlite3_stmt *, const char *)> &bind)
+{
+    require(sqlite3_exec(engine(), "BEGIN", nullptr, nullptr, nullptr));
+    sqlite3_stmt *statement = prepared(sql);
+    std::FILE *in = std::fopen(QFile::encodeName(path).constData(), "rb");
+    char line[4096];
+    while (std::fgets(line, sizeof line, in)) {
+        if (!bind(statement, line))
+            continue;
+        require(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_reset(statement);
+    }
+    std::fclose(in);
+    sqlite3_finalize(statement);
+    require(sqlite3_exec(engine(), "COMMIT", nullptr, nullptr, nullptr));
+}
+
+// The last eight digits of the line's account field, or the last seven when
+// the eight begin with 0, formatted with dots into `account`; false when they
+// are not a valid account (the check digit of Valida_Conta, in plain C).
+bool importAccount(const char *line, char (&account)[11])
+{
+    char digits[14];
+    int count = 0;
+    for (std::size_t i = 55; i < 69 && line[i] && line[i] != '\r'; ++i) {
+        if (line[i] >= '0' && line[i] <= '9')
+            digits[count++] = line[i];
+    }
+    const char *kept = digits + std::max(0, count - 8);
+    int length = std::min(count, 8);
+    if (length == 8 && kept[0] == '0') {
+        ++kept;
+        --length;
+    }
+    if (length < 7)
+        return false;
+    char padded[8] = {'0'};
+    std::memcpy(padded + 8 - length, kept, std::size_t(length));
+    int sum = 0;
+    for (int i = 0; i < 7; ++i) {
+        const int product = (padded[i] - '0') * (i % 2 == 0 ? 2 : 1);
+        sum += product > 9 ? product - 9 : product;
+    }
+    if (padded[7] - '0' != (10 - sum % 10) % 10)
+        return false;
+    const int head = length - 6;
+    std::snprintf(account, sizeof account, "%.*s.%.3s.%.3s", head, kept, kept + head, kept + head + 3);
+    return true;
+}
+
 // The return of all N debits, as a bare loop and through the workflow, once
 // as zel-batch runs it and once reporting to the screen's progress display.
 void timeReturns(Bench &bench, qint64 n)
@@ -258,6 +391,32 @@ void timeReturns(Bench &bench, qint64 n)
                                  line.mid(69, 60).trimmed().toLongLong()};
                      });
         }).first;
+    restorePristine(folder);
+    char date[10];
+    const QByteArray fileName = kReturnFile.toUtf8();
+    const double api =
+        measured([&] {
+            apiLoop(edi + u'/' + kReturnFile,
+                    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
+                    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?",
+                    [&](sqlite3_stmt *update, const char *line) {
+                        if (line[0] != 'F')
+                            return false;
+                        std::memcpy(date, line + 50, 2);
+                        date[2] = '/';
+                        std::memcpy(date + 3, line + 48, 2);
+                        date[5] = '/';
+                        std::memcpy(date + 6, line + 44, 4);
+                        sqlite3_bind_text(update, 1, line + 67, 2, SQLITE_STATIC);
+                        sqlite3_bind_text(update, 2, date, 10, SQLITE_STATIC);
+                        sqlite3_bind_text(update, 3, date, 10, SQLITE_STATIC);
+                        sqlite3_bind_int(update, 4, kLot);
+                        sqlite3_bind_text(update, 5, fileName.constData(), int(fileName.size()), SQLITE_STATIC);
+                        sqlite3_bind_int64(update, 6, std::atoll(line + 69));
+                        return true;
+                    });
+        }).first;
+    const Baselines floors{bare, api};
 
     restorePristine(folder);
     const auto [batch, batchPeak] = measured(
@@ -265,7 +424,7 @@ void timeReturns(Bench &bench, qint64 n)
     const QString &last = bench.messages.last;
     if (!last.startsWith(u"Fim do processamento"))
         qFatal("return not processed: %s", qPrintable(last));
-    bench.results.push_back({"return processing (batch)", batch, bare, batchPeak});
+    bench.results.push_back({"return processing (batch)", batch, floors, batchPeak});
 
     leaveReturn();
     restorePristine(folder);
@@ -276,7 +435,7 @@ void timeReturns(Bench &bench, qint64 n)
         ReturnFileAction(bench.context, ReturnFileAction::Mode::ProcessReturns)
             .run(edi, kReturnFile, [&](qint64 done, qint64 total) { display(done, total); });
     });
-    bench.results.push_back({"return processing (screen)", screen, bare, screenPeak});
+    bench.results.push_back({"return processing (screen)", screen, floors, screenPeak});
     std::printf("return on the screen: counter '%s', screen / batch %.2f\n", qPrintable(counter.text()),
                 screen / batch);
 }
@@ -310,6 +469,25 @@ void timeImport(Bench &bench, qint64 n)
                                  formatted};
                      });
         }).first;
+    restorePristine(folder);
+    char name[30];
+    char account[11];
+    const double api =
+        measured([&] {
+            apiLoop(entrada + u'/' + kClientFile,
+                    "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
+                    "VALUES (?, ?, ?, 'NAO')",
+                    [&](sqlite3_stmt *insert, const char *line) {
+                        if (!importAccount(line, account))
+                            return false;
+                        for (int i = 0; i < 30; ++i)
+                            name[i] = char(std::toupper(static_cast<unsigned char>(line[i])));
+                        sqlite3_bind_text(insert, 1, name, 30, SQLITE_STATIC);
+                        sqlite3_bind_text(insert, 2, line + 30, 25, SQLITE_STATIC);
+                        sqlite3_bind_text(insert, 3, account, -1, SQLITE_STATIC);
+                        return true;
+                    });
+        }).first;
 
     restorePristine(folder);
     const auto [workflow, peak] = measured(
@@ -317,7 +495,7 @@ void timeImport(Bench &bench, qint64 n)
     const QString &last = bench.messages.last;
     if (!last.startsWith(u"Os clientes"))
         qFatal("clients not imported: %s", qPrintable(last));
-    bench.results.push_back({"client import (batch)", workflow, bare, peak});
+    bench.results.push_back({"client import (batch)", workflow, {bare, api}, peak});
     std::printf("client import: %lld clients imported\n",
                 Database::scalar(bench.context.database(), "SELECT COUNT(*) FROM ZEL_Clientes").toLongLong());
 }
