@@ -4,7 +4,9 @@
 
 namespace zel {
 
-// Message and input boxes on screen, over the window that is active.
+// Message and input boxes on screen, over the window that is active. A
+// message box is as wide as the longest line of its text, as far as the
+// screen allows, so that the text's lines are not broken inside.
 class WidgetMessages final : public Messages {
 public:
     Answer show(const Message &message) override;
