@@ -5,7 +5,7 @@
 namespace zel {
 
 // The client picker (Form2, "Clientes"): the clients with no row in one lot
-// of the company in use (NOT EXISTS over the lot-and-account index), in
+// of the company in use (an outer join on the lot-and-account index), in
 // the order the database returns them. The screen calls activate() on
 // activation, choose(row) when a row is picked (then closes), and closes
 // without choosing on "&Fechar". The pick is handed back in

@@ -92,7 +92,9 @@ qint64 Gerar_Novo_Lote::write(Source source, bool copyValues, qint32 previousLot
                      .arg(copyValues ? QStringLiteral("RM_Vlr_Debito") : QStringLiteral("NULL"))};
     } else {
         if (source == Source::AllClients)
-            Database::exec(db, QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = 'SIM'"));
+            Database::exec(db,
+                           QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = 'SIM' "
+                                          "WHERE CL_Selecionado IS NOT 'SIM'"));
         query = {QStringLiteral("ZEL_Clientes"),
                  kSelected,
                  {},

@@ -55,7 +55,10 @@ ListDefinition LotList::definition(int16_t company, qint32 lot)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     ListDefinition definition;
     // A row whose account no client has any more is shown with an empty name.
-    definition.from = QStringLiteral("ZEL_Remessas LEFT JOIN ZEL_Clientes ON CL_Cta_Corrente = RM_Cta_Corrente");
+    // The name is read only for the rows shown (or sorted by it): a count or
+    // a page far down the lot walks the lot's index alone.
+    definition.from = QStringLiteral("(SELECT ZEL_Remessas.*, (SELECT CL_Nome FROM ZEL_Clientes WHERE "
+                                     "CL_Cta_Corrente = RM_Cta_Corrente) AS CL_Nome FROM ZEL_Remessas)");
     definition.where = QStringLiteral("RM_Cod_Emp = ? AND RM_NSA_Rem = ?");
     definition.whereValues = {company, lot};
     definition.columns = {

@@ -44,6 +44,11 @@ QString totalOf(const QVariant &centavos)
     return centavos.isNull() ? QString() : TypedAmount::currency(Centavos(centavos.toLongLong()));
 }
 
+// The register's rows, gathered at each activation: the totals read every
+// debit of the company once, and the grid's count and pages then read only
+// the groups.
+const QString kGroups = QStringLiteral("temp.ZEL_Reg_Lote");
+
 } // namespace
 
 QString LotRegister::confirmDelete(qint32 lot)
@@ -52,24 +57,16 @@ QString LotRegister::confirmDelete(qint32 lot)
 }
 
 LotRegister::LotRegister(AppContext &context, int mode, LotTarget newLot)
-    : RegisterList(context, definition(context.state.Empresa_Atual), {})
+    : RegisterList(context, definition(), {})
     , m_mode(mode)
     , m_newLot(newLot)
 {
 }
 
-ListDefinition LotRegister::definition(int16_t company)
+ListDefinition LotRegister::definition()
 {
     ListDefinition definition;
-    // One row per group; the position, highest lot first, is the key and
-    // the order.
-    definition.from =
-        QStringLiteral("(SELECT RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento, "
-                       "SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)) AS RG_Total, "
-                       "ROW_NUMBER() OVER (ORDER BY RM_NSA_Rem DESC, RM_Dta_Criacao, RM_Cod_Movimento) AS RG_Posicao "
-                       "FROM ZEL_Remessas WHERE RM_Cod_Emp = ? "
-                       "GROUP BY RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento)");
-    definition.whereValues = {company};
+    definition.from = kGroups;
     definition.columns = {
         {QStringLiteral("Nr. do Lote"), QStringLiteral("RM_NSA_Rem"), 2000, Qt::AlignCenter, sixDigits},
         {QStringLiteral("Data de Geração"), QStringLiteral("RM_Dta_Criacao"), 2300, Qt::AlignCenter, dayOf},
@@ -81,6 +78,35 @@ ListDefinition LotRegister::definition(int16_t company)
     definition.keyField = QStringLiteral("RG_Posicao");
     definition.numericKey = true;
     return definition;
+}
+
+void LotRegister::gather()
+{
+    const QSqlDatabase db = m_context.database();
+    Database::exec(db,
+                   QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Reg_Lote (RM_NSA_Rem, RM_Dta_Criacao, "
+                                  "RM_Cod_Emp, RM_Cod_Movimento, RG_Total, RG_Posicao INTEGER PRIMARY KEY)"));
+    Database::exec(db, QStringLiteral("DELETE FROM ") + kGroups);
+    // One row per group; the position, highest lot first, is the key and the order.
+    Database::exec(db,
+                   QStringLiteral("INSERT INTO ") + kGroups
+                       + QStringLiteral(" SELECT RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento, "
+                                        "SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)), "
+                                        "ROW_NUMBER() OVER (ORDER BY RM_NSA_Rem DESC, RM_Dta_Criacao, "
+                                        "RM_Cod_Movimento) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? "
+                                        "GROUP BY RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento"),
+                   {m_context.state.Empresa_Atual});
+}
+
+int LotRegister::activate()
+{
+    try {
+        gather();
+    } catch (const SqlError &error) {
+        reportError(error);
+        return -1;
+    }
+    return RegisterList::activate();
 }
 
 QString LotRegister::actionCaption() const
@@ -154,6 +180,7 @@ bool LotRegister::deleteLot(int row)
         transaction.commit();
         if (emptied)
             removeLocalCopy(lot);
+        gather();
         model().reload();
         return true;
     } catch (const SqlError &error) {

@@ -23,6 +23,8 @@ public:
     LotRegister(AppContext &context, int mode, LotTarget newLot = {});
 
     int mode() const { return m_mode; }
+    // Gathers the groups of the company in use, then the list's activation.
+    int activate() override;
     // Line 1 of the action button: "&Consultar", "&Excluir" or "&Gerar".
     QString actionCaption() const;
 
@@ -42,7 +44,7 @@ public:
 
     qint32 lotOf(int row) const;
 
-    static ListDefinition definition(int16_t company);
+    static ListDefinition definition();
     static const QString kNothingToConsult; // "Não há lote a consultar..."
     static const QString kNothingToDelete;  // "Não há lote a excluir..."
     static const QString kNothingToRepeat;
@@ -58,6 +60,8 @@ protected:
     std::optional<QString> dependency(const QVariant &key) override;
 
 private:
+    // Fills the temporary table the grid reads (one row per group). Throws SqlError.
+    void gather();
     void removeLocalCopy(qint32 lot);
 
     int m_mode;

@@ -48,6 +48,7 @@ private slots:
     void lockDisablesExactlyTheChangingButtons();
     void keysRunTheirButtons_data();
     void keysRunTheirButtons();
+    void arrowKeysMoveTheCursor();
     void singleValueShowsTheNewValuesAtOnce();
     void removedClientLeavesTheGridAndTheTotal();
     void closeBoxLeavesLikeEsc();
@@ -226,6 +227,18 @@ void LotScreensTest::keysRunTheirButtons()
         QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
     QVERIFY(lot->isVisible());
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas"), QStringLiteral("3"));
+}
+
+// The lot's first column is hidden; the cursor the screen places must still move.
+void LotScreensTest::arrowKeysMoveTheCursor()
+{
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->currentIndex().row(), 0);
 }
 
 void LotScreensTest::singleValueShowsTheNewValuesAtOnce()

@@ -166,7 +166,12 @@ void ListScreen::moveTo(int row)
 {
     if (row < 0)
         return;
-    const QModelIndex index = m_list->model().index(row, 0);
+    // On a shown column: the grid moves no cursor that stands on a hidden one.
+    const QList<ListColumn> &columns = m_list->model().definition().columns;
+    int column = 0;
+    while (column + 1 < columns.size() && columns[column].width == 0)
+        ++column;
+    const QModelIndex index = m_list->model().index(row, column);
     m_grid->setCurrentIndex(index);
     m_grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
