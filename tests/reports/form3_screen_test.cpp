@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace zel;
@@ -42,12 +43,18 @@ class Form3ScreenTest : public QObject, private test::SessionFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form3Screen> open(const QString &mode = QStringLiteral("1"))
+    // Shows the viewer and waits for its file to be read: the first record,
+    // or the one message that says why there is none.
+    std::unique_ptr<Form3Screen> open()
     {
-        auto screen = std::make_unique<Form3Screen>(*m_context, mode);
-        test::showActive(screen.get());
-        QCoreApplication::processEvents();
+        auto screen = std::make_unique<Form3Screen>(*m_context, QStringLiteral("1"));
+        waitForTheFile(screen.get(), [&] { return screen->current(); });
         return screen;
+    }
+    void waitForTheFile(QDialog *screen, const std::function<qint64()> &current)
+    {
+        test::showActive(screen);
+        QTRY_VERIFY(current() >= 0 || !m_messages.shown().isEmpty());
     }
     void writeRemittance(const QByteArray &bytes)
     {
@@ -194,8 +201,7 @@ private slots:
         registry.setContext(m_context.get());
         const std::unique_ptr<QDialog> screen(
             registry.create(ScreenRequest(ScreenNames::Form3, QStringLiteral("2")), nullptr));
-        test::showActive(screen.get());
-        QCoreApplication::processEvents();
+        waitForTheFile(screen.get(), [&] { return static_cast<Form3Screen *>(screen.get())->current(); });
         QCOMPARE(screen->windowTitle(), u"Consulta Arquivo"_qs);
         QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("lblArquivo"))->text(),
                  u"RET0012.Dbt - "_qs + m_folder->file(QStringLiteral("Ret_Proc/RET0012.Dbt")));

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -79,7 +80,8 @@ Form3Screen::Form3Screen(AppContext &context, const QString &pickerMode, QWidget
     layout->addWidget(m_tabs, 1);
     layout->addWidget(buildNavigator(), 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
-    setFixedSize(kRowWidth + 60, 560);
+    // As high as the tab of the most rows of boxes needs.
+    setFixedSize(kRowWidth + 60, sizeHint().height());
 }
 
 // One box per field of the tab's record, its caption above it, packed in
@@ -166,22 +168,31 @@ QPushButton *Form3Screen::addButton(int index, const QString &caption)
     return button;
 }
 
+// The label and empty boxes first.
 void Form3Screen::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous() || m_openQueued)
+    if (event->spontaneous() || m_shown)
         return;
-    m_openQueued = true;
-    QMetaObject::invokeMethod(this, &Form3Screen::open, Qt::QueuedConnection);
-}
-
-// The label and empty boxes first; then the file, and its first record.
-void Form3Screen::open()
-{
+    m_shown = true;
     m_label->setText(m_viewer.label());
     clearBoxes();
-    m_current = -1;
-    m_position->clear();
+}
+
+// The file once the window is on the screen, so that it shows while a long
+// file is read.
+void Form3Screen::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (m_loadQueued)
+        return;
+    m_loadQueued = true;
+    QMetaObject::invokeMethod(this, &Form3Screen::load, Qt::QueuedConnection);
+}
+
+// The file, and its first record.
+void Form3Screen::load()
+{
     bool loaded = false;
     {
         const BusyCursor busy;

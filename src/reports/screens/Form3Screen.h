@@ -18,8 +18,8 @@ class AppContext;
 // a time, the record's fields on the one visible tab of its kind. The
 // navigator's arrows and the buttons "|<", "<", ">", ">|" move between
 // records, as do Ctrl+Home, Page Up, Page Down and Ctrl+End; Esc leaves.
-// The file is loaded once per show, from the event loop, so the window is
-// drawn before a long file is read.
+// The file is loaded once, from the event loop after the window is first
+// drawn, so that the window shows while a long file is read.
 class Form3Screen final : public QDialog {
     Q_OBJECT
 
@@ -33,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The navigator's arrows, the buttons and the keys, in this order.
@@ -41,7 +42,7 @@ private:
     QWidget *buildTab(int tab);
     QWidget *buildNavigator();
     QPushButton *addButton(int index, const QString &caption);
-    void open();
+    void load();
     void clearBoxes();
     void go(Step step);
     void moveTo(qint64 index);
@@ -54,7 +55,8 @@ private:
     QLabel *m_position = nullptr;
     std::array<QList<QLineEdit *>, 6> m_boxes;
     qint64 m_current = -1;
-    bool m_openQueued = false;
+    bool m_shown = false;
+    bool m_loadQueued = false;
 };
 
 } // namespace zel
