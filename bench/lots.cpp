@@ -100,9 +100,20 @@ void reportTime(const char *job, double ms, double limit, double peak)
                 ok ? "ok" : "SLOW");
 }
 
-// Clients 0 to n-1, names in an order unrelated to the accounts, most of
-// them marked; lots 1 to 99 of company 1 with 1,000 clients each, and the
-// same numbers for company 2.
+// What a screen's query cannot go below: `sql` read to its end.
+void reportFloor(const char *what, const AppContext &context, const QString &sql)
+{
+    const double ms = millisecondsOf([&] {
+        QSqlQuery query = Database::exec(context.database(), sql);
+        while (query.next()) {
+        }
+    });
+    std::printf("%s %9.1f ms\n", column(what).constData(), ms);
+}
+
+// Clients 0 to n-1, names in an order unrelated to the accounts, all of
+// them marked, as the last lot for all clients left them; lots 1 to 99 of
+// company 1 with 1,000 clients each, and the same numbers for company 2.
 void fill(const TestProgramFolder &folder, qint64 n)
 {
     folder.fill([n](const QSqlDatabase &db) {
@@ -117,7 +128,7 @@ void fill(const TestProgramFolder &folder, qint64 n)
             const QVariant cpf = i % 3 == 0 ? QVariant() : QVariant(QString("%1").arg(i, 11, 10, QChar('0')));
             Database::run(client,
                           {validAccount(i), QString("CLIENTE %1").arg(scrambled % 9999991, 7, 10, QChar('0')),
-                           QString("ID%1").arg(i), cpf, i % 10 == 0 ? "NAO" : "SIM"});
+                           QString("ID%1").arg(i), cpf, "SIM"});
         }
         QSqlQuery debit = Database::prepare(
             db,
@@ -331,6 +342,9 @@ void timeRegister(Bench &bench)
                300, peakMiB());
     check(screen.grid()->model()->rowCount() == kSmallLots + 1, "100 lots listed");
     screen.hide();
+    reportFloor("  the bare sums of the groups", bench.context,
+                "SELECT RM_NSA_Rem, SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)) FROM ZEL_Remessas "
+                "WHERE RM_Cod_Emp = 1 GROUP BY RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Movimento");
 }
 
 // The clients added after the big lot are the ones the picker lists.
@@ -352,6 +366,10 @@ void timePicker(Bench &bench)
                1000, peakMiB());
     check(screen.grid()->model()->rowCount() == kNewClients, "picker rows");
     screen.hide();
+    reportFloor("  one bare pass over the clients", bench.context,
+                QString("SELECT COUNT(*) FROM ZEL_Clientes LEFT JOIN ZEL_Remessas ON RM_Cod_Emp = 1 AND "
+                        "RM_NSA_Rem = %1 AND RM_Cta_Corrente = CL_Cta_Corrente WHERE RM_Id IS NULL")
+                    .arg(kBigLot));
 }
 
 void timeProposal(Bench &bench)

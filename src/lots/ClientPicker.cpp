@@ -1,22 +1,64 @@
 #include "lots/ClientPicker.h"
 
+#include "database/Database.h"
+#include "database/SqlError.h"
+
 namespace zel {
 
+namespace {
+
+// The clients the lot's index does not find: an outer join kept where it
+// found nothing runs as one probe per client, twice as fast as a NOT EXISTS
+// subquery.
+const QString kMissing = QStringLiteral("ZEL_Clientes LEFT JOIN ZEL_Remessas ON RM_Cod_Emp = ? AND RM_NSA_Rem = ? AND "
+                                        "RM_Cta_Corrente = CL_Cta_Corrente");
+const QString kMissingWhere = QStringLiteral("RM_Id IS NULL");
+const QString kGathered = QStringLiteral("temp.ZEL_Form2");
+// A lot usually holds nearly every client: the few missing are gathered in
+// one pass, and the grid's count and pages read only them. When more are
+// missing, the list reads them from the join itself.
+constexpr int kMostGathered = 65536;
+
+// True when every missing client is in kGathered. A failure leaves the list
+// to the join, whose own reading reports it.
+bool gather(const AppContext &context, int16_t company, qint32 lot)
+{
+    const QSqlDatabase db = context.database();
+    try {
+        Database::exec(db,
+                       QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Form2 "
+                                      "(CL_Nome, CL_Cta_Corrente PRIMARY KEY)"));
+        Database::exec(db, QStringLiteral("DELETE FROM ") + kGathered);
+        const QSqlQuery added =
+            Database::exec(db,
+                           QStringLiteral("INSERT INTO %1 SELECT CL_Nome, CL_Cta_Corrente FROM %2 WHERE %3 "
+                                          "ORDER BY CL_Cta_Corrente LIMIT ?")
+                               .arg(kGathered, kMissing, kMissingWhere),
+                           {company, lot, kMostGathered + 1});
+        return added.numRowsAffected() <= kMostGathered;
+    } catch (const SqlError &) {
+        return false;
+    }
+}
+
+} // namespace
+
 ClientPicker::ClientPicker(AppContext &context, qint32 lot)
-    : RegisterList(context, definition(context.state.Empresa_Atual, lot), {})
+    : RegisterList(context,
+                   definition(context.state.Empresa_Atual, lot, gather(context, context.state.Empresa_Atual, lot)), {})
 {
 }
 
-ListDefinition ClientPicker::definition(int16_t company, qint32 lot)
+ListDefinition ClientPicker::definition(int16_t company, qint32 lot, bool gathered)
 {
     ListDefinition definition;
-    // The clients the lot's index does not find: an outer join kept where
-    // it found nothing runs as one probe per client, twice as fast as a
-    // NOT EXISTS subquery.
-    definition.from = QStringLiteral("ZEL_Clientes LEFT JOIN ZEL_Remessas ON RM_Cod_Emp = ? AND RM_NSA_Rem = ? AND "
-                                     "RM_Cta_Corrente = CL_Cta_Corrente");
-    definition.where = QStringLiteral("RM_Id IS NULL");
-    definition.whereValues = {company, lot};
+    if (gathered) {
+        definition.from = kGathered;
+    } else {
+        definition.from = kMissing;
+        definition.where = kMissingWhere;
+        definition.whereValues = {company, lot};
+    }
     definition.columns = {
         {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 2000, Qt::AlignCenter},
         {QStringLiteral("Conta Corrente"), QStringLiteral("CL_Cta_Corrente"), 2300, Qt::AlignCenter},

@@ -5,8 +5,8 @@
 namespace zel {
 
 // The client picker (Form2, "Clientes"): the clients with no row in one lot
-// of the company in use (an outer join on the lot-and-account index), in
-// the order the database returns them. The screen calls activate() on
+// of the company in use (an outer join on the lot-and-account index), by
+// account; when few are missing they are gathered once when the picker opens. The screen calls activate() on
 // activation, choose(row) when a row is picked (then closes), and closes
 // without choosing on "&Fechar". The pick is handed back in
 // Cliente_Escolhido (empty when nothing was picked).
@@ -19,7 +19,8 @@ public:
     // Hands back the row's account; false for an empty list.
     bool choose(int row);
 
-    static ListDefinition definition(int16_t company, qint32 lot);
+    // The missing clients as gathered, or as the join finds them.
+    static ListDefinition definition(int16_t company, qint32 lot, bool gathered);
 
 protected:
     Search searchSpec() const override;

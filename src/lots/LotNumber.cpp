@@ -30,8 +30,19 @@ std::optional<qint32> LotNumber::parse(const QString &typed)
 
 std::optional<qint32> LotNumber::proposal(const QSqlDatabase &db)
 {
+    // The highest number of each company, found in the company-and-lot index
+    // one company after the other instead of reading the whole index.
     const qint64 highest =
-        Database::scalar(db, QStringLiteral("SELECT COALESCE(MAX(RM_NSA_Rem), 0) FROM ZEL_Remessas")).toLongLong();
+        Database::scalar(db,
+                         QStringLiteral("WITH RECURSIVE Empresa(Codigo) AS ("
+                                        "SELECT MIN(RM_Cod_Emp) FROM ZEL_Remessas UNION ALL "
+                                        "SELECT (SELECT MIN(RM_Cod_Emp) FROM ZEL_Remessas WHERE RM_Cod_Emp > Codigo) "
+                                        "FROM Empresa WHERE Codigo IS NOT NULL) "
+                                        "SELECT COALESCE(MAX(Maior), 0) FROM ("
+                                        "SELECT (SELECT MAX(RM_NSA_Rem) FROM ZEL_Remessas WHERE RM_Cod_Emp = Codigo) "
+                                        "AS Maior FROM Empresa WHERE Codigo IS NOT NULL UNION ALL "
+                                        "SELECT MAX(RM_NSA_Rem) FROM ZEL_Remessas WHERE RM_Cod_Emp IS NULL)"))
+            .toLongLong();
     if (highest >= kHighest)
         return std::nullopt;
     return qint32(qMax<qint64>(highest, 0) + 1);

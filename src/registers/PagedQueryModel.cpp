@@ -171,6 +171,15 @@ QString PagedQueryModel::orderBy() const
     return m_order + QStringLiteral(", ") + m_definition.keyField;
 }
 
+// The order read backwards: nulls, which come first, come last.
+QString PagedQueryModel::reversedOrderBy() const
+{
+    const QString keyDown = m_definition.keyField + QStringLiteral(" DESC");
+    if (m_order == m_definition.keyField)
+        return keyDown;
+    return m_order + QStringLiteral(" DESC, ") + keyDown;
+}
+
 // Index of the sort value within a row read by select().
 int PagedQueryModel::orderIndex() const
 {
@@ -272,7 +281,7 @@ const QVariantList *PagedQueryModel::rowAt(int row) const
 }
 
 // A page next to one already read continues from its edge row; any other
-// page is counted off from the start.
+// page is counted off from the nearer end of the list.
 void PagedQueryModel::readPage(int page) const
 {
     const auto previous = m_pages.constFind(page - 1);
@@ -287,7 +296,16 @@ void PagedQueryModel::readPage(int page) const
         keep(page, rows);
         return;
     }
-    keep(page, select({}, {}, orderBy(), kPageSize, qint64(page) * kPageSize));
+    const qint64 first = qint64(page) * kPageSize;
+    const qint64 size = qMin<qint64>(kPageSize, m_count - first);
+    const qint64 after = m_count - first - size;
+    if (after >= first) {
+        keep(page, select({}, {}, orderBy(), kPageSize, first));
+        return;
+    }
+    QList<QVariantList> rows = select({}, {}, reversedOrderBy(), size, after);
+    std::reverse(rows.begin(), rows.end());
+    keep(page, rows);
 }
 
 // Keeps a page, forgetting the one farthest from it when too many are kept.

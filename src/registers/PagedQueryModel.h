@@ -50,6 +50,7 @@ private:
     QString condition(const QString &extra) const;
     QVariantList boundValues(const QVariantList &extra) const;
     QString orderBy() const;
+    QString reversedOrderBy() const;
     int orderIndex() const;
     Anchor anchorOf(const QVariantList &row) const;
     qint64 count(const QString &extra, const QVariantList &values) const;

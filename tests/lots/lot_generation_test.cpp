@@ -1,4 +1,5 @@
 #include "database/Database.h"
+#include "lots/ClientPicker.h"
 #include "lots/ClientSelection.h"
 #include "lots/Gerar_Novo_Lote.h"
 #include "lots/LotRegister.h"
@@ -12,6 +13,7 @@
 using namespace zel;
 
 Q_DECLARE_METATYPE(NewLot::Outcome)
+Q_DECLARE_METATYPE(Gerar_Novo_Lote::Source)
 
 namespace {
 
@@ -41,6 +43,8 @@ private slots:
     void selectionWithNoMarksStaysOpen();
     void previousLot_data();
     void previousLot();
+    void pickerListsTheClientsMissingFromTheLot_data();
+    void pickerListsTheClientsMissingFromTheLot();
     void failingRowLeavesNothing_data();
     void failingRowLeavesNothing();
 
@@ -266,31 +270,67 @@ void LotGenerationTest::previousLot()
     QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 20);
 }
 
+void LotGenerationTest::pickerListsTheClientsMissingFromTheLot_data()
+{
+    QTest::addColumn<int>("added"); // clients added to the three of the fixture
+    QTest::newRow("few missing, gathered") << 0;
+    QTest::newRow("more missing than are gathered") << 65536;
+}
+
+// Lot 4 of company 1 holds two of the clients; company 2's lot 4 another one.
+void LotGenerationTest::pickerListsTheClientsMissingFromTheLot()
+{
+    QFETCH(int, added);
+    m_folder->sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) "
+                                 "SELECT printf('9%07d', i), 'NOVO' FROM n WHERE %1 > 0;"
+                                 "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) VALUES "
+                                 "(1, 4, '1.234.566'), (1, 4, '1.234.566'), (1, 4, '2.000.001'), (2, 4, '12.345.674')")
+                      .arg(added));
+    openSession();
+    m_context->state.Empresa_Atual = 1;
+    ClientPicker picker(*m_context, 4);
+    QCOMPARE(picker.activate(), 0);
+    QCOMPARE(picker.model().rowCount(), 1 + added);
+    QCOMPARE(picker.model().key(0).toString(), QStringLiteral("12.345.674"));
+    if (added > 0) {
+        QCOMPARE(picker.model().key(added).toString(), QStringLiteral("90065536"));
+        QCOMPARE(picker.model().rowOfKey(QStringLiteral("90040000")), 40000);
+    }
+    QVERIFY(picker.choose(0));
+    QCOMPARE(m_context->state.Cliente_Escolhido, QStringLiteral("12.345.674"));
+}
+
 void LotGenerationTest::failingRowLeavesNothing_data()
 {
-    QTest::addColumn<bool>("allClients");
-    QTest::newRow("all clients") << true;
-    QTest::newRow("chosen clients") << false;
+    QTest::addColumn<Gerar_Novo_Lote::Source>("source");
+    QTest::newRow("all clients") << Gerar_Novo_Lote::Source::AllClients;
+    QTest::newRow("chosen clients") << Gerar_Novo_Lote::Source::ChosenClients;
+    QTest::newRow("a previous lot") << Gerar_Novo_Lote::Source::PreviousLot;
 }
 
 void LotGenerationTest::failingRowLeavesNothing()
 {
-    QFETCH(bool, allClients);
-    // The second client's row cannot be written.
+    QFETCH(Gerar_Novo_Lote::Source, source);
+    // The second row cannot be written.
     m_folder->sql(
-        QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = 'SIM' WHERE CL_Cta_Corrente <> '1.234.566'"));
+        QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = 'SIM' WHERE CL_Cta_Corrente <> '1.234.566';"
+                       "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento) VALUES "
+                       "(1, 4, '1.234.566', 0), (1, 4, '12.345.674', 0), (1, 4, '2.000.001', 0)"));
     openSession();
     Database::exec(m_context->database(),
                    QStringLiteral("CREATE TRIGGER Falha BEFORE INSERT ON ZEL_Remessas WHEN NEW.RM_Cta_Corrente = "
                                   "'12.345.674' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END"));
     const QStringList before = marks();
-    const auto source = allClients ? Gerar_Novo_Lote::Source::AllClients : Gerar_Novo_Lote::Source::ChosenClients;
-    QCOMPARE(Gerar_Novo_Lote(*m_context, {5, 1, 0}).run(source, {}), Gerar_Novo_Lote::Outcome::Failed);
-    QCOMPARE(m_folder->rows(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas")), QStringList{"0"});
+    const QStringList rows = m_folder->rows(QStringLiteral("SELECT * FROM ZEL_Remessas ORDER BY RM_Id"));
+    if (source == Gerar_Novo_Lote::Source::PreviousLot)
+        m_messages.setNextAnswer(Answer::No);
+    QCOMPARE(Gerar_Novo_Lote(*m_context, {5, 1, 0}).run(source, {}, 4), Gerar_Novo_Lote::Outcome::Failed);
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT * FROM ZEL_Remessas ORDER BY RM_Id")), rows);
     QCOMPARE(marks(), before);
-    QCOMPARE(m_messages.shown().size(), 1);
-    QVERIFY2(m_messages.texts().first().contains(QStringLiteral("linha recusada")),
-             qPrintable(m_messages.texts().first()));
+    QCOMPARE(m_messages.shown().size(), source == Gerar_Novo_Lote::Source::PreviousLot ? 2 : 1);
+    QVERIFY2(m_messages.texts().last().contains(QStringLiteral("linha recusada")),
+             qPrintable(m_messages.texts().last()));
     QVERIFY(m_screens.requests().isEmpty());
 }
 

@@ -51,6 +51,7 @@ private slots:
     void arrowKeysMoveTheCursor();
     void singleValueShowsTheNewValuesAtOnce();
     void removedClientLeavesTheGridAndTheTotal();
+    void aDuplicateAccountIsEditedAndRemovedAlone();
     void closeBoxLeavesLikeEsc();
     void pickerPicksTheClickedClient();
     void pickerClosedWithNothingPicked();
@@ -270,6 +271,39 @@ void LotScreensTest::removedClientLeavesTheGridAndTheTotal()
     QCOMPARE(lot->findChild<QLineEdit *>("Total")->text(), QStringLiteral("1 "));
     QCOMPARE(grid->currentIndex().row(), 0);
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Id IN (11, 13)"), QStringLiteral("2"));
+}
+
+// Two debits of one account in the lot: each is its own row.
+void LotScreensTest::aDuplicateAccountIsEditedAndRemovedAlone()
+{
+    m_folder->sql("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
+                  "RM_Vlr_Debito, RM_Dta_Criacao, RM_Hra_Criacao) VALUES (14, 1, 7, '1.000.009', 0, 20, '2026-12-30', "
+                  "'09:15:03')");
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_F12);
+    QCOMPARE(m_screens.requests().size(), 1);
+    QCOMPARE(m_screens.requests().first().arguments.value("key").toLongLong(), 14);
+
+    const auto record = openRecord(14);
+    record->findChild<QLineEdit *>("RM_Dta_Vencimento")->setText(QStringLiteral("04/01/2027"));
+    record->findChild<QLineEdit *>("RM_Vlr_Debito")->setText(QStringLiteral("7"));
+    QTest::keyClick(record->findChild<QLineEdit *>("RM_Vlr_Debito"), Qt::Key_F10);
+    QVERIFY(!record->isVisible());
+    QCOMPARE(m_folder->rows("SELECT RM_Id, RM_Vlr_Debito, RM_Dta_Vencimento FROM ZEL_Remessas WHERE RM_Cta_Corrente = "
+                            "'1.000.009' ORDER BY RM_Id"),
+             (QStringList{"11|10|05/01/2027", "14|7|04/01/2027"}));
+
+    lot->hide();
+    lot->show();
+    QTRY_COMPARE(grid->model()->index(1, 5).data().toString(), QStringLiteral("7,00"));
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(m_folder->rows("SELECT RM_Id FROM ZEL_Remessas ORDER BY RM_Id"), (QStringList{"11", "12", "13"}));
+    QCOMPARE(lot->findChild<QLineEdit *>("Total")->text(), QStringLiteral("2 "));
 }
 
 void LotScreensTest::closeBoxLeavesLikeEsc()

@@ -4,6 +4,7 @@
 #include "interchange/GerarRemessaTexts.h"
 #include "lots/ClientSelection.h"
 #include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotRegister.h"
 #include "lots/LotScreens.h"
 #include "lots/LotTarget.h"
 #include "support/SessionFixture.h"
@@ -60,6 +61,7 @@ private slots:
     void registerCaptionsAndKeysPerMode();
     void registerListsTheCompanyLotsUnsorted();
     void registerDeletesAndShowsWhatIsLeft();
+    void registerKeepsALotWhoseRemittanceWaits();
     void registerRepeatsALot();
     void registerSendsTheRemittanceAndTheLotIsLocked();
 
@@ -399,6 +401,19 @@ void NewLotScreensTest::registerDeletesAndShowsWhatIsLeft()
     QVERIFY(screen->isVisible());
     QTRY_COMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = 7"), QStringLiteral("2"));
+}
+
+// The pickup copy, in whatever letter case, keeps the lot and its files.
+void NewLotScreensTest::registerKeepsALotWhoseRemittanceWaits()
+{
+    m_folder->write("EDI/Remessa/daab0007.TXT", "A\r\n");
+    m_folder->write("Remessas/CV000123/DAAB0007.txt", "A\r\n");
+    const auto screen = openRegister("2");
+    QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{LotRegister::kLocked});
+    QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = 7"), QStringLiteral("2"));
+    QVERIFY(QFileInfo::exists(m_folder->file("Remessas/CV000123/DAAB0007.txt")));
 }
 
 void NewLotScreensTest::registerRepeatsALot()

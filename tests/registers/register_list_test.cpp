@@ -139,6 +139,11 @@ void RegisterListTest::pagesReadAroundASearchMatchTheOrder()
         for (int row = target; row < qMin(1500, target + 600); ++row)
             QCOMPARE(list.model().key(row).toString(), expected[row]);
     }
+    // Pages far from any page read, each read from the nearer end.
+    ClientList list(*m_context);
+    list.activate();
+    for (int row : {1499, 1100, 800, 300, 1279, 1280})
+        QCOMPARE(list.model().key(row).toString(), expected[row]);
 }
 
 void RegisterListTest::activationReturnsToTheEditedRowAndConsumesIt()
