@@ -10,45 +10,62 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
+#include <optional>
+
 namespace zel {
 
 namespace {
 
 constexpr qint64 kRepaintMs = 50;
 
-// A progress box over the window, shown once the job has run for half a
-// second; its "Cancelar" stops the job between two pages.
+// A progress box over the window, made when the first page is done and
+// shown once the job has run for half a second; its "Cancelar" stops the job
+// between two pages. It is gone when the last page is done, and does not
+// exist before the first, so that a message saying why a job failed never
+// has it over it.
 class PrintProgress {
 public:
-    PrintProgress(QWidget *window, int pages)
-        : m_dialog(ReportPrintJob::progressText(0, pages), QStringLiteral("Cancelar"), 0, pages, window)
+    explicit PrintProgress(QWidget *window)
+        : m_window(window)
     {
-        m_dialog.setObjectName(QStringLiteral("ProgressoImpressao"));
-        m_dialog.setWindowTitle(QStringLiteral("Impressão"));
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
-        m_dialog.setAutoClose(false);
-        m_dialog.setAutoReset(false);
-        m_dialog.setValue(0);
     }
 
     Progress progress()
     {
         return [this](qint64 done, qint64 total) {
-            if (done != total && m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kRepaintMs)
+            if (done >= total) {
+                m_dialog.reset();
+                return;
+            }
+            if (!m_dialog)
+                open(int(total));
+            if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kRepaintMs)
                 return;
             m_sinceRepaint.start();
-            m_dialog.setLabelText(ReportPrintJob::progressText(done, total));
-            m_dialog.setValue(int(done));
+            m_dialog->setLabelText(ReportPrintJob::progressText(done, total));
+            m_dialog->setValue(int(done));
         };
     }
     ReportOutput::CancelCheck cancelled()
     {
-        return [this] { return m_dialog.wasCanceled(); };
+        return [this] { return m_dialog && m_dialog->wasCanceled(); };
     }
 
 private:
-    QProgressDialog m_dialog;
+    void open(int pages)
+    {
+        m_dialog.emplace(ReportPrintJob::progressText(0, pages), QStringLiteral("Cancelar"), 0, pages, m_window);
+        m_dialog->setObjectName(QStringLiteral("ProgressoImpressao"));
+        m_dialog->setWindowTitle(QStringLiteral("Impressão"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(500);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        m_dialog->setValue(0);
+    }
+
+    QWidget *m_window;
+    std::optional<QProgressDialog> m_dialog;
     QElapsedTimer m_sinceRepaint;
 };
 
@@ -74,7 +91,7 @@ ReportOutput::Outcome ReportPrinting::print(Report &report, const QString &name)
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted)
         return ReportOutput::Outcome::Cancelled;
-    PrintProgress progress(m_window, report.pageCount());
+    PrintProgress progress(m_window);
     return ReportPrintJob(m_context, report).toPrinter(printer, progress.progress(), progress.cancelled());
 }
 
@@ -89,7 +106,7 @@ ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &nam
     const QString path = choosePdf(job.suggestedPdf(name), title);
     if (path.isEmpty())
         return ReportOutput::Outcome::Cancelled;
-    PrintProgress progress(m_window, report.pageCount());
+    PrintProgress progress(m_window);
     return job.toPdf(path, progress.progress(), progress.cancelled());
 }
 

@@ -69,7 +69,7 @@ ReportWindow::ReportWindow(AppContext &context, std::unique_ptr<Report> report, 
 
     m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("picPagina"));
-    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("Pagina"));
     m_scroll->setWidget(m_picture);
