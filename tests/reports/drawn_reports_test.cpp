@@ -126,14 +126,39 @@ private slots:
         QCOMPARE(count(items, QStringLiteral("Quantidade:")), 2);
     }
 
+    // The title follows the movement code of the page's first row; an
+    // account of 10 characters or more is printed without leading blanks.
+    void critiqueTitleAndAccounts_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("9 characters") << QStringLiteral("1.234.567") << QStringLiteral(" 1.234.567");
+        QTest::newRow("10 characters") << QStringLiteral("23.456.789") << QStringLiteral("23.456.789");
+        QTest::newRow("11 characters") << QStringLiteral("12.345.678-") << QStringLiteral("12.345.678-");
+        QTest::newRow("13 characters") << QStringLiteral("123.456.789-0") << QStringLiteral("123.456.789-0");
+    }
     void critiqueTitleAndAccounts()
     {
-        m_folder->sql(debitsAnswered(1, QStringLiteral("'123.456.789-0'"))
+        QFETCH(QString, account);
+        QFETCH(QString, printed);
+        m_folder->sql(debitsAnswered(1, u'\'' + account + u'\'')
                       + QStringLiteral(";UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_NSA_Ret = 5"));
         Imprimir_Retorno_aux critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
         const QList<DrawnItem> items = page(critique, 1);
         QCOMPARE(textAt(items, 800, 1000), QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO"));
-        QCOMPARE(textAt(items, 5350, 4450), QStringLiteral("123.456.789-0"));
+        QCOMPARE(textAt(items, 5350, 4450), printed);
+    }
+
+    void critiquePageTitleFollowsItsFirstRow()
+    {
+        m_folder->sql(
+            debitsAnswered(12)
+            + QStringLiteral(";UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_Cta_Corrente = '3.000.012'"));
+        Imprimir_Retorno_aux critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
+        QCOMPARE(textAt(page(critique, 1), 800, 1000),
+                 QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL"));
+        QCOMPARE(textAt(page(critique, 2), 800, 1000),
+                 QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO"));
     }
 
     void emptyCritiqueClosesTheWindow()
