@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
+#include "base/MissingFolder.h"
 #include "database/SqlError.h"
 #include "interchange/GerarRemessaTexts.h"
 #include "interchange/LayoutError.h"
@@ -14,13 +15,7 @@ namespace zel {
 
 namespace {
 
-const QString kFolderTitle = QStringLiteral("Diretório não encontrado");
 const QString kCancelled = QStringLiteral("Processo de geração da remessa cancelado.");
-
-Message folderQuestion(const QString &text)
-{
-    return {text, kFolderTitle, MessageIcon::None, MessageButtons::YesNo, Answer::Yes};
-}
 
 Message retryQuestion(const StepFailure &failure)
 {
@@ -120,18 +115,7 @@ bool Gerar_Remessa::foldersReady()
 
 bool Gerar_Remessa::folderReady(const QString &folder, const QString &question, const QString &refusal)
 {
-    if (files::folderExists(folder))
-        return true;
-    Messages &messages = m_context.messages();
-    if (!messages.ask(folderQuestion(question))) {
-        messages.show(Message::plain(refusal));
-        return false;
-    }
-    if (!files::makeFolder(folder)) {
-        messages.show(Message::plain(QStringLiteral("75 - Não foi possível criar o diretório ") + folder));
-        return false;
-    }
-    return true;
+    return files::folderExists(folder) || MissingFolder::offerToCreate(m_context.messages(), folder, question, refusal);
 }
 
 bool Gerar_Remessa::lotReady(const RemittanceLot &rows)

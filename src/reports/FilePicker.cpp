@@ -8,6 +8,7 @@
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
+#include "base/MissingFolder.h"
 #include "database/SqlError.h"
 
 #include <QDir>
@@ -27,7 +28,6 @@ const QString FilePicker::kDateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss"
 
 namespace {
 
-const QString kFolderTitle = QStringLiteral("Diretório não encontrado");
 const QString kNewFolder = QStringLiteral(" Quer que crie um novo ditório vazio?");
 const QString kRetProc = QStringLiteral("Ret_Proc");
 constexpr int kSortKeyLength = 8; // yyyymmdd
@@ -140,18 +140,8 @@ FilePicker::Opening FilePicker::checkFolder()
 
 bool FilePicker::folderReady(const QString &folder, const QString &question, const QString &refusal)
 {
-    if (files::folderExists(folder) && QFileInfo(folder).isDir())
-        return true;
-    Messages &messages = m_context.messages();
-    if (!messages.ask({question, kFolderTitle, MessageIcon::None, MessageButtons::YesNo, Answer::Yes})) {
-        messages.show(Message::plain(refusal));
-        return false;
-    }
-    if (!files::makeFolder(folder)) {
-        messages.show(Message::plain(QStringLiteral("75 - Não foi possível criar o diretório ") + folder));
-        return false;
-    }
-    return true;
+    return (files::folderExists(folder) && QFileInfo(folder).isDir())
+        || MissingFolder::offerToCreate(m_context.messages(), folder, question, refusal);
 }
 
 QString FilePicker::listingLine(const QString &name, int width, const QDateTime &modified)
