@@ -1,12 +1,11 @@
 #include "batch/RelatorioCommand.h"
 
-#include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
+#include "database/ShownFailure.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"
@@ -169,7 +168,7 @@ int runRelatorio(BatchSession &session, const BatchArguments &arguments)
     if (options.company != 0 && !BatchCompany::use(session, options.company))
         return BatchSession::kRefused;
     AppContext &context = session.context();
-    try {
+    return showingFailure(context.messages(), BatchSession::kRefused, [&] {
         const std::unique_ptr<Report> report = reportOf(context, options);
         if (!report)
             return BatchSession::kRefused;
@@ -179,14 +178,8 @@ int runRelatorio(BatchSession &session, const BatchArguments &arguments)
                                      + QStringLiteral(": ") + error);
             return BatchSession::kRefused;
         }
-    } catch (const SqlError &error) {
-        context.messages().show(Message::plain(error.text()));
-        return BatchSession::kRefused;
-    } catch (const FileAccessError &error) {
-        context.messages().show(Message::plain(error.description()));
-        return BatchSession::kRefused;
-    }
-    return BatchSession::kSuccess;
+        return BatchSession::kSuccess;
+    });
 }
 
 } // namespace zel

@@ -7,7 +7,7 @@
 #include "base/InterchangeFiles.h"
 #include "database/ImportDatabase.h"
 #include "database/ScopedConnection.h"
-#include "database/SqlError.h"
+#include "database/ShownFailure.h"
 #include "database/Transaction.h"
 #include "interchange/Centavos.h"
 #include "interchange/FileDates.h"
@@ -214,14 +214,12 @@ bool FileViewer::load()
         m_context.messages().error(ImportDatabase::kMissing);
         return false;
     }
-    try {
+    const bool filled = showingFailure(m_context.messages(), false, [&] {
         m_count = fill(files::resolve(folder() + m_context.state.Arquivo_Atual));
         return true;
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(error.description()));
-    }
+    });
+    if (filled)
+        return true;
     m_read = QSqlQuery();
     m_lines.reset();
     return false;

@@ -6,8 +6,7 @@
 #include "reports/Imprimir_Retorno_rel.h"
 
 #include "app/AppContext.h"
-#include "base/FileAccessError.h"
-#include "database/SqlError.h"
+#include "database/ShownFailure.h"
 
 namespace zel {
 
@@ -42,7 +41,7 @@ QString FrmRetorno::actionCaption() const
 std::unique_ptr<Report> FrmRetorno::open()
 {
     const AppState &state = m_context.state;
-    try {
+    return showingFailure(m_context.messages(), std::unique_ptr<Report>(), [&]() -> std::unique_ptr<Report> {
         switch (m_kind) {
         case FileKind::Dbt: {
             auto critique = std::make_unique<Imprimir_Retorno_aux>(m_context, state.Empresa_Atual, state.Lote_Atual,
@@ -62,12 +61,7 @@ std::unique_ptr<Report> FrmRetorno::open()
         default:
             return nullptr;
         }
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(error.description()));
-    }
-    return nullptr;
+    });
 }
 
 void FrmRetorno::openPrintedCritique()

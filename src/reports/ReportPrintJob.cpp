@@ -1,8 +1,7 @@
 #include "reports/ReportPrintJob.h"
 
 #include "app/AppContext.h"
-#include "base/FileAccessError.h"
-#include "database/SqlError.h"
+#include "database/ShownFailure.h"
 #include "reports/Report.h"
 
 #include <QDir>
@@ -44,34 +43,24 @@ QString ReportPrintJob::pdfFailed(const QString &path, const QString &reason)
 ReportOutput::Outcome ReportPrintJob::toPrinter(QPagedPaintDevice &printer, const Progress &progress,
                                                 const ReportOutput::CancelCheck &cancelled)
 {
-    try {
+    return showingFailure(m_context.messages(), ReportOutput::Outcome::Failed, [&] {
         const ReportOutput::Outcome outcome = ReportOutput::print(m_report, printer, progress, cancelled);
         if (outcome == ReportOutput::Outcome::Failed)
             m_context.messages().error(kPrinterFailed);
         return outcome;
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(error.description()));
-    }
-    return ReportOutput::Outcome::Failed;
+    });
 }
 
 ReportOutput::Outcome ReportPrintJob::toPdf(const QString &path, const Progress &progress,
                                             const ReportOutput::CancelCheck &cancelled)
 {
-    try {
+    return showingFailure(m_context.messages(), ReportOutput::Outcome::Failed, [&] {
         QString reason;
         const ReportOutput::Outcome outcome = ReportOutput::writePdf(m_report, path, &reason, progress, cancelled);
         if (outcome == ReportOutput::Outcome::Failed)
             m_context.messages().error(pdfFailed(path, reason));
         return outcome;
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(error.description()));
-    }
-    return ReportOutput::Outcome::Failed;
+    });
 }
 
 } // namespace zel

@@ -1,8 +1,7 @@
 #include "reports/screens/FrmRetornoScreen.h"
 
 #include "app/AppContext.h"
-#include "base/FileAccessError.h"
-#include "database/SqlError.h"
+#include "database/ShownFailure.h"
 #include "reports/PainterSurface.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
@@ -99,14 +98,11 @@ void FrmRetornoScreen::drawPage()
 {
     QImage shown(px(kPictureWidth), px(kPictureHeight), QImage::Format_RGB32);
     shown.fill(Qt::white);
-    try {
+    showingFailure(m_context.messages(), false, [&] {
         // The page, narrower than the picture, on its white background.
         QPainter(&shown).drawImage(0, 0, ReportOutput::pageImage(*m_report, m_page, 1.0 / kTwipsPerPixel));
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(error.description()));
-    }
+        return true;
+    });
     m_picture->setPixmap(QPixmap::fromImage(shown));
     if (m_frm.pagesWithArrows())
         m_next->setEnabled(m_page < m_report->pageCount());

@@ -1,8 +1,7 @@
 #include "reports/screens/ReportWindow.h"
 
 #include "app/AppContext.h"
-#include "base/FileAccessError.h"
-#include "database/SqlError.h"
+#include "database/ShownFailure.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/screens/ReportPrinting.h"
@@ -116,16 +115,13 @@ void ReportWindow::showPage(int page)
 void ReportWindow::draw(int wanted)
 {
     const int count = m_report->pageCount();
-    try {
+    const bool drawn = showingFailure(m_context.messages(), false, [&] {
         const double pixelsPerTwip = logicalDpiX() / ReportOutput::kTwipsPerInch * zoom();
         m_picture->setPixmap(QPixmap::fromImage(ReportOutput::pageImage(*m_report, wanted, pixelsPerTwip)));
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
+        return true;
+    });
+    if (!drawn)
         return;
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(error.description()));
-        return;
-    }
     if (wanted != m_page)
         m_scroll->verticalScrollBar()->setValue(0);
     m_page = wanted;
