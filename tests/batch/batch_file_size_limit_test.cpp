@@ -1,5 +1,4 @@
 #include "app/Suporte.h"
-#include "database/Database.h"
 #include "support/BatchRun.h"
 #include "support/ReturnRecords.h"
 #include "support/TestProgramFolder.h"
@@ -13,17 +12,6 @@ using namespace zel::test;
 namespace {
 
 constexpr qint64 kLimit = 2 << 20;
-
-qint64 scalar(const TestProgramFolder &folder, const QString &sql)
-{
-    qint64 value = -1;
-    {
-        const QSqlDatabase db = Database::open(folder.database(), QStringLiteral("check"));
-        value = Database::scalar(db, sql).toLongLong();
-    }
-    Database::close(QStringLiteral("check"));
-    return value;
-}
 
 // Every file under the folder, with its size, but the databases themselves.
 QStringList filesOf(const TestProgramFolder &folder)
@@ -106,9 +94,10 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!run.lines.isEmpty());
         QCOMPARE(filesOf(folder), before);
-        QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno IS NOT NULL")),
+        QCOMPARE(folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno IS NOT NULL"))
+                     .toLongLong(),
                  0);
-        QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes")), 0);
+        QCOMPARE(folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes")).toLongLong(), 0);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "database/Database.h"
 #include "support/BatchRun.h"
 #include "support/ReturnRecords.h"
 #include "support/TestProgramFolder.h"
@@ -30,17 +29,6 @@ QByteArray returnOf(int count)
     return lines(records);
 }
 
-qint64 scalar(const TestProgramFolder &folder, const QString &sql)
-{
-    qint64 value = -1;
-    {
-        const QSqlDatabase db = Database::open(folder.database(), QStringLiteral("check"));
-        value = Database::scalar(db, sql).toLongLong();
-    }
-    Database::close(QStringLiteral("check"));
-    return value;
-}
-
 void addDebits(const TestProgramFolder &folder, int count)
 {
     folder.sql(kReturnCompany);
@@ -52,7 +40,7 @@ void addDebits(const TestProgramFolder &folder, int count)
 
 qint64 applied(const TestProgramFolder &folder)
 {
-    return scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '00'"));
+    return folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno = '00'")).toLongLong();
 }
 
 // A file of the folder under a name of raw bytes.
@@ -144,7 +132,9 @@ private slots:
                  (QStringList{u"Abra o Arquivo < Cliente.log > que se"_qs, u"encontrar na mesma pasta do programa."_qs,
                               u"Verifique as Contas Correntes não importadas"_qs, u"por inconsistência..."_qs,
                               u"Os clientes com Contas Correntes válidas foram importadas..."_qs}));
-        QCOMPARE(scalar(folder, QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE CL_Nome LIKE 'ANA%'")), 1);
+        QCOMPARE(
+            folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE CL_Nome LIKE 'ANA%'")).toLongLong(),
+            1);
         QCOMPARE(folder.read("Ret_Proc/CLI.Cad"), file);
     }
 
@@ -312,8 +302,9 @@ private slots:
             const qint64 done = applied(folder);
             QVERIFY2(done == 0 || done == debits, qPrintable(QString::number(done)));
             QCOMPARE(
-                scalar(folder,
-                       QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")),
+                folder
+                    .value(QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"))
+                    .toLongLong(),
                 0);
             const bool waiting = QFileInfo::exists(folder.file("EDI/RET.Dbt"));
             if (done == 0) {

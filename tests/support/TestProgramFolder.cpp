@@ -78,6 +78,12 @@ QStringList TestProgramFolder::rows(const QString &query) const
     return result;
 }
 
+QVariant TestProgramFolder::value(const QString &query) const
+{
+    const ScopedConnection connection(database(), kConnection);
+    return Database::scalar(connection.db(), query);
+}
+
 void TestProgramFolder::setParametros(const QString &remessa, const QString &retorno, const QString &arquivo,
                                       const QString &reimpressao) const
 {

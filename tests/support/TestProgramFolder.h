@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <functional>
 
@@ -26,6 +27,9 @@ public:
     // Runs `query` on ZEL.mdb through a short-lived connection: one text per
     // row, its columns joined by "|", a NULL shown as "<null>".
     QStringList rows(const QString &query) const;
+    // The first column of the first row of `query` on ZEL.mdb, through a
+    // short-lived connection; invalid when there is no row.
+    QVariant value(const QString &query) const;
     // Runs `rows` on ZEL.mdb through a short-lived connection, in one transaction.
     void fill(const std::function<void(const QSqlDatabase &)> &rows) const;
     // Creates the parameter table, which the delivered database lacks, with one
