@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace zel;
@@ -357,15 +358,17 @@ void timePicker(Bench &bench)
             Database::run(client, {validAccount(i), QString("NOVO %1").arg(i)});
     });
     resetPeakMemory();
-    Form2Screen screen(bench.context, LotTarget{kBigLot, 1, 0}.request(LotScreens::kForm2));
-    reportTime("picker: clients missing from the lot", millisecondsOf([&] {
-                   screen.show();
-                   QApplication::processEvents();
-                   drawn(screen.grid());
-               }),
-               1000, peakMiB());
-    check(screen.grid()->model()->rowCount() == kNewClients, "picker rows");
-    screen.hide();
+    std::unique_ptr<Form2Screen> screen;
+    reportTime(
+        "picker: clients missing from the lot", millisecondsOf([&] {
+            screen = std::make_unique<Form2Screen>(bench.context, LotTarget{kBigLot, 1, 0}.request(LotScreens::kForm2));
+            screen->show();
+            QApplication::processEvents();
+            drawn(screen->grid());
+        }),
+        1000, peakMiB());
+    check(screen->grid()->model()->rowCount() == kNewClients, "picker rows");
+    screen->hide();
     reportFloor("  one bare pass over the clients", bench.context,
                 QString("SELECT COUNT(*) FROM ZEL_Clientes LEFT JOIN ZEL_Remessas ON RM_Cod_Emp = 1 AND "
                         "RM_NSA_Rem = %1 AND RM_Cta_Corrente = CL_Cta_Corrente WHERE RM_Id IS NULL")
