@@ -5,7 +5,6 @@
 #include "reports/ReportNumbers.h"
 
 #include "app/AppContext.h"
-#include "database/Database.h"
 
 namespace zel {
 
@@ -15,16 +14,20 @@ const QString kCourier = QStringLiteral("Courier New");
 const QString kJoins = QStringLiteral(" FROM ZEL_Remessas R JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
                                       " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
                                       " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente");
-const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr_Debito") + kJoins
+// Every debit the return answered, in print order: those of registered
+// clients under a known code are the critique's rows, the others are only
+// counted in their code's totals.
+const QString kKeys =
+    QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr_Debito,"
+                   " K.CR_Codigo IS NOT NULL AND E.EM_Codigo IS NOT NULL AND C.CL_Cta_Corrente IS NOT NULL"
+                   " FROM ZEL_Remessas R LEFT JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
+                   " LEFT JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
+                   " LEFT JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente")
     + QLatin1String(BandedReportParts::kChosenReturn)
     + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome, R.RM_Id");
 const QString kRow = QStringLiteral("SELECT R.RM_Cod_Retorno, K.CR_Descricao, C.CL_Nome, E.EM_Nome, E.EM_Cod_Convenio,"
                                     " R.RM_Dta_Vencimento, R.RM_Vlr_Debito, R.RM_Cta_Corrente, R.RM_Cod_Movimento")
     + kJoins + QStringLiteral(" WHERE R.RM_Id = ?");
-// Every debit the return answered, also those of clients no longer registered.
-const QString kTotals = QStringLiteral("SELECT R.RM_Cod_Retorno, COUNT(*),"
-                                       " SUM(CAST(ROUND(R.RM_Vlr_Debito * 100) AS INTEGER)) FROM ZEL_Remessas R")
-    + QLatin1String(BandedReportParts::kChosenReturn) + QStringLiteral(" GROUP BY R.RM_Cod_Retorno");
 
 void rule(DrawingSurface &surface, int y)
 {
@@ -44,10 +47,8 @@ Imprimir_Retorno_aux::Imprimir_Retorno_aux(const AppContext &context, int16_t co
     , m_fileName(std::move(Nm_Arquivo))
     , m_rows(context.database(), kKeys, {company, Nr_Remessa, m_fileName}, kRow)
 {
-    QSqlQuery totals = Database::exec(context.database(), kTotals, {company, Nr_Remessa, m_fileName});
-    while (totals.next())
-        m_totals.insert(totals.value(0).toString(),
-                        {totals.value(1).toLongLong(), Centavos(totals.value(2).toLongLong())});
+    for (const OrderedRows::Run &run : m_rows.runs())
+        m_totals.insert(run.group.toString(), {run.countAll, run.totalAll});
 }
 
 int Imprimir_Retorno_aux::pageCount() const

@@ -55,14 +55,20 @@ void OrderedRows::readAll()
     m_keys.clear();
     m_runs.clear();
     QSqlQuery keys = started(m_db, m_keysSql, m_keysValues);
+    const bool someOnlyCounted = keys.record().count() > 3;
     while (keys.next()) {
         const QVariant group = keys.value(1);
         const auto count = static_cast<qint64>(m_keys.size());
         if (m_runs.empty() || m_runs.back().group != group)
-            m_runs.push_back({group, count, 0, Centavos()});
+            m_runs.push_back({group, count, 0, Centavos(), 0, Centavos()});
         Run &run = m_runs.back();
+        const Centavos amount = Centavos::fromReais(keys.value(2)).value_or(Centavos());
+        ++run.countAll;
+        (void)run.totalAll.tryAdd(amount);
+        if (someOnlyCounted && !keys.value(3).toBool())
+            continue;
         ++run.count;
-        (void)run.total.tryAdd(Centavos::fromReais(keys.value(2)).value_or(Centavos()));
+        (void)run.total.tryAdd(amount);
         m_keys.push_back(keys.value(0).toLongLong());
     }
     if (keys.lastError().isValid())

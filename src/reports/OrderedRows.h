@@ -22,16 +22,21 @@ namespace zel {
 // read every key in one go.
 class OrderedRows {
 public:
-    // Rows that follow one another with the same group value.
+    // Rows that follow one another with the same group value: the report's
+    // rows, and with them the rows only counted.
     struct Run {
         QVariant group;
         qint64 first = 0;
         qint64 count = 0;
         Centavos total;
+        qint64 countAll = 0;
+        Centavos totalAll;
     };
 
     // `keysSql` selects, in print order, the key (column 0), the group value
-    // (column 1) and the amount in reais (column 2); `rowSql` selects a row's
+    // (column 1), the amount in reais (column 2) and, in a fourth column if
+    // it has one, whether the row is a row of the report (true) or only
+    // counted in its run's countAll and totalAll; `rowSql` selects a row's
     // columns with the key as its one parameter. Reads every key. Throws SqlError.
     OrderedRows(const QSqlDatabase &db, const QString &keysSql, const QVariantList &keysValues, const QString &rowSql);
     // The `size` rows that `keysSql` selects, read on demand; `headSql`

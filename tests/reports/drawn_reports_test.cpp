@@ -107,9 +107,13 @@ private slots:
     }
 
     // Groups follow one another on a page, each with its footer; an
-    // unregistered client's debit is counted in the totals but not drawn.
+    // unregistered client's debit is counted in the totals but not drawn,
+    // and a code that is not a known return code has no group.
     void critiqueGroupsAndTotals()
     {
+        m_folder->sql(QStringLiteral(
+            "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Cod_Retorno,"
+            " RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.000.002', 3, '0A', 3, 'RET0003.Dbt')"));
         Imprimir_Retorno_aux critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
         QCOMPARE(critique.pageCount(), 1);
         const QList<DrawnItem> items = page(critique, 1);
@@ -124,6 +128,7 @@ private slots:
         QCOMPARE(textAt(items, 780, line + 200), QStringLiteral("ANA"));
         QCOMPARE(count(items, QStringLiteral("DORA")), 0);
         QCOMPARE(count(items, QStringLiteral("Quantidade:")), 2);
+        QCOMPARE(count(items, QStringLiteral("ANA")), 1);
     }
 
     // The title follows the movement code of the page's first row; an
