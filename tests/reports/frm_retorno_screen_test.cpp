@@ -4,6 +4,7 @@
 #include "reports/Imprimir_Retorno_aux.h"
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/FrmRetornoScreen.h"
+#include "support/ModalDialog.h"
 #include "support/SessionFixture.h"
 
 #include <QApplication>
@@ -15,10 +16,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 using namespace zel;
+using test::whenDialogOpens;
 
 namespace {
 
@@ -36,15 +37,6 @@ QString answeredDebits(int count)
         + QStringLiteral(" INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento,"
                          " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) SELECT 1, 9,"
                          " '3.000.' || printf('%03d', i), 0, 10, '10/01/2027', '00', 12, 'RET0012.Dbt' FROM n");
-}
-
-void whenDialogOpens(const std::function<void(QDialog *)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        answer(dialog);
-    });
 }
 
 } // namespace

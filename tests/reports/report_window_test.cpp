@@ -6,6 +6,7 @@
 #include "reports/Report.h"
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/ReportWindow.h"
+#include "support/ModalDialog.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
 
@@ -20,10 +21,10 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 using namespace zel;
+using test::whenDialogOpens;
 
 namespace {
 
@@ -56,16 +57,6 @@ private:
     int m_failing;
     int m_msPerPage;
 };
-
-// Answers the next modal dialog, once it is up, with `answer`.
-void whenDialogOpens(const std::function<void(QDialog *)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        answer(dialog);
-    });
-}
 
 } // namespace
 
