@@ -7,6 +7,7 @@
 #include "database/Transaction.h"
 #include "lots/DueDateRule.h"
 #include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotList.h"
 #include "lots/LotLock.h"
 #include "lots/LotNumber.h"
 #include "lots/LotRows.h"
@@ -75,6 +76,11 @@ struct Settings {
 
 std::optional<Settings> settingsOf(AppContext &context, const Options &options)
 {
+    // As an empty answer to the lot screen's input box.
+    if ((options.value && options.value->isEmpty()) || (options.dueDate && options.dueDate->isEmpty())) {
+        context.messages().error(LotList::kEmptyAnswer);
+        return std::nullopt;
+    }
     Settings settings;
     if (options.value) {
         const ValueRule::Result result = ValueRule::check(*options.value, context.messages());

@@ -134,6 +134,10 @@ void BatchLotTest::createsTheLot_data()
     QTest::newRow("company not registered")
         << QStringList{"--lote", "20", "--empresa", "9"} << "" << 1 << QStringList{"Empresa não cadastrada: 9"} << none;
 
+    const QStringList emptyAnswer{"Procedimento não realizado. ", "Parâmetro inválido..."};
+    QTest::newRow("value empty") << QStringList{"--lote", "20", "--valor", ""} << "" << 1 << emptyAnswer << none;
+    QTest::newRow("due date empty") << QStringList{"--lote", "20", "--valor", "10", "--vencimento", ""} << "" << 1
+                                    << emptyAnswer << none;
     QTest::newRow("value not a number") << QStringList{"--lote", "20", "--valor", "abc", "--confirmar"} << "" << 1
                                         << question("Você informou um valor inválido.", "abc", retype) << none;
     QTest::newRow("value zero") << QStringList{"--lote", "20", "--valor", "0"} << "" << 1
