@@ -2,6 +2,7 @@
 #include "database/SqlError.h"
 #include "database/SqliteStatement.h"
 #include "database/Transaction.h"
+#include "support/EmptyDatabase.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,11 +13,10 @@ namespace {
 
 const QString kConnection = QStringLiteral("statement-test");
 
-QSqlDatabase openEmpty(const QTemporaryDir &dir)
+// A new database in `dir` holding only the empty table "rows".
+QSqlDatabase openWithRowsTable(const QTemporaryDir &dir)
 {
-    const QString file = dir.filePath(QStringLiteral("t.mdb"));
-    QFile(file).open(QIODevice::WriteOnly);
-    const QSqlDatabase db = Database::open(file, kConnection);
+    const QSqlDatabase db = test::openEmptyDatabase(dir, kConnection);
     Database::exec(db, QStringLiteral("CREATE TABLE rows (id INTEGER PRIMARY KEY, name VARCHAR(30), amount NUMERIC)"));
     return db;
 }
@@ -45,7 +45,7 @@ private slots:
     void bindsAndReadsOnTheConnection()
     {
         QTemporaryDir dir;
-        const QSqlDatabase db = openEmpty(dir);
+        const QSqlDatabase db = openWithRowsTable(dir);
         {
             SqliteStatement insert(db, "INSERT INTO rows (id, name, amount) VALUES (?, ?, ?)");
             const QByteArray name = QStringLiteral("JOÃO").toUtf8();
@@ -85,7 +85,7 @@ private slots:
     void failuresCarryTheEngineNumberAndText()
     {
         QTemporaryDir dir;
-        const QSqlDatabase db = openEmpty(dir);
+        const QSqlDatabase db = openWithRowsTable(dir);
         SqliteStatement insert(db, "INSERT INTO rows (id) VALUES (?)");
         insert.bind(1).execute();
         const SqlError duplicate = failureOf([&] { insert.bind(1).execute(); });
@@ -102,7 +102,7 @@ private slots:
     void writesBelongToTheTransaction()
     {
         QTemporaryDir dir;
-        const QSqlDatabase db = openEmpty(dir);
+        const QSqlDatabase db = openWithRowsTable(dir);
         Database::exec(db, QStringLiteral("PRAGMA max_page_count = 20"));
         const QByteArray name(1000, 'x');
         const SqlError full = failureOf([&] {

@@ -1,6 +1,7 @@
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
+#include "support/EmptyDatabase.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,14 +11,6 @@ using namespace zel;
 namespace {
 
 const QString kConnection = QStringLiteral("transaction-test");
-
-// A connection to an empty database file in `dir`.
-QSqlDatabase openEmpty(const QTemporaryDir &dir)
-{
-    const QString file = dir.filePath(QStringLiteral("t.mdb"));
-    QFile(file).open(QIODevice::WriteOnly);
-    return Database::open(file, kConnection);
-}
 
 qint64 rowsIn(const QSqlDatabase &db, const QString &table)
 {
@@ -37,7 +30,7 @@ private slots:
     void refusedCommitCarriesTheEngineNumber()
     {
         QTemporaryDir dir;
-        const QSqlDatabase db = openEmpty(dir);
+        const QSqlDatabase db = test::openEmptyDatabase(dir, kConnection);
         Database::exec(db, QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
         Database::exec(db,
                        QStringLiteral("CREATE TABLE child (parent INTEGER REFERENCES parent(id) "
@@ -59,7 +52,7 @@ private slots:
     void fullDatabaseIsNamedAndUndone()
     {
         QTemporaryDir dir;
-        const QSqlDatabase db = openEmpty(dir);
+        const QSqlDatabase db = test::openEmptyDatabase(dir, kConnection);
         Database::exec(db, QStringLiteral("CREATE TABLE rows (text TEXT)"));
         Database::exec(db, QStringLiteral("INSERT INTO rows VALUES ('kept')"));
         Database::exec(db, QStringLiteral("PRAGMA max_page_count = 20"));
