@@ -20,6 +20,14 @@ public:
 
     void setContext(AppContext *context) { m_context = context; }
     void add(const QString &screen, Factory factory) { m_factories.insert(screen, std::move(factory)); }
+    // A screen built from the context, the request and the parent.
+    template <typename Screen>
+    void add(const QString &screen)
+    {
+        add(screen, [](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
+            return new Screen(context, request, parent);
+        });
+    }
     bool contains(const QString &screen) const { return m_factories.contains(screen); }
 
     bool open(const ScreenRequest &request) override;

@@ -8,25 +8,13 @@
 
 namespace zel {
 
-namespace {
-
-template <typename Screen>
-ScreenRegistry::Factory factory()
-{
-    return [](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
-        return new Screen(context, request, parent);
-    };
-}
-
-} // namespace
-
 // The screens of this layer, by the names other screens open them with.
 void registerRegistersScreens(ScreenRegistry &registry)
 {
-    registry.add(ScreenNames::Lista_Empresas, factory<CompanyListScreen>());
-    registry.add(ScreenNames::Cadastrar_Empresa, factory<CompanyEditScreen>());
-    registry.add(ScreenNames::Lista_Clientes, factory<ClientListScreen>());
-    registry.add(ScreenNames::Cadastra_Clientes, factory<ClientEditScreen>());
+    registry.add<CompanyListScreen>(ScreenNames::Lista_Empresas);
+    registry.add<CompanyEditScreen>(ScreenNames::Cadastrar_Empresa);
+    registry.add<ClientListScreen>(ScreenNames::Lista_Clientes);
+    registry.add<ClientEditScreen>(ScreenNames::Cadastra_Clientes);
 }
 
 } // namespace zel
