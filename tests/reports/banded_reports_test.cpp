@@ -4,6 +4,7 @@
 #include "reports/DataReport3.h"
 #include "reports/DataReport4.h"
 #include "reports/RecordingSurface.h"
+#include "reports/ReportOutput.h"
 #include "reports/VerificaRemessa.h"
 #include "support/ReportData.h"
 #include "support/SessionFixture.h"
@@ -276,6 +277,31 @@ private slots:
                              + QStringLiteral("\rPor favor, corrija o problema e tente novamente.")});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
         QCOMPARE(m_messages.shown().first().title, QStringLiteral("Mensagem"));
+    }
+
+    // A name as wide as the register holds is cut at the end of its box, so
+    // that it never runs into the account column on the page as printed.
+    void aLongNameStopsAtItsBox()
+    {
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.000.005', '")
+                      + QString(30, u'W') + QStringLiteral("')"));
+        DataReport10 clients(*m_context);
+        constexpr double pixelsPerTwip = 1.0 / 15;
+        const QImage page = ReportOutput::pageImage(clients, 1, pixelsPerTwip);
+        const int top = BandedHeaderBlock::kMargin + 1200 + 400 + 4 * 315; // the fifth row
+        const auto inked = [&](int fromTwips, int toTwips) {
+            for (int x = int((BandedHeaderBlock::kMargin + fromTwips) * pixelsPerTwip);
+                 x < int((BandedHeaderBlock::kMargin + toTwips) * pixelsPerTwip); ++x) {
+                for (int y = int(top * pixelsPerTwip); y < int((top + 200) * pixelsPerTwip); ++y) {
+                    if (qGray(page.pixel(x, y)) < 128)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(inked(0, 3969));
+        QVERIFY(!inked(3969 + 15, 4535 - 15));
+        QVERIFY(inked(4535, 4535 + 1440));
     }
 
     void clientListAndTotals()
