@@ -5,7 +5,7 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/ShownFailure.h"
+#include "database/ShowingFailure.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"

@@ -7,7 +7,7 @@
 #include "base/InterchangeFiles.h"
 #include "database/ImportDatabase.h"
 #include "database/ScopedConnection.h"
-#include "database/ShownFailure.h"
+#include "database/ShowingFailure.h"
 #include "database/Transaction.h"
 #include "interchange/Centavos.h"
 #include "interchange/FileDates.h"

@@ -6,7 +6,7 @@
 #include "reports/Imprimir_Retorno_rel.h"
 
 #include "app/AppContext.h"
-#include "database/ShownFailure.h"
+#include "database/ShowingFailure.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #include "reports/ReportPrintJob.h"
 
 #include "app/AppContext.h"
-#include "database/ShownFailure.h"
+#include "database/ShowingFailure.h"
 #include "reports/Report.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "reports/screens/FrmRetornoScreen.h"
 
 #include "app/AppContext.h"
-#include "database/ShownFailure.h"
+#include "database/ShowingFailure.h"
 #include "reports/PainterSurface.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"

@@ -1,7 +1,7 @@
 #include "reports/screens/ReportWindow.h"
 
 #include "app/AppContext.h"
-#include "database/ShownFailure.h"
+#include "database/ShowingFailure.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/screens/ReportPrinting.h"
