@@ -126,11 +126,13 @@ void ClientImport::apply(FileSnapshot &file, const QString &, qint64 lines, cons
     SqliteStatement insert(db, kStageClient);
     LineReader reader(file);
     QByteArrayView bytes;
+    QByteArray name;
+    QByteArray clientId;
     while (reader.next(bytes)) {
         const ImportLine line(bytes);
         const QString account = line.account();
         if (Suporte::Valida_Conta(account))
-            insert.bind(line.name().toUtf8(), line.clientId().toUtf8(), account.toUtf8()).execute();
+            insert.bind(line.storedName(name), line.storedClientId(clientId), account.toUtf8()).execute();
         else
             refuse(line.accountField());
         if (progress)

@@ -2,8 +2,9 @@
 
 #include "app/Suporte.h"
 #include "base/Cp1252.h"
-#include "interchange/RecordBuilder.h"
 #include "interchange/RecordLine.h"
+
+#include <algorithm>
 
 namespace zel {
 
@@ -22,6 +23,11 @@ QString capitals(QString text)
     return text;
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 QString ImportLine::name() const
@@ -34,6 +40,29 @@ QString ImportLine::clientId() const
     return RecordLine(m_bytes).text(31, 25);
 }
 
+// Of plain ASCII only the small letters have capitals.
+QByteArrayView ImportLine::storedName(QByteArray &buffer) const
+{
+    const QByteArrayView field = RecordLine(m_bytes).field(1, 30);
+    if (!isAscii(field)) {
+        buffer = name().toUtf8();
+        return buffer;
+    }
+    buffer.resize(field.size());
+    std::transform(field.begin(), field.end(), buffer.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return buffer;
+}
+
+QByteArrayView ImportLine::storedClientId(QByteArray &buffer) const
+{
+    const QByteArrayView field = RecordLine(m_bytes).field(31, 25);
+    if (isAscii(field))
+        return field;
+    buffer = clientId().toUtf8();
+    return buffer;
+}
+
 QByteArrayView ImportLine::accountField() const
 {
     return RecordLine(m_bytes).field(56, 14);
@@ -41,7 +70,14 @@ QByteArrayView ImportLine::accountField() const
 
 QString ImportLine::account() const
 {
-    return Suporte::storedAccount(digitsOf(RecordLine(m_bytes).text(56, 14)).right(8));
+    char digits[14];
+    qsizetype count = 0;
+    for (const char c : accountField()) {
+        if (c >= '0' && c <= '9')
+            digits[count++] = c;
+    }
+    return Suporte::storedAccount(
+        QString::fromLatin1(QByteArrayView(digits, count).last(std::min(count, qsizetype(8)))));
 }
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -19,6 +20,11 @@ public:
     QString name() const;
     // Positions 31-55 as they stand.
     QString clientId() const;
+    // The same two as the database's UTF-8, valid while the line and
+    // `buffer` are: a field of plain ASCII, as client files hold, is cut
+    // without a string of its own.
+    QByteArrayView storedName(QByteArray &buffer) const;
+    QByteArrayView storedClientId(QByteArray &buffer) const;
     // The bytes of positions 56-69 as they stand, for the import log.
     QByteArrayView accountField() const;
     // The account formatted with dots: the last eight digits of positions
