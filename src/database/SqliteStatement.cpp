@@ -107,6 +107,11 @@ qint64 SqliteStatement::changes() const
     return sqlite3_changes64(m_db);
 }
 
+qint64 SqliteStatement::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
 void SqliteStatement::check(int code) const
 {
     if (code != SQLITE_OK)

@@ -53,6 +53,8 @@ public:
 
     // Rows written by the last run of the statement.
     qint64 changes() const;
+    // The row id of the last row the connection added.
+    qint64 lastInsertId() const;
 
     // The engine of an open QSQLITE connection. Throws SqlError for any
     // other connection.

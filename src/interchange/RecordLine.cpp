@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "interchange/FileDates.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zel {
@@ -19,6 +20,15 @@ QByteArrayView RecordLine::field(qsizetype start, qsizetype width) const
 QString RecordLine::text(qsizetype start, qsizetype width) const
 {
     return Cp1252::decode(field(start, width));
+}
+
+QByteArrayView RecordLine::storedText(qsizetype start, qsizetype width, QByteArray &buffer) const
+{
+    const QByteArrayView bytes = field(start, width);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return bytes;
+    buffer = Cp1252::decode(bytes).toUtf8();
+    return buffer;
 }
 
 std::optional<qint64> RecordLine::number(qsizetype start, qsizetype width) const

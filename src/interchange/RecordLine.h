@@ -2,6 +2,7 @@
 
 #include "interchange/RecordFields.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
@@ -23,6 +24,13 @@ public:
     QByteArrayView field(qsizetype start, qsizetype width) const;
     // The same positions as text of the Windows-1252 code page.
     QString text(qsizetype start, qsizetype width) const;
+    // The same positions as the database's UTF-8: plain ASCII as it stands,
+    // any other text decoded into `buffer`. Valid while the line and `buffer` are.
+    QByteArrayView storedText(qsizetype start, qsizetype width, QByteArray &buffer) const;
+    QByteArrayView storedText(records::Field f, QByteArray &buffer) const
+    {
+        return storedText(f.start, f.width, buffer);
+    }
     QByteArrayView field(records::Field f) const { return field(f.start, f.width); }
     QString text(records::Field f) const { return text(f.start, f.width); }
     std::optional<qint64> number(records::Field f) const { return number(f.start, f.width); }

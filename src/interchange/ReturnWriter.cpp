@@ -1,11 +1,9 @@
 #include "interchange/ReturnWriter.h"
 
-#include "base/Cp1252.h"
 #include "interchange/FileDates.h"
 #include "interchange/RecordLine.h"
 
 #include <QDate>
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -42,16 +40,6 @@ QString withLeadingZero(const QString &account)
 std::optional<QByteArray> utf8(const QString &text)
 {
     return text.isNull() ? std::nullopt : std::optional(text.toUtf8());
-}
-
-// A field's Windows-1252 bytes in the database's UTF-8: plain ASCII as it
-// stands, anything else through `converted`.
-QByteArrayView utf8Of(QByteArrayView field, QByteArray &converted)
-{
-    if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return field;
-    converted = Cp1252::decode(field).toUtf8();
-    return converted;
 }
 
 // A yyyymmdd field that names a real day as dd/mm/yyyy in `text`; nothing
@@ -115,8 +103,7 @@ void ReturnWriter::debitResult(const RecordLine &line)
     std::array<char, 10> dateText;
     const std::optional<QByteArrayView> date = storedDate(line.field(records::debit::date), dateText);
     QByteArray converted;
-    m_debit
-        .bind(utf8Of(line.field(records::debit::returnCode), converted), date, date, m_sequenceNumber, m_fileName, *id)
+    m_debit.bind(line.storedText(records::debit::returnCode, converted), date, date, m_sequenceNumber, m_fileName, *id)
         .execute();
 }
 

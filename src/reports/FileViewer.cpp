@@ -1,18 +1,19 @@
 #include "reports/FileViewer.h"
 
 #include "app/AppContext.h"
-#include "base/Cp1252.h"
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "database/ImportDatabase.h"
 #include "database/ScopedConnection.h"
 #include "database/ShowingFailure.h"
+#include "database/SqliteStatement.h"
 #include "database/Transaction.h"
 #include "interchange/Centavos.h"
 #include "interchange/FileDates.h"
 #include "interchange/LineReader.h"
 #include "interchange/RecordFields.h"
+#include "interchange/RecordLine.h"
 #include "reports/ReportNumbers.h"
 
 #include <QFile>
@@ -169,7 +170,7 @@ FileAccessError unreadable(const QString &path, const QString &reason)
 
 const QString kCreateLines = QStringLiteral("CREATE TABLE IF NOT EXISTS ZEL_Linha (Linha VARCHAR(255))");
 const QString kClearLines = QStringLiteral("DELETE FROM ZEL_Linha");
-const QString kAddLine = QStringLiteral("INSERT INTO ZEL_Linha (Linha) VALUES (?)");
+constexpr const char *kAddLine = "INSERT INTO ZEL_Linha (Linha) VALUES (?)";
 const QString kReadLine = QStringLiteral("SELECT Linha FROM ZEL_Linha WHERE rowid = ?");
 
 } // namespace
@@ -240,17 +241,17 @@ qint64 FileViewer::fill(const QString &path)
     {
         Transaction transaction(db);
         Database::exec(db, kClearLines);
-        QSqlQuery insert = Database::prepare(db, kAddLine);
+        SqliteStatement insert(db, kAddLine);
         LineReader reader(file);
         QByteArrayView bytes;
+        QByteArray decoded;
         while (reader.next(bytes)) {
-            Database::run(insert, {Cp1252::decode(bytes)});
+            insert.bind(RecordLine(bytes).storedText(1, bytes.size(), decoded)).execute();
             if (lines++ == 0)
-                m_firstRowId = insert.lastInsertId().toLongLong();
+                m_firstRowId = insert.lastInsertId();
         }
         if (reader.failed())
             throw unreadable(path, reader.errorString());
-        insert = QSqlQuery();
         transaction.commit();
     }
     m_read = Database::prepare(db, kReadLine);
