@@ -50,6 +50,8 @@ using namespace zel::test;
 namespace {
 
 constexpr qint64 kLargestLot = 999997;
+// Every job and baseline runs this many times, interleaved; the median counts.
+constexpr int kRounds = 3;
 constexpr int kLot = 7;
 const QString kReturnFile = QStringLiteral("RET0007.Dbt");
 const QString kClientFile = QStringLiteral("CLIENTES.Cad");
@@ -243,16 +245,16 @@ void remittanceApiBaseline(const QString &target)
     std::fclose(out);
 }
 
-// Three rounds of the baselines and of Gerar_Remessa in this process, then the
-// real zel-batch remessa with its own peak memory.
+// Three rounds, each of the two baselines, Gerar_Remessa in this process and
+// the real zel-batch remessa with its own peak memory; the medians count.
 void timeRemittance(Bench &bench, qint64 lot)
 {
     const TestProgramFolder &folder = bench.folder;
-    std::vector<double> bare, api, generation;
-    double peak = 0;
+    std::vector<double> bare, api, generation, batch;
+    double peak = 0, batchPeak = 0;
     const QString baselineFile = folder.file("baseline.txt");
     const QString apiFile = folder.file("api.txt");
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= kRounds; ++round) {
         bare.push_back(millisecondsOf([&] { remittanceBaseline(bench.context.database(), baselineFile); }) / 1e3);
         api.push_back(millisecondsOf([&] { remittanceApiBaseline(apiFile); }) / 1e3);
         const auto [seconds, roundPeak] = measured([&] {
@@ -261,21 +263,24 @@ void timeRemittance(Bench &bench, qint64 lot)
         });
         generation.push_back(seconds);
         peak = std::max(peak, roundPeak);
-        std::printf("remittance round %d: QtSql %.2f s, C API %.2f s, Gerar_Remessa %.2f s\n", round, bare.back(),
-                    api.back(), seconds);
+        Database::close(Database::kMain);
+        const BatchRun run = runBatch(
+            {"--pasta", folder.path(), "remessa", "--empresa", "1", "--lote", QString::number(kLot), "--substituir"},
+            -1);
+        if (run.exitCode != 0)
+            qFatal("zel-batch remessa failed");
+        Database::open(folder.database(), Database::kMain);
+        batch.push_back(run.milliseconds / 1e3);
+        batchPeak = std::max(batchPeak, run.peakMiB);
+        std::printf("remittance round %d: QtSql %.2f s, C API %.2f s, Gerar_Remessa %.2f s, zel-batch %.2f s\n", round,
+                    bare.back(), api.back(), seconds, batch.back());
     }
     const qint64 size = QFileInfo(folder.file("EDI/DAAB0007.Txt")).size();
     if (size != (lot + 2) * 152 || QFileInfo(baselineFile).size() != size || QFileInfo(apiFile).size() != size)
         qFatal("unexpected remittance sizes");
     const Baselines floors{median(bare), median(api)};
-    bench.results.push_back({"remittance (median of 3)", median(generation), floors, peak});
-
-    Database::close(Database::kMain);
-    const BatchRun batch = runBatch(
-        {"--pasta", folder.path(), "remessa", "--empresa", "1", "--lote", QString::number(kLot), "--substituir"}, -1);
-    if (batch.exitCode != 0)
-        qFatal("zel-batch remessa failed");
-    bench.results.push_back({"remittance (zel-batch)", batch.milliseconds / 1e3, floors, batch.peakMiB});
+    bench.results.push_back({"remittance (Gerar_Remessa)", median(generation), floors, peak});
+    bench.results.push_back({"remittance (zel-batch)", median(batch), floors, batchPeak});
 }
 
 void writeFile(const QString &path, qint64 lines, const std::function<QByteArray(qint64)> &line)
@@ -363,139 +368,157 @@ bool importAccount(const char *line, char (&account)[11])
     return true;
 }
 
-// The return of all N debits, as a bare loop and through the workflow, once
+// Each of `jobs` run kRounds times, the rounds interleaved and each run after
+// `prepare`: the median time of each job and its peak memory.
+std::vector<std::pair<double, double>> interleaved(const std::function<void()> &prepare,
+                                                   const std::vector<std::function<void()>> &jobs)
+{
+    std::vector<std::vector<double>> seconds(jobs.size());
+    std::vector<std::pair<double, double>> timed(jobs.size(), {0.0, 0.0});
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t job = 0; job < jobs.size(); ++job) {
+            prepare();
+            const auto [time, peak] = measured(jobs[job]);
+            seconds[job].push_back(time);
+            timed[job].second = std::max(timed[job].second, peak);
+        }
+    }
+    for (std::size_t job = 0; job < jobs.size(); ++job)
+        timed[job].first = median(seconds[job]);
+    return timed;
+}
+
+// The file `name` put back into `folder` from its kept copy, as it was before
+// a job moved it to Ret_Proc, with the databases as filled.
+void leaveAgain(const TestProgramFolder &folder, const QString &kept, const QString &target, const QString &name)
+{
+    QFile::remove(folder.file("Ret_Proc/") + name);
+    copyFile(kept, target);
+    restorePristine(folder);
+}
+
+// The return of all N debits, as the bare loops and through the workflow, once
 // as zel-batch runs it and once reporting to the screen's progress display.
 void timeReturns(Bench &bench, qint64 n)
 {
     const TestProgramFolder &folder = bench.folder;
-    const QString edi = folder.file("EDI");
+    const QString returnFile = folder.file("EDI/") + kReturnFile;
+    const QString kept = folder.file("return.kept");
     const QByteArray header = test::lines({test::returnHeader()});
-    auto leaveReturn = [&] {
-        QFile::remove(folder.file("Ret_Proc/") + kReturnFile);
-        writeFile(edi + u'/' + kReturnFile, n + 1,
-                  [&](qint64 i) { return i == 0 ? header : test::lines({test::returnResult(QByteArray::number(i))}); });
-    };
-    leaveReturn();
-    restorePristine(folder);
-    const double bare =
-        measured([&] {
-            bareLoop(edi + u'/' + kReturnFile,
-                     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
-                     " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?",
-                     [](const QByteArray &line) -> QVariantList {
-                         if (line[0] != 'F')
-                             return {};
-                         const QString date =
-                             QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
-                         return {QString::fromLatin1(line.mid(67, 2)),   date, date, kLot, kReturnFile,
-                                 line.mid(69, 60).trimmed().toLongLong()};
-                     });
-        }).first;
-    restorePristine(folder);
-    char date[10];
+    writeFile(kept, n + 1,
+              [&](qint64 i) { return i == 0 ? header : test::lines({test::returnResult(QByteArray::number(i))}); });
+    char stored[10];
     const QByteArray fileName = kReturnFile.toUtf8();
-    const double api =
-        measured([&] {
-            apiLoop(edi + u'/' + kReturnFile,
-                    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
-                    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?",
-                    [&](sqlite3_stmt *update, const char *line) {
-                        if (line[0] != 'F')
-                            return false;
-                        std::memcpy(date, line + 50, 2);
-                        date[2] = '/';
-                        std::memcpy(date + 3, line + 48, 2);
-                        date[5] = '/';
-                        std::memcpy(date + 6, line + 44, 4);
-                        sqlite3_bind_text(update, 1, line + 67, 2, SQLITE_STATIC);
-                        sqlite3_bind_text(update, 2, date, 10, SQLITE_STATIC);
-                        sqlite3_bind_text(update, 3, date, 10, SQLITE_STATIC);
-                        sqlite3_bind_int(update, 4, kLot);
-                        sqlite3_bind_text(update, 5, fileName.constData(), int(fileName.size()), SQLITE_STATIC);
-                        sqlite3_bind_int64(update, 6, std::atoll(line + 69));
-                        return true;
-                    });
-        }).first;
-    const Baselines floors{bare, api};
-
-    restorePristine(folder);
-    const auto [batch, batchPeak] = measured(
-        [&] { ReturnFileAction(bench.context, ReturnFileAction::Mode::ProcessReturns).run(edi, kReturnFile); });
-    const QString &last = bench.messages.last;
-    if (!last.startsWith(u"Fim do processamento"))
-        qFatal("return not processed: %s", qPrintable(last));
-    bench.results.push_back({"return processing (batch)", batch, floors, batchPeak});
-
-    leaveReturn();
-    restorePristine(folder);
     QLabel counter;
     QProgressBar bar;
     ProgressDisplay display(&counter, &bar);
-    const auto [screen, screenPeak] = measured([&] {
+    const auto processed = [&](const Progress &progress) {
         ReturnFileAction(bench.context, ReturnFileAction::Mode::ProcessReturns)
-            .run(edi, kReturnFile, [&](qint64 done, qint64 total) { display(done, total); });
-    });
-    bench.results.push_back({"return processing (screen)", screen, floors, screenPeak});
+            .run(folder.file("EDI"), kReturnFile, progress);
+        if (!bench.messages.last.startsWith(u"Fim do processamento"))
+            qFatal("return not processed: %s", qPrintable(bench.messages.last));
+    };
+    const auto timed = interleaved(
+        [&] { leaveAgain(folder, kept, returnFile, kReturnFile); },
+        {[&] {
+             bareLoop(returnFile,
+                      "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, "
+                      "RM_Dta_Processamento = ?, RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? "
+                      "WHERE RM_Id = ?",
+                      [](const QByteArray &line) -> QVariantList {
+                          if (line[0] != 'F')
+                              return {};
+                          const QString date =
+                              QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
+                          return {QString::fromLatin1(line.mid(67, 2)),   date, date, kLot, kReturnFile,
+                                  line.mid(69, 60).trimmed().toLongLong()};
+                      });
+         },
+         [&] {
+             apiLoop(returnFile,
+                     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, "
+                     "RM_Dta_Processamento = ?, RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? "
+                     "WHERE RM_Id = ?",
+                     [&](sqlite3_stmt *update, const char *line) {
+                         if (line[0] != 'F')
+                             return false;
+                         std::memcpy(stored, line + 50, 2);
+                         stored[2] = '/';
+                         std::memcpy(stored + 3, line + 48, 2);
+                         stored[5] = '/';
+                         std::memcpy(stored + 6, line + 44, 4);
+                         sqlite3_bind_text(update, 1, line + 67, 2, SQLITE_STATIC);
+                         sqlite3_bind_text(update, 2, stored, 10, SQLITE_STATIC);
+                         sqlite3_bind_text(update, 3, stored, 10, SQLITE_STATIC);
+                         sqlite3_bind_int(update, 4, kLot);
+                         sqlite3_bind_text(update, 5, fileName.constData(), int(fileName.size()), SQLITE_STATIC);
+                         sqlite3_bind_int64(update, 6, std::atoll(line + 69));
+                         return true;
+                     });
+         },
+         [&] { processed({}); }, [&] { processed([&](qint64 done, qint64 total) { display(done, total); }); }});
+    const Baselines floors{timed[0].first, timed[1].first};
+    bench.results.push_back({"return processing (batch)", timed[2].first, floors, timed[2].second});
+    bench.results.push_back({"return processing (screen)", timed[3].first, floors, timed[3].second});
     std::printf("return on the screen: counter '%s', screen / batch %.2f\n", qPrintable(counter.text()),
-                screen / batch);
+                timed[3].first / timed[2].first);
 }
 
-// N clients: the bare loop adds them straight, the workflow stages them in
+// N clients: the bare loops add them straight, the workflow stages them in
 // Import.Mdb first.
 void timeImport(Bench &bench, qint64 n)
 {
     const TestProgramFolder &folder = bench.folder;
-    const QString entrada = folder.file("Entrada");
-    writeFile(entrada + u'/' + kClientFile, n, [](qint64 i) {
+    const QString clientFile = folder.file("Entrada/") + kClientFile;
+    const QString kept = folder.file("clients.kept");
+    writeFile(kept, n, [](qint64 i) {
         return QByteArray("CLIENTE ").append(QByteArray::number(i)).leftJustified(30, ' ')
             + QByteArray("ID").append(QByteArray::number(i)).leftJustified(25, ' ')
             + validAccount(i).toLatin1().leftJustified(14, ' ') + "\r\n";
     });
-    restorePristine(folder);
-    const double bare =
-        measured([&] {
-            bareLoop(entrada + u'/' + kClientFile,
-                     "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
-                     "VALUES (?, ?, ?, 'NAO')",
-                     [](const QByteArray &line) -> QVariantList {
-                         QByteArray digits;
-                         for (const char c : line.mid(55, 14))
-                             if (c >= '0' && c <= '9')
-                                 digits += c;
-                         const QString formatted = Suporte::Formata_Conta(QString::fromLatin1(digits.right(8)));
-                         if (!Suporte::Valida_Conta(formatted))
-                             return {};
-                         return {QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
-                                 formatted};
-                     });
-        }).first;
-    restorePristine(folder);
     char name[30];
     char account[11];
-    const double api =
-        measured([&] {
-            apiLoop(entrada + u'/' + kClientFile,
-                    "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
-                    "VALUES (?, ?, ?, 'NAO')",
-                    [&](sqlite3_stmt *insert, const char *line) {
-                        if (!importAccount(line, account))
-                            return false;
-                        for (int i = 0; i < 30; ++i)
-                            name[i] = char(std::toupper(static_cast<unsigned char>(line[i])));
-                        sqlite3_bind_text(insert, 1, name, 30, SQLITE_STATIC);
-                        sqlite3_bind_text(insert, 2, line + 30, 25, SQLITE_STATIC);
-                        sqlite3_bind_text(insert, 3, account, -1, SQLITE_STATIC);
-                        return true;
-                    });
-        }).first;
-
-    restorePristine(folder);
-    const auto [workflow, peak] = measured(
-        [&] { ReturnFileAction(bench.context, ReturnFileAction::Mode::ImportClients).run(entrada, kClientFile); });
-    const QString &last = bench.messages.last;
-    if (!last.startsWith(u"Os clientes"))
-        qFatal("clients not imported: %s", qPrintable(last));
-    bench.results.push_back({"client import (batch)", workflow, {bare, api}, peak});
+    const auto timed = interleaved(
+        [&] { leaveAgain(folder, kept, clientFile, kClientFile); },
+        {[&] {
+             bareLoop(clientFile,
+                      "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
+                      "VALUES (?, ?, ?, 'NAO')",
+                      [](const QByteArray &line) -> QVariantList {
+                          QByteArray digits;
+                          for (const char c : line.mid(55, 14))
+                              if (c >= '0' && c <= '9')
+                                  digits += c;
+                          const QString formatted = Suporte::Formata_Conta(QString::fromLatin1(digits.right(8)));
+                          if (!Suporte::Valida_Conta(formatted))
+                              return {};
+                          return {QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
+                                  formatted};
+                      });
+         },
+         [&] {
+             apiLoop(clientFile,
+                     "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
+                     "VALUES (?, ?, ?, 'NAO')",
+                     [&](sqlite3_stmt *insert, const char *line) {
+                         if (!importAccount(line, account))
+                             return false;
+                         for (int i = 0; i < 30; ++i)
+                             name[i] = char(std::toupper(static_cast<unsigned char>(line[i])));
+                         sqlite3_bind_text(insert, 1, name, 30, SQLITE_STATIC);
+                         sqlite3_bind_text(insert, 2, line + 30, 25, SQLITE_STATIC);
+                         sqlite3_bind_text(insert, 3, account, -1, SQLITE_STATIC);
+                         return true;
+                     });
+         },
+         [&] {
+             ReturnFileAction(bench.context, ReturnFileAction::Mode::ImportClients)
+                 .run(folder.file("Entrada"), kClientFile);
+             if (!bench.messages.last.startsWith(u"Os clientes"))
+                 qFatal("clients not imported: %s", qPrintable(bench.messages.last));
+         }});
+    bench.results.push_back(
+        {"client import (batch)", timed[2].first, {timed[0].first, timed[1].first}, timed[2].second});
     std::printf("client import: %lld clients imported\n",
                 Database::scalar(bench.context.database(), "SELECT COUNT(*) FROM ZEL_Clientes").toLongLong());
 }
