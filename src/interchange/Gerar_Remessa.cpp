@@ -7,9 +7,10 @@
 #include "database/SqlError.h"
 #include "interchange/GerarRemessaTexts.h"
 #include "interchange/LayoutError.h"
+#include "interchange/RemittanceDraft.h"
 #include "interchange/RemittanceLot.h"
 #include "interchange/RemittanceOutput.h"
-#include "interchange/RemittanceTotals.h"
+#include "interchange/RemittanceRecords.h"
 
 namespace zel {
 
@@ -58,8 +59,16 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
                           MessageButtons::YesNo, Answer::Yes}))
         return Outcome::Stopped;
 
+    // The files are written under their staging names while the lot is
+    // checked, so that it is read once: a refusal or a No discards them.
     const RemittanceLot rows(m_context.database(), state.Empresa_Atual, m_lot);
-    if (!lotReady(rows))
+    RemittanceDraft draft;
+    if (!retrying([&] {
+            draft = drafted(rows, output);
+            return std::optional<StepFailure>();
+        }))
+        return Outcome::Stopped;
+    if (!lotReady(draft))
         return Outcome::Stopped;
 
     if (!messages.ask({GerarRemessaTexts::kConfirmQuestion, QStringLiteral("Remessa"), MessageIcon::None,
@@ -67,7 +76,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
         messages.show(Message::plain(QStringLiteral("Geração da remessa foi cancelada!")));
         return Outcome::Stopped;
     }
-    if (!writeAndPublish(rows, output))
+    if (!writeAndPublish(rows, output, draft))
         return Outcome::Stopped;
 
     messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ") + fileName
@@ -76,14 +85,17 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     return Outcome::Generated;
 }
 
-bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output)
+// A file error, or a folder emptied while the user was asked, leaves the
+// draft short: the lot is then written again, offered until the user gives up.
+bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output, RemittanceDraft &draft)
 {
-    try {
-        if (!retrying([&] { return writeFiles(output, rows); }))
-            return false;
-    } catch (const LayoutError &refusal) {
-        return refuse(refusal.text());
-    }
+    if (!draft.recordRefusal && (draft.writeFailure || !output.staged()) && !retrying([&] {
+            draft = written(rows, output);
+            return draft.recordRefusal ? std::nullopt : draft.writeFailure;
+        }))
+        return false;
+    if (draft.recordRefusal)
+        return refuse(*draft.recordRefusal);
     return retrying([&] { return output.publish(); });
 }
 
@@ -118,33 +130,38 @@ bool Gerar_Remessa::folderReady(const QString &folder, const QString &question, 
     return files::folderExists(folder) || MissingFolder::offerToCreate(m_context.messages(), folder, question, refusal);
 }
 
-bool Gerar_Remessa::lotReady(const RemittanceLot &rows)
+// A company that no longer exists has no agreement code either: its lot is
+// only counted.
+RemittanceDraft Gerar_Remessa::drafted(const RemittanceLot &rows, RemittanceOutput &output)
 {
-    std::optional<RemittanceLot::Company> company;
-    RemittanceLot::Summary summary;
-    if (!retrying([&] {
-            company = rows.companyOf(m_context.state.Convenio_Atual);
-            summary = rows.summary();
-            return std::optional<StepFailure>();
-        }))
-        return false;
-    if (summary.debits == 0)
+    m_company = rows.companyOf(m_context.state.Convenio_Atual);
+    if (!m_company || m_company->agreement.isEmpty())
+        return RemittanceDraft::counted(rows.debits());
+    return written(rows, output);
+}
+
+RemittanceDraft Gerar_Remessa::written(const RemittanceLot &rows, RemittanceOutput &output)
+{
+    return RemittanceDraft::written(rows, *m_company, m_context.clock().today(), m_lot, output);
+}
+
+bool Gerar_Remessa::lotReady(const RemittanceDraft &draft)
+{
+    if (draft.debits == 0)
         return refuse(QStringLiteral("Não há dados suficientes para gerar remessa..."));
-    // A company that no longer exists has no agreement code either.
-    if (!company || company->agreement.isEmpty())
+    if (!m_company || m_company->agreement.isEmpty())
         return refuse(QStringLiteral("Código de convênio inválido.\rPor favor, acerte o cadastro da "
                                      "empresa."));
-    if (summary.dueDateMissing)
+    if (draft.dueDateMissing)
         return refuse(lotProblem(m_lot, QStringLiteral("Há um ou mais registros sem data de vencimento.")));
-    if (summary.valueMissing)
+    if (draft.valueMissing)
         return refuse(lotProblem(m_lot, QStringLiteral("Há um ou mais registros sem valor.")));
-    m_agreement = company->agreement;
-    m_companyName = company->name;
     // The header and the trailer's count are known now: a value they cannot
     // hold is refused before the user is asked to go on.
+    if (draft.headerRefusal)
+        return refuse(*draft.headerRefusal);
     try {
-        RemittanceRecords::header(m_agreement, m_companyName, m_context.clock().today(), m_lot);
-        RemittanceRecords::trailer(summary.debits + 2, Centavos());
+        RemittanceRecords::trailer(draft.debits + 2, Centavos());
     } catch (const LayoutError &refusal) {
         return refuse(refusal.text());
     }
@@ -171,25 +188,6 @@ bool Gerar_Remessa::retrying(const Step &step)
         if (!m_context.messages().ask(retryQuestion(*failure)))
             return false;
     }
-}
-
-std::optional<StepFailure> Gerar_Remessa::writeFiles(RemittanceOutput &output, const RemittanceLot &rows)
-{
-    if (auto failure = output.open())
-        return failure;
-    output.write(RemittanceRecords::header(m_agreement, m_companyName, m_context.clock().today(), m_lot));
-    RemittanceTotals totals;
-    const RemittanceRecords::RecordSink write = [&](QByteArrayView record) { output.write(record); };
-    rows.forEachDebit([&](const RemittanceRecords::StoredDebit &debit) {
-        try {
-            RemittanceRecords::debit(debit, write);
-        } catch (const LayoutError &refusal) {
-            throw LayoutError(refusal.text() + QStringLiteral("\rConta corrente: ") + QString::fromUtf8(debit.account));
-        }
-        totals.addDebit(*debit.amount);
-    });
-    output.write(totals.trailer());
-    return output.finish();
 }
 
 bool Gerar_Remessa::refuse(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interchange/RemittanceLot.h"
 #include "interchange/StepFailure.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 namespace zel {
 
 class AppContext;
-class RemittanceLot;
+class RemittanceDraft;
 class RemittanceOutput;
 
 // Writes the remittance file of one lot of the company in use: the checks and
@@ -29,18 +30,19 @@ private:
 
     bool foldersReady();
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
-    // Reads the company row and checks the lot; a refusal is shown.
-    bool lotReady(const RemittanceLot &rows);
-    bool writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output);
+    // Reads the company row and the lot, writing the lot's file meanwhile.
+    RemittanceDraft drafted(const RemittanceLot &rows, RemittanceOutput &output);
+    RemittanceDraft written(const RemittanceLot &rows, RemittanceOutput &output);
+    // Whether the lot may be written, by what the draft found; a refusal is shown.
+    bool lotReady(const RemittanceDraft &draft);
+    bool writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output, RemittanceDraft &draft);
     bool retrying(const Step &step);
-    std::optional<StepFailure> writeFiles(RemittanceOutput &output, const RemittanceLot &rows);
     bool refuse(const QString &text);
 
     AppContext &m_context;
     qint64 m_lot;
     QString m_companyFolder;
-    QString m_agreement;
-    QString m_companyName;
+    std::optional<RemittanceLot::Company> m_company;
 };
 
 } // namespace zel

@@ -1,25 +1,16 @@
 #include "interchange/RemittanceLot.h"
 
 #include "database/Database.h"
-#include "database/SqlError.h"
 #include "database/SqliteStatement.h"
 #include "interchange/FileDates.h"
 
 #include <QLocale>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <array>
 
 namespace zel {
 
 namespace {
-
-// A read that stopped early leaves its error on the query.
-void throwIfFailed(const QSqlQuery &query)
-{
-    if (query.lastError().isValid())
-        throw SqlError(query.lastError());
-}
 
 // A column as text. A real number is written as the rest of the program
 // writes it ("1.5", "1e+20"), which is not always the engine's own way, in
@@ -68,35 +59,12 @@ std::optional<RemittanceLot::Company> RemittanceLot::companyOf(const QString &ag
     return Company{query.value(0).toString(), query.value(1).toString()};
 }
 
-RemittanceLot::Summary RemittanceLot::summary() const
+qint64 RemittanceLot::debits() const
 {
-    Summary summary;
-    summary.debits = Database::scalar(m_db,
-                                      QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas "
-                                                     "WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
-                                      {m_company, m_lot})
-                         .toLongLong();
-    // Each distinct due date is checked once. A value stored as a number of
-    // plausible size is an amount; any other value is checked one by one.
-    // The rows are visited in the order of their ids, which the index of the
-    // lot gives: the table is then read page after page, not in the scattered
-    // order of the accounts.
-    QSqlQuery query =
-        Database::exec(m_db,
-                       QStringLiteral("SELECT DISTINCT RM_Dta_Vencimento, "
-                                      "typeof(RM_Vlr_Debito) IN ('integer', 'real') AND abs(RM_Vlr_Debito) < 1e15, "
-                                      "CASE WHEN typeof(RM_Vlr_Debito) IN ('integer', 'real') "
-                                      "AND abs(RM_Vlr_Debito) < 1e15 THEN NULL ELSE RM_Vlr_Debito END "
-                                      "FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ? ORDER BY RM_Id"),
-                       {m_company, m_lot});
-    while (query.next()) {
-        if (!FileDates::fromStored(query.value(0).toString()).isValid())
-            summary.dueDateMissing = true;
-        if (!query.value(1).toBool() && !Centavos::fromReais(query.value(2)))
-            summary.valueMissing = true;
-    }
-    throwIfFailed(query);
-    return summary;
+    return Database::scalar(m_db,
+                            QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?"),
+                            {m_company, m_lot})
+        .toLongLong();
 }
 
 void RemittanceLot::forEachDebit(const std::function<void(const RemittanceRecords::StoredDebit &)> &each) const

@@ -17,18 +17,12 @@ public:
         QString agreement;
         QString name;
     };
-    // What must hold before a lot's file is written.
-    struct Summary {
-        qint64 debits = 0;
-        bool dueDateMissing = false; // a due date that names no date, empty included
-        bool valueMissing = false;   // a value that is no amount, empty included
-    };
-
     RemittanceLot(QSqlDatabase db, qint64 company, qint64 lot);
 
     // The first company whose agreement code is `agreement` (null counts as empty).
     std::optional<Company> companyOf(const QString &agreement) const;
-    Summary summary() const;
+    // The number of debits of the lot.
+    qint64 debits() const;
     // Every debit of the lot in the text order of its account, read one row
     // at a time; the texts are valid during the call.
     void forEachDebit(const std::function<void(const RemittanceRecords::StoredDebit &)> &each) const;

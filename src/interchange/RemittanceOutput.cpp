@@ -133,7 +133,8 @@ bool RemittanceOutput::writeOut()
         else if (!files::writeAll(*m_pickup, m_buffer))
             m_writeFailure = StepFailure::of(m_stagedPickup, *m_pickup);
     }
-    m_buffer.clear();
+    // Emptied, not freed: the next chunk goes into the same memory.
+    m_buffer.resize(0);
     return !m_writeFailure;
 }
 
@@ -157,6 +158,11 @@ std::optional<StepFailure> RemittanceOutput::finish()
     }
     stepDone();
     return std::nullopt;
+}
+
+bool RemittanceOutput::staged() const
+{
+    return QFileInfo(m_stagedLocal).isFile() && QFileInfo(m_stagedPickup).isFile();
 }
 
 std::optional<StepFailure> RemittanceOutput::publish()

@@ -39,6 +39,8 @@ public:
     void write(QByteArrayView bytes);
     // Writes out and syncs both copies under their staging names.
     std::optional<StepFailure> finish();
+    // Both copies stand whole under their staging names, as finish() left them.
+    bool staged() const;
     // Renames the pickup copy into place, replacing an earlier one, then the
     // local file. Tried again, it goes on from the rename that failed.
     std::optional<StepFailure> publish();
