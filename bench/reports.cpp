@@ -5,8 +5,8 @@
 // and the peak memory of each step, which must not grow with the pages shown.
 //
 // Company 1's lot 7 holds the N debits, all answered by its return 5
-// "RET0005.Dbt" with a few codes; its lot 8 fills a borderô of about a
-// thousand pages; company 2 shares both numbers with a tenth of N debits.
+// "RET0005.Dbt" with a few codes; its lot 8 fills a borderô of 1,000 pages;
+// company 2 shares both numbers with a tenth of N debits.
 //
 //   bench_reports [N]
 
@@ -45,7 +45,7 @@ namespace {
 
 constexpr int kLot = 7;
 constexpr int kPdfLot = 8;
-constexpr int kPdfLotDebits = 52000; // about 1,000 borderô pages
+constexpr int kPdfLotDebits = 42 + 999 * 46 - 6; // 1,000 borderô pages, the totals on the last
 constexpr int kReturn = 5;
 constexpr int kPdfPages = 1000;
 constexpr int kRelLines = 65 * kPdfPages - 1; // 1,000 pages of a ".Rel"
