@@ -4,6 +4,7 @@
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
+#include "base/MissingFolder.h"
 #include "interchange/ClientImport.h"
 #include "interchange/HandledFiles.h"
 #include "interchange/ReturnProcessor.h"
@@ -21,18 +22,12 @@ bool ReturnFileAction::ensureReturnFolder()
     const QString folder = m_context.state.Caminho_Retorno;
     if (files::folderExists(folder))
         return true;
-    const Message question{
+    return MissingFolder::offerToCreate(
+        m_context.messages(), folder,
         QStringLiteral("Atenção. O diretório de Retorno do EDI definido na tela de Parâmetros foi removido ou "
                        "renomeado. Quer que crie um novo ditório vazio?"),
-        QStringLiteral("Diretório não encontrado"), MessageIcon::None, MessageButtons::YesNo, Answer::Yes};
-    if (m_context.messages().show(question) == Answer::Yes) {
-        files::makeFolder(folder);
-        return true;
-    }
-    m_context.messages().show(Message::plain(
         QStringLiteral("O Processo de retorno dos arquivos não poderá ser feito sem o diretório de Retorno do "
-                       "EDI. Retorne com o diretório. Processo de retorno cancelado.")));
-    return false;
+                       "EDI. Retorne com o diretório. Processo de retorno cancelado."));
 }
 
 ActionOutcome ReturnFileAction::transferReport(const QString &folder, const QString &name)

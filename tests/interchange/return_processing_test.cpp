@@ -507,23 +507,33 @@ private slots:
 
     void offersToCreateAMissingReturnFolder_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("create");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<QString>("afterwards"); // the message after the question
+        QTest::newRow("yes") << "EDI/Sumiu" << true << QString();
+        QTest::newRow("no") << "EDI/Sumiu" << false
+                            << u"O Processo de retorno dos arquivos não poderá ser feito sem o diretório de Retorno "
+                               "do EDI. Retorne com o diretório. Processo de retorno cancelado."_qs;
+        // A plain file holds a name of the path: the folder cannot be made.
+        QTest::newRow("cannot be made") << "Arquivo/Sumiu" << true
+                                        << u"75 - Não foi possível criar o diretório FOLDER"_qs;
     }
     void offersToCreateAMissingReturnFolder()
     {
+        QFETCH(QString, folder);
         QFETCH(bool, create);
-        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Sumiu"));
+        QFETCH(QString, afterwards);
+        m_folder->write(QStringLiteral("Arquivo"), "A");
+        m_context->state.Caminho_Retorno = m_folder->file(folder);
         m_messages.setNextAnswer(create ? Answer::Yes : Answer::No);
-        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns).ensureReturnFolder(), create);
+        const bool ready = afterwards.isEmpty();
+        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns).ensureReturnFolder(), ready);
         QCOMPARE(m_messages.shown()[0].title, u"Diretório não encontrado"_qs);
         QVERIFY(m_messages.texts()[0].endsWith(u"Quer que crie um novo ditório vazio?"));
-        QCOMPARE(QFileInfo(m_context->state.Caminho_Retorno).isDir(), create);
-        if (!create) {
-            QCOMPARE(m_messages.texts()[1],
-                     u"O Processo de retorno dos arquivos não poderá ser feito sem o diretório de Retorno do EDI. "
-                     "Retorne com o diretório. Processo de retorno cancelado."_qs);
+        QCOMPARE(QFileInfo(m_context->state.Caminho_Retorno).isDir(), ready);
+        if (!ready) {
+            QCOMPARE(m_messages.texts().value(1),
+                     QString(afterwards).replace(u"FOLDER"_qs, m_context->state.Caminho_Retorno));
             QCOMPARE(m_messages.shown()[1].title, kAppTitle);
         }
     }
