@@ -86,6 +86,20 @@ private slots:
         QVERIFY(m_messages.shown().isEmpty());
     }
 
+    // The list takes the focus when it is filled, so that the arrows choose
+    // a file and F10 acts on it without the mouse.
+    void theArrowsChooseAFile()
+    {
+        const auto screen = open(QStringLiteral("4"));
+        QListWidget *lines = list(screen.get());
+        QCOMPARE(screen->focusWidget(), lines);
+        QVERIFY(screen->picker().selected().isEmpty());
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(screen->picker().selected(), lines->item(0)->text().left(11));
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(screen->picker().selected(), lines->item(1)->text().left(11));
+    }
+
     // F10 prints the chosen file; once frmRetorno closes the file has moved
     // and the list, read again, no longer holds it.
     void f10PrintsAndTheMovedFileLeavesTheList()

@@ -68,6 +68,7 @@ EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, cons
     m_list->setFont(font);
     m_list->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
     connect(m_list, &QListWidget::itemSelectionChanged, this, &EditarRemessaRetornoScreen::choose);
+    m_list->installEventFilter(this);
 }
 
 void EditarRemessaRetornoScreen::showEvent(QShowEvent *event)
@@ -100,6 +101,8 @@ void EditarRemessaRetornoScreen::open()
     m_list->clear();
     if (opening == FilePicker::Opening::Ready)
         fillList();
+    // The arrows choose a file and F10 acts on it, as in the other lists.
+    m_list->setFocus();
 }
 
 void EditarRemessaRetornoScreen::fillList()
@@ -121,6 +124,22 @@ void EditarRemessaRetornoScreen::act()
     m_picker.act();
     if (isVisible())
         fillList();
+}
+
+// While no line is chosen, the first arrow key chooses the line the list
+// shows as current (the first one once the list has the focus) instead of
+// moving past it.
+bool EditarRemessaRetornoScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress && m_list->selectedItems().isEmpty()
+        && m_list->currentItem()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            m_list->setCurrentItem(m_list->currentItem(), QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void EditarRemessaRetornoScreen::keyPressEvent(QKeyEvent *event)
