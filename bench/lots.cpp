@@ -22,12 +22,12 @@
 #include "support/TestProgramFolder.h"
 
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "lots/Gerar_Novo_Lote.h"
 #include "lots/LotList.h"
 #include "lots/LotRegister.h"
-#include "lots/LotScreens.h"
 #include "lots/LotTarget.h"
 #include "lots/screens/Form2Screen.h"
 #include "lots/screens/GenerationProgress.h"
@@ -306,7 +306,7 @@ void drawn(QTableView *grid)
 void timeLotScreen(Bench &bench)
 {
     resetPeakMemory();
-    ListaLoteScreen screen(bench.context, LotTarget{kBigLot, 1, 0}.request(LotScreens::kListaLote));
+    ListaLoteScreen screen(bench.context, LotTarget{kBigLot, 1, 0}.request(ScreenNames::Lista_Lote));
     reportTime("lot screen: first rows drawn", millisecondsOf([&] {
                    screen.show();
                    QApplication::processEvents();
@@ -333,7 +333,7 @@ void timeLotScreen(Bench &bench)
 void timeRegister(Bench &bench)
 {
     resetPeakMemory();
-    ScreenRequest request(LotScreens::kListaRegLote, "1");
+    ScreenRequest request(ScreenNames::Lista_Reg_Lote, "1");
     ListaRegLoteScreen screen(bench.context, request);
     reportTime("register: opened with 100 lots", millisecondsOf([&] {
                    screen.show();
@@ -361,7 +361,7 @@ void timePicker(Bench &bench)
     std::unique_ptr<Form2Screen> screen;
     reportTime(
         "picker: clients missing from the lot", millisecondsOf([&] {
-            screen = std::make_unique<Form2Screen>(bench.context, LotTarget{kBigLot, 1, 0}.request(LotScreens::kForm2));
+            screen = std::make_unique<Form2Screen>(bench.context, LotTarget{kBigLot, 1, 0}.request(ScreenNames::Form2));
             screen->show();
             QApplication::processEvents();
             drawn(screen->grid());

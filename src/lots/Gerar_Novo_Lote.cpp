@@ -1,10 +1,10 @@
 #include "lots/Gerar_Novo_Lote.h"
 
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
-#include "lots/LotScreens.h"
 
 namespace zel {
 
@@ -70,7 +70,7 @@ Gerar_Novo_Lote::Outcome Gerar_Novo_Lote::run(Source source, const Progress &pro
         return Outcome::Failed;
     }
     m_context.state.Registro_Atual = QStringLiteral("0");
-    m_context.screens().open(m_target.request(LotScreens::kListaLote));
+    m_context.screens().open(m_target.request(ScreenNames::Lista_Lote));
     return Outcome::Generated;
 }
 

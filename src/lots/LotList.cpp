@@ -1,5 +1,6 @@
 #include "lots/LotList.h"
 
+#include "app/ScreenNames.h"
 #include "app/Suporte.h"
 #include "base/Digits.h"
 #include "database/SqlError.h"
@@ -7,7 +8,6 @@
 #include "lots/DueDateRule.h"
 #include "lots/LotLock.h"
 #include "lots/LotRows.h"
-#include "lots/LotScreens.h"
 #include "lots/LotTarget.h"
 #include "lots/TypedAmount.h"
 #include "lots/ValueRule.h"
@@ -45,7 +45,7 @@ QString LotList::confirmRemove(const QString &name, const QString &account)
 }
 
 LotList::LotList(AppContext &context, qint32 lot)
-    : RegisterList(context, definition(context.state.Empresa_Atual, lot), LotScreens::kConsultaRegLote)
+    : RegisterList(context, definition(context.state.Empresa_Atual, lot), ScreenNames::Consulta_Reg_Lote)
     , m_lot(lot)
 {
 }
@@ -190,7 +190,7 @@ bool LotList::addClient(int row)
     AppState &state = m_context.state;
     const auto movement = int16_t(model().value(row, Movimento).toInt());
     state.Cliente_Escolhido.clear();
-    m_context.screens().open(LotTarget{m_lot, state.Empresa_Atual, movement}.request(LotScreens::kForm2));
+    m_context.screens().open(LotTarget{m_lot, state.Empresa_Atual, movement}.request(ScreenNames::Form2));
     const QString picked = state.Cliente_Escolhido;
     state.Cliente_Escolhido.clear();
     if (picked.isEmpty())

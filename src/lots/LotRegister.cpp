@@ -1,5 +1,6 @@
 #include "lots/LotRegister.h"
 
+#include "app/ScreenNames.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "database/Database.h"
@@ -9,7 +10,6 @@
 #include "lots/Gerar_Novo_Lote.h"
 #include "lots/LotLock.h"
 #include "lots/LotRows.h"
-#include "lots/LotScreens.h"
 #include "lots/TypedAmount.h"
 
 #include <QDate>
@@ -153,7 +153,7 @@ void LotRegister::consult(int row)
     }
     m_context.state.Registro_Atual = QStringLiteral("0");
     const LotTarget lot{lotOf(row), m_context.state.Empresa_Atual, int16_t(model().value(row, Movimento).toInt())};
-    m_context.screens().open(lot.request(LotScreens::kListaLote));
+    m_context.screens().open(lot.request(ScreenNames::Lista_Lote));
 }
 
 bool LotRegister::deleteLot(int row)

@@ -1,9 +1,9 @@
 #include "lots/NewLot.h"
 
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "database/SqlError.h"
 #include "lots/LotNumber.h"
-#include "lots/LotScreens.h"
 
 namespace zel {
 
@@ -50,11 +50,11 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
             ? Outcome::Close
             : Outcome::Stay;
     case Selection::SameAsLot:
-        m_context.screens().open(target.request(LotScreens::kListaRegLote, QStringLiteral("3")));
+        m_context.screens().open(target.request(ScreenNames::Lista_Reg_Lote, QStringLiteral("3")));
         return Outcome::Stay;
     case Selection::Choose:
         state.Registro_Atual = QStringLiteral("0");
-        m_context.screens().open(target.request(LotScreens::kSelecionaClientes));
+        m_context.screens().open(target.request(ScreenNames::Seleciona_Clientes));
         return Outcome::Stay;
     }
     return Outcome::Stay;

@@ -1,7 +1,7 @@
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
-#include "lots/LotScreens.h"
 #include "lots/LotTarget.h"
 #include "support/SessionFixture.h"
 
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<QDialog> open(const ScreenRequest &request);
     std::unique_ptr<QDialog> openLot(qint32 lot = 7)
     {
-        return open(LotTarget{lot, 1, 0}.request(LotScreens::kListaLote));
+        return open(LotTarget{lot, 1, 0}.request(ScreenNames::Lista_Lote));
     }
     std::unique_ptr<QDialog> openRecord(qint64 id);
     QString stored(const QString &sql) const { return Database::scalar(m_context->database(), sql).toString(); }
@@ -104,7 +104,7 @@ std::unique_ptr<QDialog> LotScreensTest::open(const ScreenRequest &request)
 
 std::unique_ptr<QDialog> LotScreensTest::openRecord(qint64 id)
 {
-    ScreenRequest request(LotScreens::kConsultaRegLote);
+    ScreenRequest request(ScreenNames::Consulta_Reg_Lote);
     request.arguments.insert("key", id);
     std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
     screen->show();
@@ -319,7 +319,7 @@ void LotScreensTest::closeBoxLeavesLikeEsc()
 
 void LotScreensTest::pickerPicksTheClickedClient()
 {
-    const auto picker = open(LotTarget{7, 1, 0}.request(LotScreens::kForm2));
+    const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
     QCOMPARE(picker->windowTitle(), QStringLiteral("Clientes"));
     auto *grid = picker->findChild<QTableView *>("Grid");
     // Only the client not yet in company 1's lot 7, whatever company 2's lot 7 holds.
@@ -334,7 +334,7 @@ void LotScreensTest::pickerPicksTheClickedClient()
 
 void LotScreensTest::pickerClosedWithNothingPicked()
 {
-    const auto picker = open(LotTarget{7, 1, 0}.request(LotScreens::kForm2));
+    const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
     picker->findChild<QPushButton *>("Fechar")->click();
     QVERIFY(!picker->isVisible());
     QVERIFY(m_context->state.Cliente_Escolhido.isEmpty());

@@ -1,11 +1,11 @@
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
 #include "interchange/GerarRemessaTexts.h"
 #include "lots/ClientSelection.h"
 #include "lots/Gerar_Novo_Lote.h"
 #include "lots/LotRegister.h"
-#include "lots/LotScreens.h"
 #include "lots/LotTarget.h"
 #include "support/SessionFixture.h"
 
@@ -69,11 +69,11 @@ private:
     std::unique_ptr<QDialog> open(const ScreenRequest &request);
     std::unique_ptr<QDialog> openRegister(const QString &mode)
     {
-        return open(LotTarget{9, 1, 1}.request(LotScreens::kListaRegLote, mode));
+        return open(LotTarget{9, 1, 1}.request(ScreenNames::Lista_Reg_Lote, mode));
     }
     std::unique_ptr<QDialog> openSelection()
     {
-        return open(LotTarget{9, 1, 0}.request(LotScreens::kSelecionaClientes));
+        return open(LotTarget{9, 1, 0}.request(ScreenNames::Seleciona_Clientes));
     }
     // The lot screens the generations open are built and shown, their title kept, and closed.
     void showOpenedLots();
@@ -118,7 +118,7 @@ std::unique_ptr<QDialog> NewLotScreensTest::open(const ScreenRequest &request)
 void NewLotScreensTest::showOpenedLots()
 {
     m_screens.setAction([this](const ScreenRequest &request) {
-        if (request.screen != LotScreens::kListaLote)
+        if (request.screen != ScreenNames::Lista_Lote)
             return true;
         const auto lot = open(request);
         m_openedTitles << lot->windowTitle();
@@ -128,7 +128,7 @@ void NewLotScreensTest::showOpenedLots()
 
 void NewLotScreensTest::newLotScreenProposesTheNextNumber()
 {
-    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    const auto screen = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     QCOMPARE(screen->windowTitle(), QStringLiteral("TIPO DE SELEÇÃO"));
     QCOMPARE(screen->findChild<QPushButton *>("Ok")->text(), QStringLiteral("&Ok\r\n< F10 >"));
     QCOMPARE(screen->findChild<QPushButton *>("Sair")->text(), QStringLiteral("&Cancela\r\n< Esc >"));
@@ -160,7 +160,7 @@ void NewLotScreensTest::allClientsOpensTheLotWithTheTypedNumber()
     QFETCH(QString, typed);
     QFETCH(QString, title);
     showOpenedLots();
-    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    const auto screen = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     screen->findChild<QRadioButton *>("TipoLote1")->setChecked(true);
     screen->findChild<QLineEdit *>("ProximoLote")->setText(typed);
     QTest::keyClick(screen.get(), Qt::Key_F10);
@@ -182,8 +182,8 @@ void NewLotScreensTest::otherSourcesOpenTheirScreen_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("same clients as a lot") << "TipoSelecao1" << LotScreens::kListaRegLote << "3";
-    QTest::newRow("choose") << "TipoSelecao2" << LotScreens::kSelecionaClientes << QString();
+    QTest::newRow("same clients as a lot") << "TipoSelecao1" << ScreenNames::Lista_Reg_Lote << "3";
+    QTest::newRow("choose") << "TipoSelecao2" << ScreenNames::Seleciona_Clientes << QString();
 }
 
 // The screen stays, and proposes a fresh number when it is active again.
@@ -192,7 +192,7 @@ void NewLotScreensTest::otherSourcesOpenTheirScreen()
     QFETCH(QString, option);
     QFETCH(QString, screen);
     QFETCH(QString, mode);
-    const auto newLot = open(ScreenRequest(LotScreens::kTipoSelecao));
+    const auto newLot = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     newLot->findChild<QRadioButton *>(option)->setChecked(true);
     newLot->findChild<QRadioButton *>("TipoLote1")->setChecked(true);
     auto *number = newLot->findChild<QLineEdit *>("ProximoLote");
@@ -228,7 +228,7 @@ void NewLotScreensTest::refusedNumberKeepsTheScreen()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    const auto screen = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     QApplication::setActiveWindow(screen.get());
     auto *number = screen->findChild<QLineEdit *>("ProximoLote");
     number->setText(typed);
@@ -244,7 +244,7 @@ void NewLotScreensTest::refusedNumberKeepsTheScreen()
 // click on "&Cancela" arrive meanwhile and are all dropped.
 void NewLotScreensTest::noInputWhileGenerating()
 {
-    const auto screen = open(ScreenRequest(LotScreens::kTipoSelecao));
+    const auto screen = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     auto *cancel = screen->findChild<QPushButton *>("Sair");
     bool stayed = false;
     QTimer::singleShot(0, screen.get(), [&] {
@@ -260,7 +260,7 @@ void NewLotScreensTest::noInputWhileGenerating()
     QCOMPARE(screen->result(), int(QDialog::Accepted));
 
     // Once the generation is over, the screens take input again.
-    const auto next = open(ScreenRequest(LotScreens::kTipoSelecao));
+    const auto next = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     QTest::keyClick(next.get(), Qt::Key_Escape);
     QVERIFY(!next->isVisible());
 }
@@ -364,7 +364,7 @@ void NewLotScreensTest::registerCaptionsAndKeysPerMode()
     QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F11);
     QCOMPARE(m_screens.requests().size(), consult ? 1 : 0);
     if (consult) {
-        QCOMPARE(m_screens.requests().first().screen, LotScreens::kListaLote);
+        QCOMPARE(m_screens.requests().first().screen, ScreenNames::Lista_Lote);
         QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
     }
     QVERIFY(m_messages.shown().isEmpty());
