@@ -10,6 +10,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -154,6 +155,7 @@ private slots:
             title = dialog->windowTitle();
             auto *files = qobject_cast<QFileDialog *>(dialog);
             QVERIFY(files);
+            QCOMPARE(files->iconProvider()->type(QFileInfo(m_folder->path())), u"Pasta"_qs);
             files->selectFile(pdf);
             QMetaObject::invokeMethod(files, "accept");
         });

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -69,6 +70,15 @@ private:
     QElapsedTimer m_sinceRepaint;
 };
 
+// The file list's type of a folder, which Qt's Portuguese texts lack.
+class FolderTypes final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QStringLiteral("Pasta") : QFileIconProvider::type(info);
+    }
+};
+
 } // namespace
 
 ReportPrinting::ReportPrinting(AppContext &context, QWidget *window)
@@ -113,9 +123,11 @@ ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &nam
 // Qt's own dialog, so that it speaks the program's Portuguese everywhere.
 QString ReportPrinting::choosePdf(const QString &suggested, const QString &title) const
 {
+    FolderTypes types;
     QFileDialog dialog(m_window, title);
     dialog.setObjectName(QStringLiteral("SalvarPdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ReportPrintJob::kPdfFilter);
