@@ -4,6 +4,7 @@
 #include "reports/Report.h"
 
 #include "base/Files.h"
+#include "base/WholeWriteDevice.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -57,22 +58,24 @@ ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path
         return Outcome::Failed;
     }
     Outcome outcome = Outcome::Failed;
+    WholeWriteDevice whole(file);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&whole);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("ZEL"));
         outcome = print(report, writer, progress, cancelled);
     }
+    const auto reason = [&] { return whole.failure().isEmpty() ? file.errorString() : whole.failure(); };
     if (outcome != Outcome::Done) {
         file.cancelWriting();
         if (error && outcome == Outcome::Failed)
-            *error = file.errorString();
+            *error = reason();
         return outcome;
     }
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = reason();
         return Outcome::Failed;
     }
     return Outcome::Done;

@@ -32,7 +32,8 @@ QStringList filesOf(const TestProgramFolder &folder)
 
 // A file-size limit (ulimit -f) makes a write fail as a full disk does: each
 // job ends with a message and 1, instead of being killed in the middle of a
-// write, and leaves no file half-written and no journal behind.
+// write or reporting a file cut short as written, and leaves no file
+// half-written and no journal behind.
 class BatchFileSizeLimitTest : public QObject {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ private slots:
         QTest::newRow("remittance") << "remessa";
         QTest::newRow("return") << "retorno";
         QTest::newRow("client import") << "importar";
+        QTest::newRow("report") << "relatorio";
     }
     void aJobPastTheLimitStopsCleanly()
     {
@@ -74,6 +76,13 @@ private slots:
             folder.write(QStringLiteral("EDI/RET.Dbt"), lines(records));
             arguments << "--empresa"
                       << "1" << folder.file(QStringLiteral("EDI/RET.Dbt"));
+        } else if (job == u"relatorio"_qs) {
+            // The list of 60,000 clients is a PDF of about 3 MB.
+            folder.sql(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                               "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) SELECT i, 'CLIENTE ' || i FROM n"));
+            arguments << "clientes"
+                      << "--pdf" << folder.file(QStringLiteral("saida.pdf"));
         } else {
             // 40,000 valid accounts stage about 3 MB in Import.Mdb.
             QByteArray clients;
@@ -88,6 +97,7 @@ private slots:
             arguments << folder.file(QStringLiteral("EDI/CLI.Cad"));
         }
         const QStringList before = filesOf(folder);
+        const QVariant clients = folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes"));
 
         const BatchRun run = runBatchUnderFileSizeLimit(arguments, kLimit);
 
@@ -97,7 +107,7 @@ private slots:
         QCOMPARE(folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Retorno IS NOT NULL"))
                      .toLongLong(),
                  0);
-        QCOMPARE(folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes")).toLongLong(), 0);
+        QCOMPARE(folder.value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes")), clients);
     }
 };
 
