@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace zel::files {
 
 namespace {
@@ -129,6 +131,26 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
         return false;
     }
     return true;
+}
+
+QStringList saveLeftovers(const QString &path)
+{
+    constexpr qsizetype kRandomPart = 6;
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + u'.';
+    const auto isRandomPart = [](QStringView part) {
+        return part.size() == kRandomPart
+            && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+    };
+    QStringList found;
+    QDirIterator it(target.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.startsWith(prefix, Qt::CaseInsensitive) && isRandomPart(QStringView(name).sliced(prefix.size())))
+            found << it.filePath();
+    }
+    return found;
 }
 
 bool openForSaving(QSaveFile &file)

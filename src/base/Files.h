@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 class QSaveFile;
 
@@ -39,6 +40,11 @@ bool copyReplacing(QIODevice &source, const QString &to, QString *error = nullpt
 // Writes `bytes` to `path` through a QSaveFile: the old file stays until the
 // new one is complete and flushed.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// The temporary files that saves of `path` cut short left beside it, on a
+// file system without unnamed temporary files (a network share): the
+// target's name, a dot and six letters or digits.
+QStringList saveLeftovers(const QString &path);
 
 // Opens `file` for writing that appears whole or never: no direct-write
 // fallback, and no buffer, as the device drops the failure of its last

@@ -2,7 +2,6 @@
 
 #include "base/Files.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -14,8 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr qsizetype kChunk = 256 * 1024;
-// QSaveFile's temporary file is its target's name, a dot and six characters.
-constexpr qsizetype kSaveSuffix = 7;
 
 fs::path pathOf(const QString &path)
 {
@@ -52,16 +49,9 @@ std::optional<StepFailure> removeFile(const QString &path)
 // Removes what a save of `path` killed half-way left beside it.
 std::optional<StepFailure> removeSaveLeftovers(const QString &path)
 {
-    const QFileInfo target(path);
-    const QString prefix = target.fileName() + u'.';
-    QDirIterator it(target.path(), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name.size() == target.fileName().size() + kSaveSuffix && name.startsWith(prefix, Qt::CaseInsensitive)) {
-            if (auto failure = removeFile(it.filePath()))
-                return failure;
-        }
+    for (const QString &leftover : files::saveLeftovers(path)) {
+        if (auto failure = removeFile(leftover))
+            return failure;
     }
     return std::nullopt;
 }

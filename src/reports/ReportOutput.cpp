@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/WholeWriteDevice.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -51,6 +52,9 @@ ReportOutput::Outcome ReportOutput::print(Report &report, QPagedPaintDevice &dev
 ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path, QString *error,
                                              const Progress &progress, const CancelCheck &cancelled)
 {
+    // What a save cut short left (on a share) goes before the new one begins.
+    for (const QString &leftover : files::saveLeftovers(path))
+        QFile::remove(leftover);
     QSaveFile file(path);
     if (!files::openForSaving(file)) {
         if (error)

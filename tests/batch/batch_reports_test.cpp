@@ -148,6 +148,19 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // On a share, a save cut short leaves its temporary file beside the PDF:
+    // the next report removes it, and nothing else.
+    void aLaterReportClearsASaveCutShort()
+    {
+        m_folder->write(QStringLiteral("saida.pdf.Ab12Cd"), "%PDF-1.4 cortado");
+        m_folder->write(QStringLiteral("saida.pdf.bak"), "guardado");
+        const BatchRun run = runBatch({"--pasta", m_folder->path(), "relatorio", "clientes", "--pdf",
+                                       m_folder->file(QStringLiteral("saida.pdf"))});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("saida.pdf.Ab12Cd"))));
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("saida.pdf.bak"))));
+    }
+
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
 };
