@@ -72,6 +72,10 @@ DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFi
         m_context.messages().error(StartupTexts::kDatabaseInUse);
         return Outcome::Failed;
     }
+    if (DatabaseCheck::isEngineMismatch(problems)) {
+        m_context.messages().error(problems.first().description());
+        return Outcome::Failed;
+    }
     for (const SqlError &problem : problems)
         m_context.messages().error(StartupTexts::kDatabaseDamaged + problem.number() + QStringLiteral(" ==> ")
                                    + problem.description());

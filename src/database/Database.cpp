@@ -23,11 +23,11 @@ std::optional<SqlError> engineMismatch(const QSqlDatabase &db)
     const QString program = QString::fromLatin1(sqlite3_libversion());
     if (driver == program)
         return std::nullopt;
-    return SqlError::ofEngine(SQLITE_MISUSE,
-                              QStringLiteral("O driver de banco de dados QSQLITE usa o SQLite ") + driver
-                                  + QStringLiteral(", mas o programa foi construído com o SQLite ") + program
-                                  + QStringLiteral(". Os dois precisam ser a mesma biblioteca do sistema: "
-                                                   "instale o driver e o programa para a mesma versão do SQLite."));
+    return SqlError(Database::kEngineMismatch,
+                    QStringLiteral("O driver de banco de dados QSQLITE usa o SQLite ") + driver
+                        + QStringLiteral(", mas o programa foi construído com o SQLite ") + program
+                        + QStringLiteral(". Os dois precisam ser a mesma biblioteca do sistema: "
+                                         "instale o driver e o programa para a mesma versão do SQLite."));
 }
 
 } // namespace

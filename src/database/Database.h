@@ -14,9 +14,13 @@ class Database {
 public:
     // Name of the main connection, open from start-up to exit.
     static inline const QString kMain = QStringLiteral("MainWS");
+    // The number of the refusal of a connection whose driver runs another
+    // SQLite than the one the program is built with (the engine's "misuse").
+    static inline const QString kEngineMismatch = QStringLiteral("21");
 
     // Opens `file` under `connectionName` with the program's pragmas
-    // (rollback journal, full sync, foreign-key-free). Throws SqlError.
+    // (rollback journal, full sync, foreign-key-free). Throws SqlError, also
+    // when the driver's engine is not the program's (kEngineMismatch).
     static QSqlDatabase open(const QString &file, const QString &connectionName);
     // Closes and removes a connection by name; harmless when absent.
     static void close(const QString &connectionName);

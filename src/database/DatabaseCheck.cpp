@@ -57,6 +57,11 @@ bool DatabaseCheck::isBusy(const QList<SqlError> &problems)
     return problems.size() == 1 && busy.contains(problems.first().number());
 }
 
+bool DatabaseCheck::isEngineMismatch(const QList<SqlError> &problems)
+{
+    return problems.size() == 1 && problems.first().number() == Database::kEngineMismatch;
+}
+
 QList<SqlError> DatabaseCheck::problems(const QString &file, Depth depth)
 {
     const QFileInfo info(file);

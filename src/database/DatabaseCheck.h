@@ -24,6 +24,10 @@ public:
     // True when the check could not read the file because another program
     // holds it locked: the file is busy, not damaged.
     static bool isBusy(const QList<SqlError> &problems);
+    // True when the file could not be checked because the database driver
+    // runs another SQLite than the program: the program, not the file, is
+    // at fault.
+    static bool isEngineMismatch(const QList<SqlError> &problems);
 };
 
 } // namespace zel
