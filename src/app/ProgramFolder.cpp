@@ -3,6 +3,7 @@
 #include "base/Files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -69,6 +70,9 @@ QString ProgramFolder::fill(const QString &dataFolder, const QString &deliveredF
     if (!files::makeFolder(dataFolder))
         return QStringLiteral("Não foi possível criar a pasta de dados ") + native;
     for (const QString &name : deliveredFiles(deliveredFolder)) {
+        // What a fill cut short on a share left of this file's save.
+        for (const QString &leftover : files::saveLeftovers(dataFolder + u'/' + name))
+            QFile::remove(leftover);
         if (!files::findInFolder(dataFolder, name).isEmpty())
             continue;
         QString error;

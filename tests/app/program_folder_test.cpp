@@ -131,8 +131,12 @@ void ProgramFolderTest::aFillCutShortIsCompleted()
 {
     install();
     write(QStringLiteral("data/zel/Import.Mdb"), "copied before the cut");
+    // On a share, the saves cut short leave their temporary files.
+    write(QStringLiteral("data/zel/Import.Mdb.k3Jq9A"), "copied before the cut");
+    write(QStringLiteral("data/zel/ZEL.mdb.Tq4fUi"), "delivered da");
 
     QCOMPARE(ProgramFolder::choose(path(QStringLiteral("bin")), data()).folder, data());
+    QCOMPARE(QDir(data()).entryList(QDir::Files), (QStringList{"Import.Mdb", "Logovel.gif", "ZEL.mdb"}));
     QCOMPARE(read(QStringLiteral("data/zel/Import.Mdb")), QByteArray("copied before the cut"));
     QCOMPARE(read(QStringLiteral("data/zel/ZEL.mdb")), QByteArray("delivered database"));
     QCOMPARE(read(QStringLiteral("data/zel/Logovel.gif")), QByteArray("logo"));
