@@ -118,6 +118,27 @@ private slots:
         QCOMPARE(screen->result(), int(QDialog::Rejected));
     }
 
+    // The file list has the focus when the screen opens and again after each
+    // file handled, its first file chosen, so F10 alone handles file after file.
+    void theFileListKeepsTheFocus()
+    {
+        const QByteArray data = lines({returnHeader(), returnResult("1")});
+        for (const char *name : {"A.Dbt", "B.Dbt"})
+            m_folder->write(QStringLiteral("EDI/Retorno/") + QLatin1String(name), data);
+        const auto screen =
+            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+        auto *files = screen->findChild<QListWidget *>("File1");
+        QCOMPARE(screen->focusWidget(), files);
+        QTest::keyClick(files, Qt::Key_F10);
+        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: A.Dbt"_qs});
+        QCOMPARE(screen->focusWidget(), files);
+        QTest::keyClick(files, Qt::Key_F10);
+        QCOMPARE(
+            m_messages.texts(),
+            (QStringList{u"Fim do processamento do arquivo: A.Dbt"_qs, u"Fim do processamento do arquivo: B.Dbt"_qs}));
+        QVERIFY(items(files).isEmpty());
+    }
+
     // Events run while a file is handled: Esc does not close the screen and
     // the lists cannot move to another folder under the running action.
     void staysOpenAndStillWhileHandlingAFile()

@@ -109,6 +109,12 @@ QString FolderBrowser::chosenFile() const
     return chosen && chosen->isSelected() ? chosen->text() : QString();
 }
 
+void FolderBrowser::focusFiles()
+{
+    m_files->setFocus();
+    selectCurrentFile();
+}
+
 void FolderBrowser::setListsEnabled(bool enabled)
 {
     for (QWidget *list : std::initializer_list<QWidget *>{m_drives, m_folders, m_files})

@@ -46,6 +46,8 @@ public:
     void listFiles();
     // The selected file of the file list, or an empty text.
     QString chosenFile() const;
+    // Gives the file list the focus, its current file selected.
+    void focusFiles();
     void setListsEnabled(bool enabled);
 
 protected:

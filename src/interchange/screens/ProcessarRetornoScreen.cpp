@@ -105,6 +105,7 @@ void ProcessarRetornoScreen::activate()
     }
     m_browser->showDrive(SelecionarCaminho::driveOf(m_context.programFolder()));
     m_browser->openFolder(start);
+    m_browser->focusFiles();
 }
 
 void ProcessarRetornoScreen::keyPressEvent(QKeyEvent *event)
@@ -148,6 +149,7 @@ void ProcessarRetornoScreen::runAction()
     m_browser->setListsEnabled(true);
     m_busy = false;
     m_browser->listFiles();
+    m_browser->focusFiles();
 }
 
 } // namespace zel
