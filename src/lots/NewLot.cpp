@@ -37,18 +37,18 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
     try {
         if (LotNumber::exists(m_context.database(), target.company, target.lot)) {
             messages.show(Message::plain(LotNumber::kExists));
-            return Outcome::Stay;
+            return Outcome::Refused;
         }
     } catch (const SqlError &error) {
         messages.show(Message::plain(error.text()));
-        return Outcome::Stay;
+        return Outcome::Refused;
     }
     switch (selection) {
     case Selection::AllClients:
         return Gerar_Novo_Lote(m_context, target).run(Gerar_Novo_Lote::Source::AllClients, progress)
                 == Gerar_Novo_Lote::Outcome::Generated
             ? Outcome::Close
-            : Outcome::Stay;
+            : Outcome::Refused;
     case Selection::SameAsLot:
         m_context.screens().open(target.request(ScreenNames::Lista_Reg_Lote, QStringLiteral("3")));
         return Outcome::Stay;
@@ -57,7 +57,7 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         m_context.screens().open(target.request(ScreenNames::Seleciona_Clientes));
         return Outcome::Stay;
     }
-    return Outcome::Stay;
+    return Outcome::Refused;
 }
 
 } // namespace zel

@@ -21,7 +21,8 @@ public:
     };
     enum class Outcome {
         FocusNumber, // the number was refused: focus the field
-        Stay,        // stay open (activate again: a fresh proposal)
+        Refused,     // a message refused the lot: stay as the screen stands, the number kept
+        Stay,        // a screen opened from here closed: stay open (activate again: a fresh proposal)
         Close,       // a lot was generated and its screen closed: close this screen
     };
 

@@ -102,7 +102,7 @@ void LotGenerationTest::confirmChecksTheNumber_data()
                                   << "Próximo Nº Lote não é valido." << NewLot::Outcome::FocusNumber << 0;
     QTest::newRow("company's own lot") << "7"
                                        << "7"
-                                       << "Lote Solicitado já existe. Processo cancelado." << NewLot::Outcome::Stay
+                                       << "Lote Solicitado já existe. Processo cancelado." << NewLot::Outcome::Refused
                                        << 0;
     QTest::newRow("another company's number") << "12"
                                               << "12"

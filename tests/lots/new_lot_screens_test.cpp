@@ -236,6 +236,8 @@ void NewLotScreensTest::refusedNumberKeepsTheScreen()
     QTest::keyClick(screen.get(), Qt::Key_F10);
     QCOMPARE(m_messages.texts(), QStringList{message});
     QVERIFY(screen->isVisible());
+    // The refused number stays for correcting; no fresh proposal replaces it.
+    QCOMPARE(number->text(), typed);
     QVERIFY(m_screens.requests().isEmpty());
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas"), QStringLiteral("4"));
 }

@@ -134,6 +134,8 @@ void TipoSelecaoScreen::confirm()
         m_number->setFocus();
         m_number->selectAll();
         break;
+    case NewLot::Outcome::Refused:
+        break;
     case NewLot::Outcome::Stay:
         activate();
         break;
