@@ -429,6 +429,9 @@ void NewLotScreensTest::registerRepeatsALot()
     QCOMPARE(m_messages.texts(), QStringList{Gerar_Novo_Lote::kRepeatValues});
     QCOMPARE(m_openedTitles, QStringList{"LOTE = 000009 CRIADO EM: 31/12/2026 ÀS 10:00:00"});
     QVERIFY(!screen->isVisible());
+    // Only the client sources show a progress text.
+    for (const auto *label : screen->findChildren<QLabel *>())
+        QVERIFY2(!label->text().startsWith(QStringLiteral("Gerando")), qPrintable(label->text()));
     QCOMPARE(m_folder->rows("SELECT RM_Cta_Corrente, RM_Cod_Movimento, RM_Vlr_Debito FROM ZEL_Remessas"
                             " WHERE RM_NSA_Rem = 9"),
              QStringList{"1.000.009|1|1"});

@@ -10,8 +10,9 @@ class QLabel;
 
 namespace zel {
 
-// Shows a lot generation's progress text in a label, repainting at most
-// every 50 ms and always on the last row; pending events run only then.
+// Shows a lot generation's progress text in a label (none when null),
+// repainting at most every 50 ms and always on the last row; pending events
+// run only then.
 class GenerationProgress {
 public:
     static constexpr qint64 kRepaintMs = 50;
@@ -26,7 +27,7 @@ private:
 };
 
 // Runs a generation, `job(progress)`, from `screen`: its progress goes to
-// `label`, and the screen takes no keys, clicks or close until it ends.
+// `label` (when there is one), and the screen takes no keys, clicks or close until it ends.
 template <typename Job>
 auto runGeneration(QWidget *screen, QLabel *label, Job &&job)
 {

@@ -2,7 +2,6 @@
 
 #include "lots/screens/GenerationProgress.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace zel {
@@ -30,17 +29,15 @@ ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest 
     setUnsorted();
     setHints({QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento.")}, HintPlace::UnderGrid);
     build(QStringLiteral("REGISTRO DE LOTES"), {});
-    m_progress = new QLabel(this);
-    m_progress->setObjectName(QStringLiteral("Progresso"));
-    addUnderGrid(m_progress);
 }
 
 // The action of the mode; whatever it changed shows when the screen is active again.
+// The register has no progress text: a lot repeated from it is only kept drawn.
 void ListaRegLoteScreen::act()
 {
     const int row = currentRow();
     const bool done =
-        runGeneration(this, m_progress, [this, row](const Progress &progress) { return lots().act(row, progress); });
+        runGeneration(this, nullptr, [this, row](const Progress &progress) { return lots().act(row, progress); });
     if (done)
         closeList();
     else

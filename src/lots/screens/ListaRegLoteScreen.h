@@ -3,8 +3,6 @@
 #include "lots/LotRegister.h"
 #include "registers/screens/ListScreen.h"
 
-class QLabel;
-
 namespace zel {
 
 // Lista_Reg_Lote: the lots of the company in use, one row per lot, creation
@@ -20,8 +18,6 @@ public:
 private:
     LotRegister &lots() { return static_cast<LotRegister &>(*m_list); }
     void act();
-
-    QLabel *m_progress = nullptr;
 };
 
 } // namespace zel
