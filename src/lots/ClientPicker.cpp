@@ -65,6 +65,7 @@ ListDefinition ClientPicker::definition(int16_t company, qint32 lot, bool gather
     };
     definition.defaultOrder = QStringLiteral("CL_Cta_Corrente");
     definition.keyField = QStringLiteral("CL_Cta_Corrente");
+    definition.sortable = false;
     return definition;
 }
 

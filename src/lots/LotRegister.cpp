@@ -77,6 +77,7 @@ ListDefinition LotRegister::definition()
     definition.defaultOrder = QStringLiteral("RG_Posicao");
     definition.keyField = QStringLiteral("RG_Posicao");
     definition.numericKey = true;
+    definition.sortable = false;
     return definition;
 }
 

@@ -31,6 +31,9 @@ struct ListDefinition {
     QString keyField;
     // Keys are compared as numbers (company codes) or as text (accounts).
     bool numericKey = false;
+    // False for a list in a fixed order, which neither follows nor clears the
+    // Ordem_Atual of the list screen under it.
+    bool sortable = true;
 
     // The grid column showing `field`, or -1.
     int columnOf(const QString &field) const

@@ -18,9 +18,11 @@ RegisterList::RegisterList(AppContext &context, ListDefinition definition, QStri
 int RegisterList::activate()
 {
     AppState &state = m_context.state;
-    if (state.Ordem_Atual.isEmpty())
-        state.Ordem_Atual = m_model.definition().defaultOrder;
-    m_model.setOrder(state.Ordem_Atual);
+    if (m_model.definition().sortable) {
+        if (state.Ordem_Atual.isEmpty())
+            state.Ordem_Atual = m_model.definition().defaultOrder;
+        m_model.setOrder(state.Ordem_Atual);
+    }
     int row = -1;
     try {
         m_model.reload();
@@ -44,7 +46,7 @@ QString RegisterList::total() const
 bool RegisterList::sortBy(int column)
 {
     const ListDefinition &definition = m_model.definition();
-    if (isEmpty() || column < 0 || column >= definition.columns.size())
+    if (!definition.sortable || isEmpty() || column < 0 || column >= definition.columns.size())
         return false;
     const QString &field = definition.columns[column].field;
     m_model.setOrder(field);
@@ -60,7 +62,8 @@ bool RegisterList::sortBy(int column)
 void RegisterList::close()
 {
     m_context.state.Registro_Atual = QStringLiteral("0");
-    m_context.state.Ordem_Atual.clear();
+    if (m_model.definition().sortable)
+        m_context.state.Ordem_Atual.clear();
 }
 
 std::optional<int> RegisterList::search()

@@ -28,15 +28,16 @@ public:
     bool isEmpty() const { return m_model.rowCount() == 0; }
 
     // Runs the list query in the order of Ordem_Atual (its default when
-    // empty) and consumes Registro_Atual. Returns the row for the grid cursor:
-    // the row of Registro_Atual, else the first row; -1 for an empty list.
+    // empty; a list that is not sortable keeps its own) and consumes Registro_Atual. Returns the row for the grid
+    // cursor: the row of Registro_Atual, else the first row; -1 for an empty list.
     virtual int activate();
     // The total box: the count the last reload made, followed by one blank.
     QString total() const;
     // Sorts by the data column behind grid column `column`; an empty list is
     // not sorted. False when the order did not change.
     bool sortBy(int column);
-    // Leaving the screen: no row chosen, default order next time.
+    // Leaving the screen: no row chosen, default order next time (a list
+    // that is not sortable leaves the order of the screen under it).
     void close();
 
     // The search: the row to move the cursor to, or nothing when it stays.

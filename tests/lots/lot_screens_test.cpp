@@ -332,12 +332,15 @@ void LotScreensTest::pickerPicksTheClickedClient()
     QCOMPARE(m_context->state.Cliente_Escolhido, QStringLiteral("12.345.674"));
 }
 
+// The picker keeps the order the lot screen under it was sorted by.
 void LotScreensTest::pickerClosedWithNothingPicked()
 {
+    m_context->state.Ordem_Atual = QStringLiteral("CL_Nome");
     const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
     picker->findChild<QPushButton *>("Fechar")->click();
     QVERIFY(!picker->isVisible());
     QVERIFY(m_context->state.Cliente_Escolhido.isEmpty());
+    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
 }
 
 void LotScreensTest::recordShowsTheDebitAndItsReturn()
