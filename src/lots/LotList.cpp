@@ -199,10 +199,7 @@ bool LotList::addClient(int row)
     qint64 id = -1;
     const bool written =
         update([&](LotRows &rows) { id = rows.addClient(account, movement, m_context.clock().now()); });
-    if (!written || id < 0)
-        return false;
-    state.Registro_Atual = QString::number(id);
-    return true;
+    return written && id >= 0;
 }
 
 void LotList::consult(int row)

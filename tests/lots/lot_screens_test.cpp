@@ -51,6 +51,7 @@ private slots:
     void arrowKeysMoveTheCursor();
     void singleValueShowsTheNewValuesAtOnce();
     void removedClientLeavesTheGridAndTheTotal();
+    void pickedClientJoinsTheLot();
     void aDuplicateAccountIsEditedAndRemovedAlone();
     void closeBoxLeavesLikeEsc();
     void pickerPicksTheClickedClient();
@@ -271,6 +272,31 @@ void LotScreensTest::removedClientLeavesTheGridAndTheTotal()
     QCOMPARE(lot->findChild<QLineEdit *>("Total")->text(), QStringLiteral("1 "));
     QCOMPARE(grid->currentIndex().row(), 0);
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Id IN (11, 13)"), QStringLiteral("2"));
+}
+
+// The client picked is added with the movement code of the current row,
+// created now; no CPF/CNPJ, value or due date.
+void LotScreensTest::pickedClientJoinsTheLot()
+{
+    m_folder->sql("UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_Id = 12");
+    m_screens.setAction([this](const ScreenRequest &request) {
+        if (request.screen == ScreenNames::Form2 && LotTarget::of(request).lot == 7)
+            m_context->state.Cliente_Escolhido = QStringLiteral("12345674");
+        return true;
+    });
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QVERIFY(m_messages.shown().isEmpty());
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(lot->findChild<QLineEdit *>("Total")->text(), QStringLiteral("3 "));
+    QCOMPARE(m_folder->rows("SELECT RM_Cta_Corrente, RM_Id_Emp, RM_Cod_Movimento, RM_CNPJ_CPF IS NULL, RM_Vlr_Debito "
+                            "IS NULL, RM_Dta_Vencimento IS NULL, RM_Dta_Criacao, RM_Hra_Criacao FROM ZEL_Remessas "
+                            "WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = 7 AND RM_Id > 13"),
+             QStringList{"12.345.674||1|1|1|1|2026-12-31|10:00:00"});
+    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QVERIFY(m_context->state.Cliente_Escolhido.isEmpty());
 }
 
 // Two debits of one account in the lot: each is its own row.
