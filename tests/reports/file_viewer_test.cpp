@@ -314,8 +314,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("plain");
         QTest::newRow("Import.Mdb missing") << u"database"_qs << ImportDatabase::kMissing << false;
-        QTest::newRow("file missing") << u"file"_qs << u"Não foi possível ler o arquivo %1: "_qs << true;
-        QTest::newRow("a folder of that name") << u"folder"_qs << u"Não foi possível ler o arquivo %1: "_qs << true;
+        QTest::newRow("file missing") << u"file"_qs << u"Não foi possível ler o arquivo %1: arquivo não encontrado."_qs
+                                      << true;
+        QTest::newRow("a folder of that name")
+            << u"folder"_qs << u"Não foi possível ler o arquivo %1: é uma pasta, não um arquivo."_qs << true;
     }
     void refusesWhatItCannotLoad()
     {
@@ -338,7 +340,7 @@ private slots:
         QCOMPARE(viewer.line(0), QString());
         QCOMPARE(m_messages.shown().size(), 1);
         const Message &shown = m_messages.shown().first();
-        QVERIFY2(shown.text.startsWith(message.replace(u"%1"_qs, path)), qPrintable(shown.text));
+        QCOMPARE(shown.text, message.replace(u"%1"_qs, path));
         QCOMPARE(shown.icon, plain ? MessageIcon::None : MessageIcon::Error);
         QCOMPARE(shown.title, plain ? kAppTitle : kTitleMensagem);
         if (broken == u"database")
