@@ -1,5 +1,7 @@
 #include "batch/ConsoleMessages.h"
 
+#include "batch/ArgumentText.h"
+
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -27,9 +29,12 @@ QStringList ConsoleMessages::linesOf(const QString &text)
     return text.split(breaks);
 }
 
+// A byte of an argument that is not UTF-8 is shown as the Windows-1252
+// character it stands for; kept apart, it would also stop the text from
+// being split into its lines.
 void ConsoleMessages::print(const QString &text)
 {
-    for (const QString &line : linesOf(text)) {
+    for (const QString &line : linesOf(ArgumentText::readable(text))) {
         const QByteArray bytes = line.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         std::fputc('\n', stdout);

@@ -76,7 +76,8 @@ private slots:
 private:
     BatchRun lote(const QStringList &options) const
     {
-        return runBatch(QStringList{"--pasta", m_folder->path(), "lote", "--empresa", "1"} + options);
+        return runBatchFrom(m_folder->path(),
+                            QStringList{"--pasta", m_folder->path(), "lote", "--empresa", "1"} + options);
     }
 
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -140,6 +141,9 @@ void BatchLotTest::createsTheLot_data()
                                     << emptyAnswer << none;
     QTest::newRow("value not a number") << QStringList{"--lote", "20", "--valor", "abc", "--confirmar"} << "" << 1
                                         << question("Você informou um valor inválido.", "abc", retype) << none;
+    // A byte that is not UTF-8 is read as a Windows-1252 character, and the lines of the box stay apart.
+    QTest::newRow("value of a byte not UTF-8") << QStringList{"--lote", "20", "--valor", "\\0347"} << "" << 1
+                                               << question("Você informou um valor inválido.", "ç", retype) << none;
     QTest::newRow("value zero") << QStringList{"--lote", "20", "--valor", "0"} << "" << 1
                                 << question("Você informou um valor menor ou igual a zero.", "0", retype) << none;
     QTest::newRow("value negative") << QStringList{"--lote", "20", "--valor", "-3", "--confirmar"} << "" << 1
