@@ -61,11 +61,15 @@ Imprimir_Retorno_aux::Row Imprimir_Retorno_aux::rowAt(qint64 index)
 {
     const QVariantList columns = m_rows.row(index);
     const auto amount = Centavos::fromReais(columns.value(6));
-    return {columns.value(0).toString(), columns.value(1).toString(),
-            columns.value(2).toString(), columns.value(3).toString(),
-            columns.value(4).toString(), columns.value(5).toString(),
-            columns.value(7).toString(), amount ? ReportNumbers::amount(*amount) : QString(),
-            columns.value(8).toInt()};
+    return {columns.value(0).toString(),
+            columns.value(1).toString(),
+            columns.value(2).toString(),
+            columns.value(3).toString(),
+            columns.value(4).toString(),
+            columns.value(5).toString(),
+            columns.value(7).toString(),
+            amount ? ReportNumbers::amount(*amount) : QString(),
+            !columns.value(8).isNull() && columns.value(8).toInt() == 0};
 }
 
 void Imprimir_Retorno_aux::drawPage(int page, DrawingSurface &surface)
@@ -104,8 +108,8 @@ void Imprimir_Retorno_aux::drawPage(int page, DrawingSurface &surface)
 // The page header; returns the line position of the first row.
 int Imprimir_Retorno_aux::drawHeading(DrawingSurface &surface, int page, const Row &first) const
 {
-    const QString title = first.movement == 0 ? QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL")
-                                              : QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO");
+    const QString title = first.normalDebit ? QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL")
+                                            : QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO");
     m_header.draw(surface, page, QString(13, u' ') + title);
     DrawnReportHeader::drawPair(surface, 2000, QStringLiteral("Empresa.:"), first.company);
     DrawnReportHeader::drawPair(surface, 2300, QStringLiteral("Convênio:"), first.agreement);

@@ -49,7 +49,8 @@ private:
         QString dueDate;
         QString account;
         QString amount;
-        int movement = 0;
+        // Movement code 0; a cancellation, or a debit of no movement code, is not.
+        bool normalDebit = true;
     };
 
     Row rowAt(qint64 index);

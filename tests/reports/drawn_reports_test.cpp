@@ -154,16 +154,28 @@ private slots:
         QCOMPARE(textAt(items, 5350, 4450), printed);
     }
 
+    // Only a movement code of 0 is a normal debit: a debit with none is not.
+    void critiquePageTitleFollowsItsFirstRow_data()
+    {
+        QTest::addColumn<QString>("movement"); // of the first row of page 2
+        QTest::addColumn<QString>("title");
+        QTest::newRow("cancellation") << "1"
+                                      << "CRÍTICA DE RETORNO DE CANCELAMENTO";
+        QTest::newRow("no movement code") << "NULL"
+                                          << "CRÍTICA DE RETORNO DE CANCELAMENTO";
+        QTest::newRow("normal debit") << "0"
+                                      << "CRÍTICA DE RETORNO DE DÉBITO NORMAL";
+    }
     void critiquePageTitleFollowsItsFirstRow()
     {
-        m_folder->sql(
-            debitsAnswered(12)
-            + QStringLiteral(";UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_Cta_Corrente = '3.000.012'"));
+        QFETCH(QString, movement);
+        QFETCH(QString, title);
+        m_folder->sql(debitsAnswered(12) + QStringLiteral(";UPDATE ZEL_Remessas SET RM_Cod_Movimento = ") + movement
+                      + QStringLiteral(" WHERE RM_Cta_Corrente = '3.000.012'"));
         Imprimir_Retorno_aux critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
         QCOMPARE(textAt(page(critique, 1), 800, 1000),
                  QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL"));
-        QCOMPARE(textAt(page(critique, 2), 800, 1000),
-                 QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO"));
+        QCOMPARE(textAt(page(critique, 2), 800, 1000), QString(13, u' ') + title);
     }
 
     void emptyCritiqueClosesTheWindow()
