@@ -6,6 +6,7 @@
 #include "reports/Imprimir_Retorno_rel.h"
 
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "database/ShowingFailure.h"
 
 namespace zel {
@@ -66,7 +67,7 @@ std::unique_ptr<Report> FrmRetorno::open()
 
 void FrmRetorno::openPrintedCritique()
 {
-    ScreenRequest request{QStringLiteral("DataReport3")};
+    ScreenRequest request{ScreenNames::DataReport3};
     request.arguments.insert(QStringLiteral("RemRet"), m_context.state.Lote_Atual);
     m_context.screens().open(request);
 }

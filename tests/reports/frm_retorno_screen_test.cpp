@@ -129,6 +129,7 @@ private slots:
         button(screen.get(), 2)->click();
         QCOMPARE(m_screens.requests().size(), 1);
         QCOMPARE(m_screens.requests().first().screen, ScreenNames::DataReport3);
+        QCOMPARE(m_screens.requests().first().arguments.value(u"RemRet"_qs), QVariant(12));
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
     }

@@ -195,24 +195,30 @@ private slots:
         QVERIFY(m_messages.shown().isEmpty());
     }
 
-    // The menu's listings and the picker's borderô open in the report window
-    // under their titles; the borderô's lot comes with the request, its
-    // company is the one in use.
+    // The menu's listings, the picker's borderô and frmRetorno's printed
+    // critique open in the report window under their titles; the borderô's
+    // lot and the critique's return come with the request, their company is
+    // the one in use and their file the one chosen.
     void reportsOpenByName_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("clients") << u"DataReport10"_qs << u"CLIENTES CADASTRADOS"_qs << u"CLIENTE UM"_qs;
-        QTest::newRow("totals") << u"DataReport11"_qs << u"TOTAIS DE REMESSAS POR CLIENTE"_qs << u"CLIENTE UM"_qs;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("clients") << u"DataReport10"_qs << u"CLIENTES CADASTRADOS"_qs << u"CLIENTE UM"_qs << QString();
+        QTest::newRow("totals") << u"DataReport11"_qs << u"TOTAIS DE REMESSAS POR CLIENTE"_qs << u"CLIENTE UM"_qs
+                                << QString();
         QTest::newRow("borderô") << u"DataReport4"_qs << u"BORDERÔ DE REMESSA PARA DÉBITO NORMAL"_qs
-                                 << u"DAAB0007.txt"_qs;
+                                 << u"DAAB0007.txt"_qs << u"DAAB0007.txt"_qs;
+        QTest::newRow("critique") << u"DataReport3"_qs << u"CRÍTICA DE RETORNO DE DÉBITO NORMAL"_qs << u"CLIENTE UM"_qs
+                                  << u"RET0004.Dbt"_qs;
     }
     void reportsOpenByName()
     {
         QFETCH(QString, screen);
         QFETCH(QString, title);
         QFETCH(QString, shown);
+        QFETCH(QString, file);
         closeSession();
         newFolder();
         m_folder->sql(QStringLiteral(
@@ -220,15 +226,17 @@ private slots:
             "'AB');"
             "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'CLIENTE UM');"
             "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento,"
-            " RM_Cod_Retorno) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00')"));
+            " RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00', 4,"
+            " 'RET0004.Dbt')"));
         openSession();
         m_context->state.Empresa_Atual = 1;
-        m_context->state.Arquivo_Atual = QStringLiteral("DAAB0007.txt");
+        m_context->state.Arquivo_Atual = file;
         ScreenRegistry registry;
         registry.setContext(m_context.get());
         registerReportsScreens(registry);
         ScreenRequest request{screen};
         request.arguments.insert(QStringLiteral("remessa"), 7);
+        request.arguments.insert(QStringLiteral("RemRet"), 4);
         std::unique_ptr<QDialog> window(registry.create(request, nullptr));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);

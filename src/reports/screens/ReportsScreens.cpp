@@ -59,10 +59,12 @@ void registerReportsScreens(ScreenRegistry &registry)
                                              request.arguments.value(QStringLiteral("remessa")).toLongLong(),
                                              state.Arquivo_Atual);
     });
-    // The printed critique of the return chosen in the picker.
-    addReportWindow(registry, ScreenNames::DataReport3, [](AppContext &context, const ScreenRequest &) {
+    // The printed critique of return RemRet, the file chosen in the picker.
+    addReportWindow(registry, ScreenNames::DataReport3, [](AppContext &context, const ScreenRequest &request) {
         const AppState &state = context.state;
-        return std::make_unique<DataReport3>(context, state.Empresa_Atual, state.Lote_Atual, state.Arquivo_Atual);
+        return std::make_unique<DataReport3>(context, state.Empresa_Atual,
+                                             request.arguments.value(QStringLiteral("RemRet")).toLongLong(),
+                                             state.Arquivo_Atual);
     });
     addReportWindow(registry, ScreenNames::DataReport10,
                     [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport10>(context); });
