@@ -100,6 +100,8 @@ QString FilePicker::actionCaption() const
 
 FilePicker::Opening FilePicker::checkFolder()
 {
+    m_selected.clear();
+    m_names.clear();
     const QString listed = folder();
     switch (m_mode) {
     case Mode::ConsultarRemessa:

@@ -38,6 +38,7 @@ public:
     QString actionCaption() const;
 
     // Step one of every opening: the missing-folder question and its answer.
+    // No file stays chosen.
     Opening checkFolder();
     // Reads the folder again: the list box lines, each the name, blanks to
     // one past the longest name, and the modification date and time; newest

@@ -125,7 +125,7 @@ private slots:
 
     // Refusing to make the missing folder closes the window from the event
     // loop: its modal run ends instead of going on with no window on show.
-    // The reprint window stays open, empty.
+    // The reprint window stays open, empty, with the captions it was built with.
     void aRefusedFolder_data()
     {
         QTest::addColumn<QString>("mode");
@@ -150,6 +150,8 @@ private slots:
         QTimer::singleShot(1000, &screen, [&] {
             stillRunning = true;
             QCOMPARE(list(&screen)->count(), 0);
+            QCOMPARE(button(&screen, "Bt0")->text(), u"&Sair (Esc)"_qs);
+            QCOMPARE(button(&screen, "Bt1")->text(), u"&Reimprimir"_qs);
             screen.done(QDialog::Accepted);
         });
         QCOMPARE(screen.exec(), int(closes ? QDialog::Rejected : QDialog::Accepted));

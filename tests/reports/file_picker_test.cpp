@@ -282,6 +282,22 @@ private slots:
         QCOMPARE(picker.listing().size(), onDisk.isEmpty() ? 0 : 1);
     }
 
+    // The reprint folder gone since the last opening and not made again: the
+    // file chosen then is chosen no more, as the list shows nothing.
+    void aRefusedReprintFolderLeavesNoFileChosen()
+    {
+        file(QStringLiteral("Reimpressao/RET0003.Dbt"), header("000003"));
+        FilePicker picker = chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt"));
+        QCOMPARE(picker.selected(), u"RET0003.Dbt"_qs);
+        QVERIFY(QDir(m_folder->file(QStringLiteral("Reimpressao"))).removeRecursively());
+        m_messages.setNextAnswer(Answer::No);
+        QCOMPARE(picker.checkFolder(), FilePicker::Opening::EmptyList);
+        QVERIFY(picker.selected().isEmpty());
+        picker.act();
+        QCOMPARE(m_messages.texts().last(), u"Selecione um arquivo para reimprimir..."_qs);
+        QVERIFY(m_screens.requests().isEmpty());
+    }
+
     void nothingChosen_data()
     {
         QTest::addColumn<QString>("mode");

@@ -91,16 +91,21 @@ void EditarRemessaRetornoScreen::open()
 {
     if (!isVisible())
         return;
-    const FilePicker::Opening opening = m_picker.checkFolder();
-    if (opening == FilePicker::Opening::Close) {
+    // A reprint folder refused stops the opening here: the window stays,
+    // its list empty and its captions as they were.
+    switch (m_picker.checkFolder()) {
+    case FilePicker::Opening::Close:
         reject();
         return;
+    case FilePicker::Opening::EmptyList:
+        m_list->clear();
+        return;
+    case FilePicker::Opening::Ready:
+        break;
     }
     m_exit->setText(QStringLiteral("Sai&r\n< Esc >"));
     m_action->setText(m_picker.actionCaption() + QStringLiteral("\n< F10 >"));
-    m_list->clear();
-    if (opening == FilePicker::Opening::Ready)
-        fillList();
+    fillList();
     // The arrows choose a file and F10 acts on it, as in the other lists.
     m_list->setFocus();
 }
