@@ -153,6 +153,26 @@ QStringList saveLeftovers(const QString &path)
     return found;
 }
 
+QString openFailure(const QFileDevice &file, QIODevice::OpenMode mode)
+{
+    const QFileInfo info(file.fileName());
+    const QFileInfo folder(info.absolutePath());
+    if (info.isDir())
+        return QStringLiteral("é uma pasta, não um arquivo.");
+    if (!folder.isDir())
+        return QStringLiteral("pasta não encontrada.");
+    if (mode & QIODevice::WriteOnly) {
+        if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+            return QStringLiteral("permissão negada.");
+    } else {
+        if (!info.exists())
+            return QStringLiteral("arquivo não encontrado.");
+        if (!info.isReadable())
+            return QStringLiteral("permissão negada.");
+    }
+    return file.errorString();
+}
+
 bool openForSaving(QSaveFile &file)
 {
     file.setDirectWriteFallback(false);

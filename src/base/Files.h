@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,11 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 // file system without unnamed temporary files (a network share): the
 // target's name, a dot and six letters or digits.
 QStringList saveLeftovers(const QString &path);
+
+// Why `file` could not be opened for reading or for writing, in the user's
+// words for the common causes (a folder of its name, its folder or itself
+// missing, no permission), where the system's own text is English.
+QString openFailure(const QFileDevice &file, QIODevice::OpenMode mode);
 
 // Opens `file` for writing that appears whole or never: no direct-write
 // fallback, and no buffer, as the device drops the failure of its last

@@ -17,7 +17,6 @@
 #include "reports/ReportNumbers.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <array>
 
 namespace zel {
@@ -169,18 +168,6 @@ FileAccessError unreadable(const QString &path, const QString &reason)
     return FileAccessError(QStringLiteral("Não foi possível ler o arquivo ") + path + QStringLiteral(": ") + reason);
 }
 
-// Why `file` did not open, in the user's words where the system's are
-// English: a file gone since the picker listed it, or a folder of its name.
-QString openFailure(const QFile &file)
-{
-    const QFileInfo info(file.fileName());
-    if (!info.exists())
-        return QStringLiteral("arquivo não encontrado.");
-    if (info.isDir())
-        return QStringLiteral("é uma pasta, não um arquivo.");
-    return file.errorString();
-}
-
 const QString kCreateLines = QStringLiteral("CREATE TABLE IF NOT EXISTS ZEL_Linha (Linha VARCHAR(255))");
 const QString kClearLines = QStringLiteral("DELETE FROM ZEL_Linha");
 constexpr const char *kAddLine = "INSERT INTO ZEL_Linha (Linha) VALUES (?)";
@@ -245,7 +232,7 @@ qint64 FileViewer::fill(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw unreadable(path, openFailure(file));
+        throw unreadable(path, files::openFailure(file, QIODevice::ReadOnly));
     m_lines = std::make_unique<ScopedConnection>(files::resolve(m_context.path(ImportDatabase::kFileName)),
                                                  connectionName(this));
     const QSqlDatabase &db = m_lines->db();

@@ -58,7 +58,7 @@ ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path
     QSaveFile file(path);
     if (!files::openForSaving(file)) {
         if (error)
-            *error = file.errorString();
+            *error = files::openFailure(file, QIODevice::WriteOnly);
         return Outcome::Failed;
     }
     Outcome outcome = Outcome::Failed;

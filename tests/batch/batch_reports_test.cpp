@@ -148,6 +148,28 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // A PDF that cannot be written says why in words the user reads.
+    void aPdfThatCannotBeWrittenSaysWhy_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "Falta/saida.pdf"
+                                        << "pasta não encontrada.";
+        QTest::newRow("a folder of that name") << "Reimpressao"
+                                               << "é uma pasta, não um arquivo.";
+    }
+    void aPdfThatCannotBeWrittenSaysWhy()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, reason);
+        const QString path = m_folder->file(pdf);
+        const BatchRun run = runBatch({"--pasta", m_folder->path(), "relatorio", "clientes", "--pdf", path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.lines,
+            QStringList{QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ") + reason});
+    }
+
     // On a share, a save cut short leaves its temporary file beside the PDF:
     // the next report removes it, and nothing else.
     void aLaterReportClearsASaveCutShort()
