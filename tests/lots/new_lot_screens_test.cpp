@@ -7,6 +7,7 @@
 #include "lots/Gerar_Novo_Lote.h"
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
+#include "lots/screens/GenerationProgress.h"
 #include "support/SessionFixture.h"
 
 #include <QDialog>
@@ -53,6 +54,7 @@ private slots:
     void refusedNumberKeepsTheScreen_data();
     void refusedNumberKeepsTheScreen();
     void noInputWhileGenerating();
+    void progressTextCountsTheRowsWritten();
     void selectionClickTurnsTheMarkOver();
     void selectionMarksEveryClient();
     void leavingTheSelection_data();
@@ -265,6 +267,17 @@ void NewLotScreensTest::noInputWhileGenerating()
     const auto next = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     QTest::keyClick(next.get(), Qt::Key_Escape);
     QVERIFY(!next->isVisible());
+}
+
+// "Gerando... Reg: i de n" with i from 1; nothing before the first row is written.
+void NewLotScreensTest::progressTextCountsTheRowsWritten()
+{
+    QLabel label;
+    GenerationProgress shown(&label);
+    shown(0, 3);
+    QCOMPARE(label.text(), QString());
+    shown(3, 3);
+    QCOMPARE(label.text(), QStringLiteral("Gerando... Reg: 3 de 3"));
 }
 
 void NewLotScreensTest::selectionClickTurnsTheMarkOver()

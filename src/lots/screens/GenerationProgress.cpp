@@ -17,7 +17,8 @@ void GenerationProgress::operator()(qint64 written, qint64 total)
     if (written != total && m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kRepaintMs)
         return;
     m_sinceRepaint.start();
-    if (m_label)
+    // The text counts the rows written from the first one on.
+    if (m_label && written > 0)
         m_label->setText(Gerar_Novo_Lote::progressText(written, total));
     QCoreApplication::processEvents();
 }
