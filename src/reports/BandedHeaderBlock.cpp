@@ -1,6 +1,7 @@
 #include "reports/BandedHeaderBlock.h"
 
 #include "reports/DrawingSurface.h"
+#include "reports/ReportLogo.h"
 
 namespace zel {
 
@@ -18,9 +19,8 @@ constexpr int kRuleLeft = 213;
 
 } // namespace
 
-BandedHeaderBlock::BandedHeaderBlock(const ReportLogo &logo, QString title, QDate today, Geometry geometry)
-    : m_logo(logo)
-    , m_title(std::move(title))
+BandedHeaderBlock::BandedHeaderBlock(QString title, QDate today, Geometry geometry)
+    : m_title(std::move(title))
     , m_today(today)
     , m_geometry(geometry)
 {
@@ -28,7 +28,7 @@ BandedHeaderBlock::BandedHeaderBlock(const ReportLogo &logo, QString title, QDat
 
 void BandedHeaderBlock::draw(DrawingSurface &surface, int top, int page, int pageCount) const
 {
-    m_logo.draw(surface, kLogoLeft, top + kLogoTop, kLogoWidth, kLogoHeight);
+    ReportLogo::stored().draw(surface, kLogoLeft, top + kLogoTop, kLogoWidth, kLogoHeight);
     surface.setFont(kArial, 12, false);
     surface.drawTextInBox(m_geometry.titleLeft, top + m_geometry.titleTop, m_geometry.titleWidth, TextAlign::Center,
                           m_title);

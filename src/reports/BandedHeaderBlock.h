@@ -1,7 +1,5 @@
 #pragma once
 
-#include "reports/ReportLogo.h"
-
 #include <QDate>
 #include <QString>
 
@@ -9,7 +7,7 @@ namespace zel {
 
 class DrawingSurface;
 
-// The header block of the banded reports: logo, centred title, "Emissão:"
+// The header block of the banded reports: the stored logo, centred title, "Emissão:"
 // with the date, "Página:" X "de" Y, and a rule under it.
 class BandedHeaderBlock {
 public:
@@ -27,13 +25,12 @@ public:
         int ruleRight = 8787;
     };
 
-    BandedHeaderBlock(const ReportLogo &logo, QString title, QDate today, Geometry geometry);
+    BandedHeaderBlock(QString title, QDate today, Geometry geometry);
 
     // Draws the block with its top at `top` of the page.
     void draw(DrawingSurface &surface, int top, int page, int pageCount) const;
 
 private:
-    const ReportLogo &m_logo;
     QString m_title;
     QDate m_today;
     Geometry m_geometry;

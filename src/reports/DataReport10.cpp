@@ -39,8 +39,7 @@ BandedHeaderBlock::Geometry geometry()
 } // namespace
 
 DataReport10::DataReport10(const AppContext &context)
-    : m_logo(context.programFolder())
-    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    : m_header(kTitle, context.clock().today(), geometry())
     , m_rows(context.database(), kKeys, {}, kRow)
     , m_layout(heights())
 {

@@ -4,7 +4,6 @@
 #include "reports/BandedHeaderBlock.h"
 #include "reports/OrderedRows.h"
 #include "reports/Report.h"
-#include "reports/ReportLogo.h"
 
 namespace zel {
 
@@ -23,7 +22,6 @@ public:
     QPoint origin() const override { return {BandedHeaderBlock::kMargin, BandedHeaderBlock::kMargin}; }
 
 private:
-    ReportLogo m_logo;
     BandedHeaderBlock m_header;
     OrderedRows m_rows;
     BandLayout m_layout;

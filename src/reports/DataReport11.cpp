@@ -43,8 +43,7 @@ BandedHeaderBlock::Geometry geometry()
 } // namespace
 
 DataReport11::DataReport11(const AppContext &context)
-    : m_logo(context.programFolder())
-    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    : m_header(kTitle, context.clock().today(), geometry())
     , m_layout(heights())
 {
     QSqlQuery totals = Database::exec(context.database(), kTotals);

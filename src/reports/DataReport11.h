@@ -3,7 +3,6 @@
 #include "reports/BandLayout.h"
 #include "reports/BandedHeaderBlock.h"
 #include "reports/Report.h"
-#include "reports/ReportLogo.h"
 
 #include "interchange/Centavos.h"
 
@@ -34,7 +33,6 @@ private:
         Centavos total;
     };
 
-    ReportLogo m_logo;
     BandedHeaderBlock m_header;
     std::vector<Line> m_lines;
     BandLayout m_layout;

@@ -47,8 +47,7 @@ BandedHeaderBlock::Geometry geometry()
 } // namespace
 
 DataReport3::DataReport3(const AppContext &context, int16_t company, qint64 returnNumber, const QString &returnFile)
-    : m_logo(context.programFolder())
-    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    : m_header(kTitle, context.clock().today(), geometry())
     , m_detail(context.database(), kKeys, {company, returnNumber, returnFile}, BandedReportParts::kDebitRow)
     , m_layout(heights())
 {

@@ -4,7 +4,6 @@
 #include "reports/BandedHeaderBlock.h"
 #include "reports/OrderedRows.h"
 #include "reports/Report.h"
-#include "reports/ReportLogo.h"
 
 #include "interchange/Centavos.h"
 
@@ -48,7 +47,6 @@ private:
     void drawCodeFooter(DrawingSurface &surface, int top, const CodeGroup &group) const;
     void drawCompanyFooter(DrawingSurface &surface, int top) const;
 
-    ReportLogo m_logo;
     BandedHeaderBlock m_header;
     QString m_companyName;
     QString m_agreement;

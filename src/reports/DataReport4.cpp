@@ -68,8 +68,7 @@ BandedHeaderBlock::Geometry geometry()
 } // namespace
 
 DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName)
-    : m_logo(context.programFolder())
-    , m_header(m_logo, kTitle, context.clock().today(), geometry())
+    : m_header(kTitle, context.clock().today(), geometry())
     , m_fileName(std::move(fileName))
     , m_rows(lotRows(context, company, lot))
     , m_layout(heights())

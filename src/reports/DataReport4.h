@@ -4,7 +4,6 @@
 #include "reports/BandedHeaderBlock.h"
 #include "reports/OrderedRows.h"
 #include "reports/Report.h"
-#include "reports/ReportLogo.h"
 
 #include "interchange/Centavos.h"
 
@@ -41,7 +40,6 @@ private:
     void drawDetail(DrawingSurface &surface, int top, qint64 row);
     void drawCompanyFooter(DrawingSurface &surface, int top);
 
-    ReportLogo m_logo;
     BandedHeaderBlock m_header;
     QString m_fileName;
     Company m_company;

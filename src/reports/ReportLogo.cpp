@@ -13,6 +13,16 @@ ReportLogo::ReportLogo(const QString &programFolder)
         m_picture.load(path);
 }
 
+const ReportLogo &ReportLogo::stored()
+{
+    static const ReportLogo logo = [] {
+        ReportLogo stored;
+        stored.m_picture.load(QStringLiteral(":/reports/") + kFileName);
+        return stored;
+    }();
+    return logo;
+}
+
 void ReportLogo::draw(DrawingSurface &surface, int x, int y, int width, int height) const
 {
     if (!m_picture.isNull())

@@ -244,6 +244,27 @@ private slots:
         QCOMPARE(surface.textAt(6520, top + 142)->text, QStringLiteral("1.245,11"));
     }
 
+    // The banded reports carry their own logo: the program folder has no
+    // Logovel.gif here.
+    void theLogoIsStoredWithTheReports()
+    {
+        QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Logovel.gif"))));
+        std::vector<std::unique_ptr<Report>> reports;
+        reports.push_back(std::make_unique<DataReport4>(*m_context, 1, 7, QStringLiteral("DAAB0007.txt")));
+        reports.push_back(std::make_unique<DataReport3>(*m_context, 1, 3, QStringLiteral("RET0003.Dbt")));
+        reports.push_back(std::make_unique<DataReport10>(*m_context));
+        reports.push_back(std::make_unique<DataReport11>(*m_context));
+        for (const auto &report : reports) {
+            RecordingSurface surface;
+            report->drawPage(1, surface);
+            const auto picture =
+                std::find_if(surface.items().begin(), surface.items().end(),
+                             [](const DrawnItem &item) { return item.kind == DrawnItem::Kind::Picture; });
+            QVERIFY(picture != surface.items().end());
+            QCOMPARE(QPoint(picture->x, picture->y), QPoint(71, 71));
+        }
+    }
+
     void verificaRemessa_data()
     {
         QTest::addColumn<QString>("change");

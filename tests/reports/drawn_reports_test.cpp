@@ -178,6 +178,29 @@ private slots:
         QCOMPARE(textAt(page(critique, 2), 800, 1000), QString(13, u' ') + title);
     }
 
+    // The drawn reports show the program folder's logo, in any letter case,
+    // and go without one that is missing.
+    void logoOfTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("logo"); // the file's name, empty for none
+        QTest::newRow("none") << QString();
+        QTest::newRow("as named") << u"Logovel.gif"_qs;
+        QTest::newRow("in capitals") << u"LOGOVEL.GIF"_qs;
+    }
+    void logoOfTheProgramFolder()
+    {
+        QFETCH(QString, logo);
+        if (!logo.isEmpty())
+            QVERIFY(QFile::copy(QStringLiteral(":/reports/Logovel.gif"), m_folder->file(logo)));
+        Imprimir_Retorno_aux critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+        const QList<DrawnItem> items = page(critique, 1);
+        const auto picture = std::find_if(items.begin(), items.end(),
+                                          [](const DrawnItem &item) { return item.kind == DrawnItem::Kind::Picture; });
+        QCOMPARE(picture != items.end(), !logo.isEmpty());
+        if (!logo.isEmpty())
+            QCOMPARE(QPoint(picture->x, picture->y), QPoint(780, 100));
+    }
+
     void emptyCritiqueClosesTheWindow()
     {
         m_context->state.Arquivo_Atual = QStringLiteral("NADA.DBT");
