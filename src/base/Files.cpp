@@ -93,7 +93,7 @@ bool copyReplacing(const QString &from, const QString &to, QString *error)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
-        setError(error, source.errorString());
+        setError(error, openFailure(source, QIODevice::ReadOnly));
         return false;
     }
     return copyReplacing(source, to, error);
@@ -103,7 +103,7 @@ bool copyReplacing(QIODevice &source, const QString &to, QString *error)
 {
     QSaveFile target(to);
     if (!openForSaving(target)) {
-        setError(error, target.errorString());
+        setError(error, openFailure(target, QIODevice::WriteOnly));
         return false;
     }
     constexpr qint64 chunk = 1 << 20;

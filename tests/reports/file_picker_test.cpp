@@ -419,7 +419,7 @@ private slots:
         QTest::newRow("the copy fails: the file stays")
             << "RET0003.Rel" << QByteArray("RELATORIO\r\n") << false << "Reimpressao"
             << QStringList{"75 - Não foi possível copiar o arquivo PROGRAM/Ret_Proc/RET0003.Rel para "
-                           "PROGRAM/Reimpressao/ret0003.rel: "}
+                           "PROGRAM/Reimpressao/ret0003.rel: é uma pasta, não um arquivo."}
             << false;
         QTest::newRow("reprint folder gone: the file stays")
             << "RET0003.Dbt" << dbt << false << "Apagada" << QStringList{"76 - Caminho não encontrado: PROGRAM/Apagada"}
