@@ -7,6 +7,7 @@
 #include "base/WholeWriteDevice.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +15,21 @@
 #include <QSaveFile>
 
 namespace zel {
+
+namespace {
+
+// A PDF takes the place of an earlier PDF or of an empty file, never of
+// another file: a name typed wrong must not replace the database or a return.
+bool mayReplace(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return true;
+    QFile existing(path);
+    return existing.open(QIODevice::ReadOnly) && existing.read(5) == "%PDF-";
+}
+
+} // namespace
 
 QImage ReportOutput::pageImage(Report &report, int page, double pixelsPerTwip)
 {
@@ -52,6 +68,11 @@ ReportOutput::Outcome ReportOutput::print(Report &report, QPagedPaintDevice &dev
 ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path, QString *error,
                                              const Progress &progress, const CancelCheck &cancelled)
 {
+    if (!mayReplace(path)) {
+        if (error)
+            *error = QStringLiteral("o arquivo já existe e não é um PDF.");
+        return Outcome::Failed;
+    }
     // What a save cut short left (on a share) goes before the new one begins.
     for (const QString &leftover : files::saveLeftovers(path))
         QFile::remove(leftover);

@@ -4,6 +4,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
@@ -148,7 +149,8 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // A PDF that cannot be written says why in words the user reads.
+    // A PDF that cannot be written says why in words the user reads; a PDF
+    // never replaces a file that is not one, such as the database.
     void aPdfThatCannotBeWrittenSaysWhy_data()
     {
         QTest::addColumn<QString>("pdf");
@@ -157,17 +159,23 @@ private slots:
                                         << "pasta não encontrada.";
         QTest::newRow("a folder of that name") << "Reimpressao"
                                                << "é uma pasta, não um arquivo.";
+        const QString notPdf = QStringLiteral("o arquivo já existe e não é um PDF.");
+        QTest::newRow("the database") << "ZEL.mdb" << notPdf;
+        QTest::newRow("a return") << "Ret_Proc/RET0003.Dbt" << notPdf;
     }
     void aPdfThatCannotBeWrittenSaysWhy()
     {
         QFETCH(QString, pdf);
         QFETCH(QString, reason);
         const QString path = m_folder->file(pdf);
+        const QByteArray before = QFileInfo(path).isFile() ? m_folder->read(pdf) : QByteArray();
         const BatchRun run = runBatch({"--pasta", m_folder->path(), "relatorio", "clientes", "--pdf", path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(
             run.lines,
             QStringList{QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ") + reason});
+        if (!before.isEmpty())
+            QCOMPARE(m_folder->read(pdf), before);
     }
 
     // On a share, a save cut short leaves its temporary file beside the PDF:
