@@ -59,8 +59,9 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
                           MessageButtons::YesNo, Answer::Yes}))
         return Outcome::Stopped;
 
-    // The files are written under their staging names while the lot is
-    // checked, so that it is read once: a refusal or a No discards them.
+    // The local file is written under its staging name while the lot is
+    // checked, so that it is read once: a refusal or a No discards it. The
+    // pickup folder gets nothing before the user says Yes.
     const RemittanceLot rows(m_context.database(), state.Empresa_Atual, m_lot);
     RemittanceDraft draft;
     if (!retrying([&] {

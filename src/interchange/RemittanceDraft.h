@@ -13,8 +13,8 @@ class RemittanceOutput;
 class RemittanceTotals;
 
 // One pass over the debits of a lot: every debit is checked as the generation
-// requires and, while no value is refused, written into the staged copies of
-// its remittance, so that the lot is read once. What the pass found decides
+// requires and, while no value is refused, written into the staged local file
+// of its remittance, so that the lot is read once. What the pass found decides
 // whether the generation goes on; what it wrote is published only once the
 // user agrees, and discarded otherwise.
 class RemittanceDraft {
@@ -33,7 +33,7 @@ public:
     // The first value a debit record or the trailer could not hold, said once
     // the user agreed to write the file.
     std::optional<QString> recordRefusal;
-    // Why the copies were not written whole.
+    // Why the staged local file was not written whole.
     std::optional<StepFailure> writeFailure;
 
 private:

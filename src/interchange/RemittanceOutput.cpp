@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <filesystem>
 
 namespace zel {
@@ -56,6 +57,30 @@ std::optional<StepFailure> removeSaveLeftovers(const QString &path)
     return std::nullopt;
 }
 
+// Whether `path` holds exactly the bytes of the open `file`; a missing or
+// unreadable `path` does not. A read of `file` that fails is a failure.
+std::optional<StepFailure> compareWith(QFile &file, const QString &path, bool &same)
+{
+    same = false;
+    QFile other(path);
+    if (!other.open(QIODevice::ReadOnly) || other.size() != file.size())
+        return std::nullopt;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    QByteArray otherChunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(chunk.data(), kChunk);
+        if (read < 0)
+            return StepFailure::of(file.fileName(), file);
+        if (read == 0) {
+            same = other.atEnd();
+            return std::nullopt;
+        }
+        if (other.read(otherChunk.data(), read) != read
+            || std::memcmp(chunk.constData(), otherChunk.constData(), size_t(read)) != 0)
+            return std::nullopt;
+    }
+}
+
 } // namespace
 
 RemittanceOutput::RemittanceOutput(QString localPath, QString pickupPath)
@@ -83,10 +108,20 @@ std::optional<StepFailure> RemittanceOutput::recover()
         if (auto failure = removeSaveLeftovers(staged))
             return failure;
     }
-    // The staged local file is whole before the pickup copy is renamed, and
-    // outlives its staged pickup copy only when that rename was done.
-    if (QFileInfo(m_stagedLocal).isFile() && !QFileInfo::exists(m_stagedPickup))
-        return rename(m_stagedLocal, m_localPath);
+    // The staged local file outlives its staged pickup copy when the pickup
+    // rename was done, but also before that copy was made (while the user was
+    // asked): only a pickup copy holding its very bytes tells it was published.
+    if (QFileInfo(m_stagedLocal).isFile() && !QFileInfo::exists(m_stagedPickup)) {
+        QFile staged(m_stagedLocal);
+        if (!staged.open(QIODevice::ReadOnly))
+            return StepFailure::of(m_stagedLocal, staged);
+        bool published = false;
+        if (auto failure = compareWith(staged, m_pickupPath, published))
+            return failure;
+        staged.close();
+        if (published)
+            return rename(m_stagedLocal, m_localPath);
+    }
     for (const QString &staged : {m_stagedLocal, m_stagedPickup}) {
         if (auto failure = removeFile(staged))
             return failure;
@@ -101,9 +136,6 @@ std::optional<StepFailure> RemittanceOutput::open()
     m_local = std::make_unique<QSaveFile>(m_stagedLocal);
     if (!files::openForSaving(*m_local))
         return StepFailure::of(m_stagedLocal, *m_local);
-    m_pickup = std::make_unique<QSaveFile>(m_stagedPickup);
-    if (!files::openForSaving(*m_pickup))
-        return StepFailure::of(m_stagedPickup, *m_pickup);
     m_buffer.reserve(kChunk + 1024);
     return std::nullopt;
 }
@@ -117,12 +149,8 @@ void RemittanceOutput::write(QByteArrayView bytes)
 
 bool RemittanceOutput::writeOut()
 {
-    if (!m_writeFailure) {
-        if (!files::writeAll(*m_local, m_buffer))
-            m_writeFailure = StepFailure::of(m_stagedLocal, *m_local);
-        else if (!files::writeAll(*m_pickup, m_buffer))
-            m_writeFailure = StepFailure::of(m_stagedPickup, *m_pickup);
-    }
+    if (!m_writeFailure && !files::writeAll(*m_local, m_buffer))
+        m_writeFailure = StepFailure::of(m_stagedLocal, *m_local);
     // Emptied, not freed: the next chunk goes into the same memory.
     m_buffer.resize(0);
     return !m_writeFailure;
@@ -130,18 +158,11 @@ bool RemittanceOutput::writeOut()
 
 std::optional<StepFailure> RemittanceOutput::finish()
 {
-    // The pickup copy first: a staged local file then always has a whole
-    // staged pickup copy, which is what recover() relies on.
     std::optional<StepFailure> failure;
-    if (!writeOut()) {
+    if (!writeOut())
         failure = m_writeFailure;
-    } else if (!m_pickup->commit()) {
-        failure = StepFailure::of(m_stagedPickup, *m_pickup);
-    } else {
-        stepDone();
-        if (!m_local->commit())
-            failure = StepFailure::of(m_stagedLocal, *m_local);
-    }
+    else if (!m_local->commit())
+        failure = StepFailure::of(m_stagedLocal, *m_local);
     if (failure) {
         abandon();
         return failure;
@@ -152,11 +173,19 @@ std::optional<StepFailure> RemittanceOutput::finish()
 
 bool RemittanceOutput::staged() const
 {
-    return QFileInfo(m_stagedLocal).isFile() && QFileInfo(m_stagedPickup).isFile();
+    return QFileInfo(m_stagedLocal).isFile();
 }
 
 std::optional<StepFailure> RemittanceOutput::publish()
 {
+    // Made again when it went from its staging name after a failed rename;
+    // a file found there that this run did not make is never published.
+    if (!m_pickupStaged || !QFileInfo(m_stagedPickup).isFile()) {
+        if (auto failure = stagePickupCopy())
+            return failure;
+        m_pickupStaged = true;
+        stepDone();
+    }
     if (!m_pickupPublished) {
         if (auto failure = rename(m_stagedPickup, m_pickupPath))
             return failure;
@@ -170,10 +199,33 @@ std::optional<StepFailure> RemittanceOutput::publish()
     return std::nullopt;
 }
 
+std::optional<StepFailure> RemittanceOutput::stagePickupCopy() const
+{
+    QFile source(m_stagedLocal);
+    if (!source.open(QIODevice::ReadOnly))
+        return StepFailure::of(m_stagedLocal, source);
+    QSaveFile copy(m_stagedPickup);
+    if (!files::openForSaving(copy))
+        return StepFailure::of(m_stagedPickup, copy);
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(chunk.data(), kChunk);
+        if (read < 0)
+            return StepFailure::of(m_stagedLocal, source);
+        if (read == 0)
+            break;
+        if (!files::writeAll(copy, QByteArrayView(chunk.constData(), read)))
+            return StepFailure::of(m_stagedPickup, copy);
+    }
+    // Committed is synced: the copy is whole on disk before it is renamed.
+    if (!copy.commit())
+        return StepFailure::of(m_stagedPickup, copy);
+    return std::nullopt;
+}
+
 void RemittanceOutput::abandon()
 {
     m_local.reset();
-    m_pickup.reset();
     if (m_pickupPublished)
         return;
     // What cannot be removed now is removed by the next recover().

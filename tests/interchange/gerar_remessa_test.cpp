@@ -84,6 +84,7 @@ private slots:
     void aKilledRunIsFinishedOrUndoneFirst_data();
     void aKilledRunIsFinishedOrUndoneFirst();
     void retriedStepSucceeds();
+    void failedPickupCopyIsOfferedAgain();
     void vanishedCompanyFolderIsCreatedAgain();
     void databaseFailureIsOfferedAgain();
 
@@ -299,6 +300,15 @@ void GerarRemessaTest::replacingAnEarlierFile()
     QFETCH(Answer, answer);
     m_folder->write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
     m_folder->write(QStringLiteral("EDI/Remessa/") + pickupName, "earlier, still waiting\r\n");
+    // While the user is asked to confirm, the pickup folder holds the earlier copy alone.
+    QStringList pickupWhileAsked;
+    QByteArray pickupCopyWhileAsked;
+    m_messages->setAction([&](const Message &message) {
+        if (message.text == kConfirm) {
+            pickupWhileAsked = entries(m_pickup);
+            pickupCopyWhileAsked = m_folder->read(QStringLiteral("EDI/Remessa/") + pickupName);
+        }
+    });
 
     m_script->setNextAnswer(answer);
     generate();
@@ -310,6 +320,10 @@ void GerarRemessaTest::replacingAnEarlierFile()
     QCOMPARE(asked.buttons, MessageButtons::YesNo);
     const bool replaced = answer == Answer::Yes;
     QCOMPARE(m_script->shown().size(), replaced ? 3 : 1);
+    if (replaced) {
+        QCOMPARE(pickupWhileAsked, QStringList{pickupName});
+        QCOMPARE(pickupCopyWhileAsked, QByteArray("earlier, still waiting\r\n"));
+    }
     QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")),
              replaced ? expectedFile() : QByteArray("earlier\r\n"));
     QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/") + pickupName),
@@ -392,6 +406,11 @@ void GerarRemessaTest::aKilledRunIsFinishedOrUndoneFirst_data()
         << QStringList{"local/.DAAB0007.txt.tmp"} << QByteArray("new\r\n") << QByteArray("new\r\n");
     QTest::newRow("killed before publishing") << QStringList{"local/.DAAB0007.txt.tmp", "pickup/.DAAB0007.Txt.tmp"}
                                               << QByteArray("earlier\r\n") << QByteArray("earlier\r\n");
+    QTest::newRow("killed while asked") << QStringList{"local/.DAAB0007.txt.tmp"} << QByteArray("earlier\r\n")
+                                        << QByteArray("earlier\r\n");
+    QTest::newRow("killed while making the pickup copy")
+        << QStringList{"local/.DAAB0007.txt.tmp", "pickup/.DAAB0007.Txt.tmp.xYz789"} << QByteArray("earlier\r\n")
+        << QByteArray("earlier\r\n");
     QTest::newRow("killed while saving") << QStringList{"local/.DAAB0007.txt.tmp.AbC123", "pickup/.DAAB0007.Txt.tmp",
                                                         "pickup/.DAAB0007.Txt.tmp.xYz789"}
                                          << QByteArray("earlier\r\n") << QByteArray("earlier\r\n");
@@ -436,6 +455,35 @@ void GerarRemessaTest::retriedStepSucceeds()
     QCOMPARE(m_script->shown().size(), 3);
     QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedFile());
     QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
+}
+
+// The pickup copy is made once the user said Yes; a disk that fills up then
+// (here a file-size limit) leaves nothing in the pickup folder, and the copy
+// is offered again.
+void GerarRemessaTest::failedPickupCopyIsOfferedAgain()
+{
+    std::unique_ptr<test::FileSizeLimit> limit;
+    QStringList pickupWhenOffered;
+    m_messages->setAction([&](const Message &message) {
+        if (message.text == kConfirm) {
+            limit = std::make_unique<test::FileSizeLimit>(expectedFile().size() - 100);
+        } else if (message.text.endsWith(QStringLiteral("Deseja tentar novamente?"))) {
+            pickupWhenOffered = entries(m_pickup);
+            limit.reset();
+        }
+    });
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+
+    QCOMPARE(m_script->shown().size(), 3);
+    const QString retry = m_script->shown()[1].text;
+    QVERIFY2(retry.startsWith(QStringLiteral("75 ==> Erro de acesso ao caminho/arquivo: ") + m_pickup + u'/'),
+             qPrintable(retry));
+    QVERIFY2(retry.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(retry));
+    QCOMPARE(pickupWhenOffered, QStringList());
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedFile());
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
+    QCOMPARE(entries(m_pickup), QStringList{QStringLiteral("DAAB0007.Txt")});
 }
 
 void GerarRemessaTest::vanishedCompanyFolderIsCreatedAgain()

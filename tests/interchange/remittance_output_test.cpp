@@ -12,6 +12,9 @@ namespace {
 
 const QByteArray kOld = "old remittance\r\n";
 const QByteArray kNew = "new remittance\r\n";
+// Longer than one chunk of the comparison, and a copy of it differing only in its last byte.
+const QByteArray kLong = QByteArray(300 * 1024, 'x');
+const QByteArray kLongOther = QByteArray(300 * 1024 - 1, 'x') + 'y';
 
 // Every file of the two folders, by "local/NAME" and "pickup/NAME".
 using Folders = QMap<QString, QByteArray>;
@@ -92,6 +95,46 @@ private slots:
             QVERIFY(!RemittanceOutput(folders.local(), folders.pickup()).recover());
             QCOMPARE(folders.state(), published ? after : before);
         }
+    }
+
+    // A staged local file is put in place only when the pickup copy under its
+    // final name holds exactly its bytes: else the run was killed before the
+    // pickup copy was published (while the user was asked, or while that copy
+    // was made), and both copies stay as they were.
+    void recoveryPublishesOnlyWhatThePickupCopyHolds_data()
+    {
+        QTest::addColumn<Folders>("left");
+        QTest::addColumn<Folders>("after");
+        const Folders old{{"local/DAAB0007.txt", kOld}, {"pickup/DAAB0007.Txt", kOld}};
+        const auto with = [](Folders folders, const Folders &more) {
+            folders.insert(more);
+            return folders;
+        };
+        QTest::newRow("killed while asked") << with(old, {{"local/.DAAB0007.txt.tmp", kNew}}) << old;
+        QTest::newRow("killed while asked, first generation")
+            << Folders{{"local/.DAAB0007.txt.tmp", kNew}} << Folders{};
+        QTest::newRow("killed while the pickup copy was made")
+            << with(old, {{"local/.DAAB0007.txt.tmp", kNew}, {"pickup/.DAAB0007.Txt.tmp.xYz789", kNew.left(5)}}) << old;
+        QTest::newRow("killed between the renames")
+            << Folders{{"local/DAAB0007.txt", kOld}, {"local/.DAAB0007.txt.tmp", kNew}, {"pickup/DAAB0007.Txt", kNew}}
+            << Folders{{"local/DAAB0007.txt", kNew}, {"pickup/DAAB0007.Txt", kNew}};
+        QTest::newRow("killed between the renames, longer than a chunk")
+            << Folders{{"local/.DAAB0007.txt.tmp", kLong}, {"pickup/DAAB0007.Txt", kLong}}
+            << Folders{{"local/DAAB0007.txt", kLong}, {"pickup/DAAB0007.Txt", kLong}};
+        QTest::newRow("pickup copy of the same size")
+            << with(old, {{"local/.DAAB0007.txt.tmp", kOld.toUpper()}}) << old;
+        QTest::newRow("pickup copy differing past the first chunk")
+            << Folders{{"local/.DAAB0007.txt.tmp", kLong}, {"pickup/DAAB0007.Txt", kLongOther}}
+            << Folders{{"pickup/DAAB0007.Txt", kLongOther}};
+        QTest::newRow("pickup copy longer") << with(old, {{"local/.DAAB0007.txt.tmp", kOld.left(5)}}) << old;
+    }
+    void recoveryPublishesOnlyWhatThePickupCopyHolds()
+    {
+        QFETCH(Folders, left);
+        QFETCH(Folders, after);
+        TwoFolders folders(left);
+        QVERIFY(!RemittanceOutput(folders.local(), folders.pickup()).recover());
+        QCOMPARE(folders.state(), after);
     }
 
     // What a save killed half-way leaves beside the staged copies is removed;
