@@ -73,9 +73,8 @@ ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path
             *error = QStringLiteral("o arquivo já existe e não é um PDF.");
         return Outcome::Failed;
     }
-    // What a save cut short left (on a share) goes before the new one begins.
-    for (const QString &leftover : files::saveLeftovers(path))
-        QFile::remove(leftover);
+    // The folder is the user's: no file beside the PDF is removed, not even
+    // one named like the temporary file a save cut short leaves on a share.
     QSaveFile file(path);
     if (!files::openForSaving(file)) {
         if (error)

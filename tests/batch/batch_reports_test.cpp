@@ -178,16 +178,16 @@ private slots:
             QCOMPARE(m_folder->read(pdf), before);
     }
 
-    // On a share, a save cut short leaves its temporary file beside the PDF:
-    // the next report removes it, and nothing else.
-    void aLaterReportClearsASaveCutShort()
+    // The folder of the PDF is the user's: what stands beside it stays, even
+    // under a name like the temporary file of a save cut short.
+    void aReportLeavesTheFilesBesideItAlone()
     {
-        m_folder->write(QStringLiteral("saida.pdf.Ab12Cd"), "%PDF-1.4 cortado");
+        m_folder->write(QStringLiteral("saida.pdf.backup"), "%PDF-1.4 guardado");
         m_folder->write(QStringLiteral("saida.pdf.bak"), "guardado");
         const BatchRun run = runBatch({"--pasta", m_folder->path(), "relatorio", "clientes", "--pdf",
                                        m_folder->file(QStringLiteral("saida.pdf"))});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("saida.pdf.Ab12Cd"))));
+        QCOMPARE(m_folder->read(QStringLiteral("saida.pdf.backup")), QByteArray("%PDF-1.4 guardado"));
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("saida.pdf.bak"))));
     }
 
