@@ -35,12 +35,16 @@ public:
     QString text() const { return m_number + QStringLiteral(" - ") + m_description; }
 
 private:
-    // The engine's text; a full disk or database is also said in words the
-    // user reads, as the engine's own text is in English.
+    // The engine's text; a full disk or database, and a read or write the
+    // system refused (a file-size limit, a failing disk), are also said in
+    // words the user reads, as the engine's own text is in English.
     static QString describe(const QString &number, const QString &text)
     {
+        constexpr int kIoError = 10; // the primary code of every I/O failure
         if (number == QLatin1String("13"))
             return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + text + u')';
+        if ((number.toInt() & 0xff) == kIoError)
+            return QStringLiteral("Erro de leitura ou gravação no disco (") + text + u')';
         return text;
     }
 

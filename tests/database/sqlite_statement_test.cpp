@@ -97,6 +97,29 @@ private slots:
         QCOMPARE(failureOf([&] { SqliteStatement(QSqlDatabase(), "SELECT 1"); }).number(), u"21"_qs);
     }
 
+    void engineFailuresAreSaidInWordsTheUserReads_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("full")
+            << 13 << "database or disk is full"
+            << "13 - Disco cheio: não há espaço para gravar o banco de dados (database or disk is full)";
+        QTest::newRow("write refused") << 778 << "disk I/O error"
+                                       << "778 - Erro de leitura ou gravação no disco (disk I/O error)";
+        QTest::newRow("plain I/O") << 10 << "disk I/O error"
+                                   << "10 - Erro de leitura ou gravação no disco (disk I/O error)";
+        QTest::newRow("other") << 1555 << "UNIQUE constraint failed: rows.id"
+                               << "1555 - UNIQUE constraint failed: rows.id";
+    }
+    void engineFailuresAreSaidInWordsTheUserReads()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        QCOMPARE(SqlError::ofEngine(code, text).text(), said);
+    }
+
     // Its writes belong to the connection's transaction, and a full database
     // is said as QtSql's failures say it.
     void writesBelongToTheTransaction()
