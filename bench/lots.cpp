@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -253,48 +254,49 @@ void timeGeneration(Bench &bench)
     save(bench.folder);
 }
 
-// "Valor Único" or "Vencimento Único" typed on the lot beside the bare UPDATE,
-// three rounds each from the saved folder.
-void timeSingleUpdate(Bench &bench, const char *job, const QString &typed, const QString &bareSql,
-                      bool (LotList::*action)())
+// A workflow beside its bare statement, three rounds each from the saved
+// folder: `ready` prepares the workflow after the restore and returns the
+// step that is timed. The folder holds the last round's result afterwards.
+void timeBesideBare(Bench &bench, const char *job, const QString &bareSql,
+                    const std::function<std::function<void()>()> &ready)
 {
-    AppContext &context = bench.context;
     std::vector<double> bareRounds, workflowRounds;
     double peak = 0;
     for (int round = 1; round <= 3; ++round) {
         restore(bench.folder);
-        bareRounds.push_back(millisecondsOf([&] { bare(context, bareSql); }) / 1e3);
+        bareRounds.push_back(millisecondsOf([&] { bare(bench.context, bareSql); }) / 1e3);
         restore(bench.folder);
-        LotList lot(context, kBigLot);
-        lot.activate();
-        bench.messages.typed = typed;
+        const std::function<void()> step = ready();
         resetPeakMemory();
-        workflowRounds.push_back(millisecondsOf([&] { check((lot.*action)(), job); }) / 1e3);
+        workflowRounds.push_back(millisecondsOf(step) / 1e3);
         peak = std::max(peak, peakMiB());
     }
     reportRatio(job, workflowRounds, bareRounds, peak);
 }
 
+// "Valor Único" or "Vencimento Único" typed on the lot beside the bare UPDATE.
+void timeSingleUpdate(Bench &bench, const char *job, const QString &typed, const QString &bareSql,
+                      bool (LotList::*action)())
+{
+    timeBesideBare(bench, job, bareSql, [&]() -> std::function<void()> {
+        auto lot = std::make_shared<LotList>(bench.context, kBigLot);
+        lot->activate();
+        bench.messages.typed = typed;
+        return [lot, action, job] { check(((*lot).*action)(), job); };
+    });
+}
+
 void timeDeletion(Bench &bench)
 {
-    AppContext &context = bench.context;
     const QString bareSql = QString("DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = %1").arg(kBigLot);
-    std::vector<double> bareRounds, workflowRounds;
-    double peak = 0;
-    for (int round = 1; round <= 3; ++round) {
-        restore(bench.folder);
-        bareRounds.push_back(millisecondsOf([&] { bare(context, bareSql); }) / 1e3);
-        restore(bench.folder);
-        LotRegister lots(context, 2);
-        lots.activate();
-        check(lots.lotOf(0) == kBigLot, "the big lot first");
-        resetPeakMemory();
-        workflowRounds.push_back(millisecondsOf([&] { check(lots.deleteLot(0), "deleted"); }) / 1e3);
-        peak = std::max(peak, peakMiB());
-        check(scalar(context, QString("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = %1").arg(kBigLot)) == 0,
-              "no row left");
-    }
-    reportRatio("lot deletion (register)", workflowRounds, bareRounds, peak);
+    timeBesideBare(bench, "lot deletion (register)", bareSql, [&]() -> std::function<void()> {
+        auto lots = std::make_shared<LotRegister>(bench.context, 2);
+        lots->activate();
+        check(lots->lotOf(0) == kBigLot, "the big lot first");
+        return [lots] { check(lots->deleteLot(0), "deleted"); };
+    });
+    check(scalar(bench.context, QString("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = %1").arg(kBigLot)) == 0,
+          "no row left");
     restore(bench.folder);
 }
 
