@@ -102,26 +102,21 @@ QString LotList::windowTitle() const
 
 bool LotList::singleValue()
 {
-    if (refused())
-        return false;
-    if (isEmpty()) {
-        m_context.messages().show(information(kNothingToUpdate));
-        return false;
-    }
-    for (;;) {
-        const std::optional<QString> answer = askForAll(kValuePrompt);
-        if (!answer)
-            return false;
-        const ValueRule::Result result = ValueRule::check(*answer, m_context.messages());
-        if (result.verdict == RuleVerdict::Retype)
-            continue;
-        if (result.verdict == RuleVerdict::Abandon)
-            return false;
-        return update([&](LotRows &rows) { rows.setValue(result.amount); });
-    }
+    return changeAll(kValuePrompt, [&](const QString &typed) -> RuleOutcome {
+        const ValueRule::Result result = ValueRule::check(typed, m_context.messages());
+        return {result.verdict, [amount = result.amount](LotRows &rows) { rows.setValue(amount); }};
+    });
 }
 
 bool LotList::singleDueDate()
+{
+    return changeAll(kDuePrompt, [&](const QString &typed) -> RuleOutcome {
+        const DueDateRule::Result result = DueDateRule::check(typed, m_context.messages(), m_context.clock());
+        return {result.verdict, [date = result.date](LotRows &rows) { rows.setDueDate(date); }};
+    });
+}
+
+bool LotList::changeAll(const QString &prompt, const std::function<RuleOutcome(const QString &)> &rule)
 {
     if (refused())
         return false;
@@ -130,15 +125,15 @@ bool LotList::singleDueDate()
         return false;
     }
     for (;;) {
-        const std::optional<QString> answer = askForAll(kDuePrompt);
+        const std::optional<QString> answer = askForAll(prompt);
         if (!answer)
             return false;
-        const DueDateRule::Result result = DueDateRule::check(*answer, m_context.messages(), m_context.clock());
-        if (result.verdict == RuleVerdict::Retype)
+        const RuleOutcome outcome = rule(*answer);
+        if (outcome.verdict == RuleVerdict::Retype)
             continue;
-        if (result.verdict == RuleVerdict::Abandon)
+        if (outcome.verdict == RuleVerdict::Abandon)
             return false;
-        return update([&](LotRows &rows) { rows.setDueDate(result.date); });
+        return update(outcome.change);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lots/RuleVerdict.h"
 #include "registers/RegisterList.h"
 
 #include <functional>
@@ -61,6 +62,14 @@ protected:
     std::optional<QString> dependency(const QVariant &key) override;
 
 private:
+    // What a rule made of a typed answer, and the change it accepts.
+    struct RuleOutcome {
+        RuleVerdict verdict;
+        std::function<void(LotRows &)> change;
+    };
+    // F5 and F6: the answer asked for the whole lot, given to `rule` until
+    // it accepts one (its change is then made) or the user gives up.
+    bool changeAll(const QString &prompt, const std::function<RuleOutcome(const QString &)> &rule);
     // The answer of the input box, or nothing after kEmptyAnswer.
     std::optional<QString> askForAll(const QString &prompt);
     bool refused() const;
