@@ -7,6 +7,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 
 namespace zel::files {
 
@@ -121,6 +124,25 @@ bool copyReplacing(QIODevice &source, const QString &to, QString *error)
         return false;
     }
     return true;
+}
+
+void keepModificationTime(const QString &from, const QString &to)
+{
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+}
+
+RenameResult renameInOneStep(const QString &from, const QString &to, bool replace)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    const int result = replace ? std::rename(source.constData(), target.constData())
+                               : renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
+                                           RENAME_NOREPLACE);
+    if (result == 0)
+        return RenameResult::Moved;
+    return errno == EEXIST ? RenameResult::TargetExists : RenameResult::NotPossible;
 }
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)

@@ -38,6 +38,18 @@ bool copyReplacing(const QString &from, const QString &to, QString *error = null
 // The same from the rest of an open device, read to its end.
 bool copyReplacing(QIODevice &source, const QString &to, QString *error = nullptr);
 
+// Gives the copy `to` the modification time of `from`, as a rename would
+// keep it; a copy that cannot take it keeps its own.
+void keepModificationTime(const QString &from, const QString &to);
+
+enum class RenameResult { Moved, TargetExists, NotPossible };
+// Moves `from` to `to` by one rename, so that a stop at any moment leaves the
+// file under exactly one of its names. Without `replace`, an existing `to`
+// stays and TargetExists says so. NotPossible when the system cannot rename
+// between the two (another file system, a share without such renames): the
+// caller copies instead.
+RenameResult renameInOneStep(const QString &from, const QString &to, bool replace);
+
 // Writes `bytes` to `path` through a QSaveFile: the old file stays until the
 // new one is complete and flushed.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -83,7 +83,20 @@ bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, co
         return false;
     if (file.changed())
         throw FileAccessError(QStringLiteral("O arquivo foi alterado depois de lido."));
+    // A rename leaves no moment at which the file is in both folders: a run
+    // stopped between a copy and the removal would leave it to be applied
+    // again by the next run, which would then find its name in Ret_Proc.
+    switch (files::renameInOneStep(file.path(), target, false)) {
+    case files::RenameResult::Moved:
+        file.close();
+        return true;
+    case files::RenameResult::TargetExists:
+        return false;
+    case files::RenameResult::NotPossible:
+        break;
+    }
     copy(file.rewound(), target);
+    files::keepModificationTime(file.path(), target);
     file.close();
     remove(file.path());
     return true;

@@ -52,13 +52,6 @@ QString failureText(const QString &path, bool mustExist, const QString &descript
 }
 
 // A moved file keeps its date, by which the reprint list puts it in order.
-void keepModificationTime(const QString &from, const QString &to)
-{
-    QFile copy(to);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
-}
-
 } // namespace
 
 FilePicker::FilePicker(AppContext &context, const QString &mode)
@@ -291,8 +284,9 @@ bool FilePicker::readReturnHeader(const QString &path)
     return true;
 }
 
-// The file leaves Ret_Proc only once its copy is whole in the reprint
-// folder; a reprint folder that is Ret_Proc itself moves nothing.
+// The file leaves Ret_Proc by a rename where the two folders allow it, else
+// only once its copy is whole in the reprint folder; a reprint folder that is
+// Ret_Proc itself moves nothing.
 void FilePicker::moveToReprint()
 {
     const QString reprint = files::resolve(m_context.state.Caminho_Reimpressao);
@@ -305,6 +299,8 @@ void FilePicker::moveToReprint()
         return;
     const QString from = selectedPath();
     const QString to = files::resolve(QDir(reprint).filePath(m_selected));
+    if (files::renameInOneStep(from, to, true) == files::RenameResult::Moved)
+        return;
     QString error;
     if (!files::copyReplacing(from, to, &error)) {
         const bool sourceGone = !QFileInfo::exists(from);
@@ -314,7 +310,7 @@ void FilePicker::moveToReprint()
                                            + QStringLiteral(" para ") + to + QStringLiteral(": ") + error)));
         return;
     }
-    keepModificationTime(from, to);
+    files::keepModificationTime(from, to);
     QFile original(from);
     if (!original.remove())
         m_context.messages().show(Message::plain(QStringLiteral("75 - Não foi possível remover o arquivo ") + from

@@ -17,6 +17,8 @@ private slots:
     void existence();
     void lookupIgnoresCase();
     void copyReplacesWholeFile();
+    void renameKeepsOrReplacesTheTarget_data();
+    void renameKeepsOrReplacesTheTarget();
     void writeStoppedShortGivesTheReason_data();
     void writeStoppedShortGivesTheReason();
 
@@ -87,6 +89,37 @@ void FilesTest::copyReplacesWholeFile()
     QVERIFY(!files::copyReplacing(m_dir.filePath(QStringLiteral("absent")), to, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QFileInfo(to).size(), qint64(3 << 20));
+}
+
+void FilesTest::renameKeepsOrReplacesTheTarget_data()
+{
+    QTest::addColumn<bool>("targetThere");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<files::RenameResult>("result");
+    QTest::newRow("no target") << false << false << files::RenameResult::Moved;
+    QTest::newRow("target kept") << true << false << files::RenameResult::TargetExists;
+    QTest::newRow("target replaced") << true << true << files::RenameResult::Moved;
+}
+
+void FilesTest::renameKeepsOrReplacesTheTarget()
+{
+    QFETCH(bool, targetThere);
+    QFETCH(bool, replace);
+    QFETCH(files::RenameResult, result);
+    const QString from = m_dir.filePath(QStringLiteral("RET.Dbt"));
+    const QString to = m_dir.filePath(QStringLiteral("Ret_Proc/RET.Dbt"));
+    QVERIFY(files::makeFolder(m_dir.filePath(QStringLiteral("Ret_Proc"))));
+    QVERIFY(files::writeAtomically(from, "new"));
+    if (targetThere)
+        QVERIFY(files::writeAtomically(to, "earlier"));
+    QCOMPARE(files::renameInOneStep(from, to, replace), result);
+    const bool moved = result == files::RenameResult::Moved;
+    QCOMPARE(QFileInfo::exists(from), !moved);
+    QFile target(to);
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), moved ? QByteArray("new") : QByteArray("earlier"));
+    QFile::remove(from);
+    QFile::remove(to);
 }
 
 // A file-size limit stops a write part way, as a full disk does: the copy or

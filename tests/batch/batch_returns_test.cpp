@@ -317,9 +317,9 @@ private slots:
             }
             // The next run finishes the job.
             if (waiting) {
-                QCOMPARE(runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")})
-                             .exitCode,
-                         0);
+                const BatchRun next =
+                    runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
+                QVERIFY2(next.exitCode == 0, qPrintable((next.lines + next.errors).join(u'\n')));
                 QCOMPARE(applied(folder), debits);
             }
         }
