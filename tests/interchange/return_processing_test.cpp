@@ -8,6 +8,8 @@
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -361,6 +363,30 @@ private slots:
         QCOMPARE(process(QStringLiteral("JA.Dbt")), ActionOutcome::Done);
         QCOMPARE(QDir(m_folder->file(QStringLiteral("Retornos"))).entryList(QDir::Files), QStringList{u"JA.Dbt"_qs});
         QCOMPARE(m_folder->read(QStringLiteral("Retornos/JA.Dbt")), data);
+    }
+
+    // A return folder on another file system (a share, a memory disk) cannot
+    // be left by a rename: the file is copied to Ret_Proc whole, with its
+    // time, and only then removed.
+    void aReturnOnAnotherFileSystemIsCopiedThenRemoved()
+    {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/zel-XXXXXX"));
+        if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()) == QStorageInfo(m_folder->path()))
+            QSKIP("no second file system here");
+        const QByteArray data = lines({returnHeader(), returnResult("57", "00", "20240305")});
+        const QString path = elsewhere.filePath(QStringLiteral("RET.Dbt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush());
+        const QDateTime written = QDateTime::currentDateTime().addDays(-2);
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+        m_context->state.Caminho_Retorno = elsewhere.path();
+        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns).run(elsewhere.path(), u"RET.Dbt"_qs, {}),
+                 ActionOutcome::Done);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/RET.Dbt")), data);
+        QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("Ret_Proc/RET.Dbt"))).lastModified().toSecsSinceEpoch(),
+                 written.toSecsSinceEpoch());
     }
 
     // A database failure in the middle of a return rolls the whole file back
