@@ -137,9 +137,9 @@ RenameResult renameInOneStep(const QString &from, const QString &to, bool replac
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    const int result = replace ? std::rename(source.constData(), target.constData())
-                               : renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                                           RENAME_NOREPLACE);
+    const int result = replace
+        ? std::rename(source.constData(), target.constData())
+        : renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
     if (result == 0)
         return RenameResult::Moved;
     return errno == EEXIST ? RenameResult::TargetExists : RenameResult::NotPossible;

@@ -8,9 +8,9 @@
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace zel;
