@@ -8,6 +8,7 @@
 #include "database/Transaction.h"
 #include "interchange/Gerar_Remessa.h"
 #include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGroups.h"
 #include "lots/LotLock.h"
 #include "lots/LotRows.h"
 #include "lots/TypedAmount.h"
@@ -45,9 +46,10 @@ QString totalOf(const QVariant &centavos)
 }
 
 // The register's rows, gathered at each activation: the totals read every
-// debit of the company once, and the grid's count and pages then read only
-// the groups.
+// debit of the company once (LotGroups), and the grid's count and pages then
+// read only the groups.
 const QString kGroups = QStringLiteral("temp.ZEL_Reg_Lote");
+const QString kSums = QStringLiteral("temp.ZEL_Reg_Lote_Soma");
 
 } // namespace
 
@@ -87,16 +89,22 @@ void LotRegister::gather()
     Database::exec(db,
                    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Reg_Lote (RM_NSA_Rem, RM_Dta_Criacao, "
                                   "RM_Cod_Emp, RM_Cod_Movimento, RG_Total, RG_Posicao INTEGER PRIMARY KEY)"));
+    Database::exec(db,
+                   QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Reg_Lote_Soma (RM_NSA_Rem, "
+                                  "RM_Dta_Criacao, RM_Cod_Movimento, RG_Total)"));
+    Transaction transaction(db);
     Database::exec(db, QStringLiteral("DELETE FROM ") + kGroups);
-    // One row per group; the position, highest lot first, is the key and the order.
+    Database::exec(db, QStringLiteral("DELETE FROM ") + kSums);
+    LotGroups::write(db, m_context.state.Empresa_Atual, kSums);
+    // The position, highest lot first, is the key and the order.
     Database::exec(db,
                    QStringLiteral("INSERT INTO ") + kGroups
-                       + QStringLiteral(" SELECT RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento, "
-                                        "SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)), "
+                       + QStringLiteral(" SELECT RM_NSA_Rem, RM_Dta_Criacao, ?, RM_Cod_Movimento, RG_Total, "
                                         "ROW_NUMBER() OVER (ORDER BY RM_NSA_Rem DESC, RM_Dta_Criacao, "
-                                        "RM_Cod_Movimento) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? "
-                                        "GROUP BY RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Emp, RM_Cod_Movimento"),
+                                        "RM_Cod_Movimento) FROM ")
+                       + kSums,
                    {m_context.state.Empresa_Atual});
+    transaction.commit();
 }
 
 int LotRegister::activate()
