@@ -26,10 +26,10 @@ struct KeyPart {
     double real = 0;
     QByteArray bytes;
 
-    static KeyPart of(const SqliteStatement &row, int column)
+    static KeyPart of(const SqliteStatement &row, int column, SqliteStatement::Type type)
     {
         KeyPart part;
-        part.type = row.type(column);
+        part.type = type;
         switch (part.type) {
         case SqliteStatement::Type::Integer:
             part.integer = row.int64(column);
@@ -47,9 +47,9 @@ struct KeyPart {
         return part;
     }
 
-    bool matches(const SqliteStatement &row, int column) const
+    bool matches(const SqliteStatement &row, int column, SqliteStatement::Type rowType) const
     {
-        if (row.type(column) != type)
+        if (rowType != type)
             return false;
         switch (type) {
         case SqliteStatement::Type::Integer:
@@ -92,6 +92,18 @@ size_t qHash(const KeyPart &part, size_t seed = 0)
     return qHashMulti(seed, int(part.type), part.integer, real, part.bytes);
 }
 
+// The storage classes of a row's key, read before any value: reading a blob
+// as text may change the class the engine then reports.
+using KeyTypes = std::array<SqliteStatement::Type, kKeyColumns>;
+
+KeyTypes typesOf(const SqliteStatement &row)
+{
+    KeyTypes types;
+    for (int column = 0; column < kKeyColumns; ++column)
+        types[size_t(column)] = row.type(column);
+    return types;
+}
+
 struct Key {
     std::array<KeyPart, kKeyColumns> parts;
 
@@ -108,10 +120,10 @@ struct Group {
     qint64 centavos = 0;
     bool valued = false;
 
-    bool holds(const SqliteStatement &row) const
+    bool holds(const SqliteStatement &row, const KeyTypes &types) const
     {
         for (int column = 0; column < kKeyColumns; ++column) {
-            if (!key.parts[size_t(column)].matches(row, column))
+            if (!key.parts[size_t(column)].matches(row, column, types[size_t(column)]))
                 return false;
         }
         return true;
@@ -128,11 +140,11 @@ struct Group {
     }
 };
 
-Key keyOf(const SqliteStatement &row)
+Key keyOf(const SqliteStatement &row, const KeyTypes &types)
 {
     Key key;
     for (int column = 0; column < kKeyColumns; ++column)
-        key.parts[size_t(column)] = KeyPart::of(row, column);
+        key.parts[size_t(column)] = KeyPart::of(row, column, types[size_t(column)]);
     return key;
 }
 
@@ -146,8 +158,9 @@ std::vector<Group> sum(const QSqlDatabase &db, qint64 company)
     QHash<Key, size_t> positions;
     size_t current = 0;
     while (rows.step()) {
-        if (groups.empty() || !groups[current].holds(rows)) {
-            Key key = keyOf(rows);
+        const KeyTypes types = typesOf(rows);
+        if (groups.empty() || !groups[current].holds(rows, types)) {
+            Key key = keyOf(rows, types);
             const auto found = positions.constFind(key);
             if (found != positions.cend()) {
                 current = *found;
