@@ -52,10 +52,14 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
     if (files::sameFolder(folder, processed))
         return;
     const QString from = QDir(folder).filePath(name);
+    const QString to = QDir(processed).filePath(name);
+    if (files::renameInOneStep(from, to, true) == files::RenameResult::Moved)
+        return;
     QFile report(from);
     if (!report.open(QIODevice::ReadOnly))
         throw FileAccessError(report.errorString());
-    copy(report, QDir(processed).filePath(name));
+    copy(report, to);
+    files::keepModificationTime(from, to);
     report.close();
     remove(from);
 }
