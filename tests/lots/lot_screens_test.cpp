@@ -1,9 +1,8 @@
+#include "LotScreensSession.h"
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
-#include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
 #include "lots/LotTarget.h"
-#include "support/SessionFixture.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -37,7 +36,7 @@ const QStringList kChanging = {"Editar", "ValorUnico", "VencimentoUnico", "Inclu
 
 } // namespace
 
-class LotScreensTest : public QObject, private test::SessionFixture {
+class LotScreensTest : public QObject, private test::LotScreensSession {
     Q_OBJECT
 
 private slots:
@@ -62,16 +61,12 @@ private slots:
     void recordRetypeFocusesTheField();
 
 private:
-    std::unique_ptr<QDialog> open(const ScreenRequest &request);
     std::unique_ptr<QDialog> openLot(qint32 lot = 7)
     {
         return open(LotTarget{lot, 1, 0}.request(ScreenNames::Lista_Lote));
     }
     std::unique_ptr<QDialog> openRecord(qint64 id);
-    QString stored(const QString &sql) const { return Database::scalar(m_context->database(), sql).toString(); }
     QString pickupFile(const QString &name) const { return m_folder->file("EDI/Remessa/") + name; }
-
-    ScreenRegistry m_registry;
 };
 
 void LotScreensTest::init()
@@ -79,28 +74,12 @@ void LotScreensTest::init()
     newFolder();
     m_folder->sql(kLots);
     QDir().mkpath(m_folder->file("EDI/Remessa"));
-    openSession();
-    AppState &state = m_context->state;
-    state.Empresa_Atual = 1;
-    state.Sigla_Atual = QStringLiteral("AB");
-    state.Convenio_Atual = QStringLiteral("123");
-    state.Caminho_Remessa = m_folder->file("EDI/Remessa");
-    m_registry = ScreenRegistry();
-    m_registry.setContext(m_context.get());
-    registerLotsScreens(m_registry);
+    openLotsSession();
 }
 
 void LotScreensTest::cleanup()
 {
     closeSession();
-}
-
-std::unique_ptr<QDialog> LotScreensTest::open(const ScreenRequest &request)
-{
-    std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
-    screen->show();
-    QCoreApplication::processEvents();
-    return screen;
 }
 
 std::unique_ptr<QDialog> LotScreensTest::openRecord(qint64 id)

@@ -1,6 +1,6 @@
+#include "LotScreensSession.h"
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
-#include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
 #include "interchange/GerarRemessaTexts.h"
 #include "lots/ClientSelection.h"
@@ -8,7 +8,6 @@
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
 #include "lots/screens/GenerationProgress.h"
-#include "support/SessionFixture.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -40,7 +39,7 @@ const QString kLots = QStringLiteral(
 
 } // namespace
 
-class NewLotScreensTest : public QObject, private test::SessionFixture {
+class NewLotScreensTest : public QObject, private test::LotScreensSession {
     Q_OBJECT
 
 private slots:
@@ -68,7 +67,6 @@ private slots:
     void registerSendsTheRemittanceAndTheLotIsLocked();
 
 private:
-    std::unique_ptr<QDialog> open(const ScreenRequest &request);
     std::unique_ptr<QDialog> openRegister(const QString &mode)
     {
         return open(LotTarget{9, 1, 1}.request(ScreenNames::Lista_Reg_Lote, mode));
@@ -79,10 +77,8 @@ private:
     }
     // The lot screens the generations open are built and shown, their title kept, and closed.
     void showOpenedLots();
-    QString stored(const QString &sql) const { return Database::scalar(m_context->database(), sql).toString(); }
     QStringList marks() const { return m_folder->rows("SELECT CL_Selecionado FROM ZEL_Clientes ORDER BY 1"); }
 
-    ScreenRegistry m_registry;
     QStringList m_openedTitles;
 };
 
@@ -92,29 +88,13 @@ void NewLotScreensTest::init()
     m_folder->sql(kLots);
     QDir().mkpath(m_folder->file("EDI/Remessa"));
     QDir().mkpath(m_folder->file("Remessas/CV000123"));
-    openSession();
-    AppState &state = m_context->state;
-    state.Empresa_Atual = 1;
-    state.Sigla_Atual = QStringLiteral("AB");
-    state.Convenio_Atual = QStringLiteral("123");
-    state.Caminho_Remessa = m_folder->file("EDI/Remessa");
-    m_registry = ScreenRegistry();
-    m_registry.setContext(m_context.get());
-    registerLotsScreens(m_registry);
+    openLotsSession();
     m_openedTitles.clear();
 }
 
 void NewLotScreensTest::cleanup()
 {
     closeSession();
-}
-
-std::unique_ptr<QDialog> NewLotScreensTest::open(const ScreenRequest &request)
-{
-    std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
-    screen->show();
-    QCoreApplication::processEvents();
-    return screen;
 }
 
 void NewLotScreensTest::showOpenedLots()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/screens/ScreenRegistry.h"
+#include "database/Database.h"
+#include "support/SessionFixture.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <memory>
+
+namespace zel::test {
+
+// What the lot screens' tests run on: the session of SessionFixture with
+// company 1 (AB, agreement 123, pickup folder EDI/Remessa) in use and the
+// lot screens registered, built and shown through the registry.
+class LotScreensSession : protected SessionFixture {
+protected:
+    // Opens the session on the folder the test prepared.
+    void openLotsSession()
+    {
+        openSession();
+        AppState &state = m_context->state;
+        state.Empresa_Atual = 1;
+        state.Sigla_Atual = QStringLiteral("AB");
+        state.Convenio_Atual = QStringLiteral("123");
+        state.Caminho_Remessa = m_folder->file("EDI/Remessa");
+        m_registry = ScreenRegistry();
+        m_registry.setContext(m_context.get());
+        registerLotsScreens(m_registry);
+    }
+
+    std::unique_ptr<QDialog> open(const ScreenRequest &request)
+    {
+        std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+        screen->show();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+    QString stored(const QString &sql) const { return Database::scalar(m_context->database(), sql).toString(); }
+
+    ScreenRegistry m_registry;
+};
+
+} // namespace zel::test
