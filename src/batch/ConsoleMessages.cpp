@@ -20,7 +20,7 @@ Answer ConsoleMessages::show(const Message &message)
 std::optional<QString> ConsoleMessages::input(const QString &prompt, const QString &, const QString &defaultText)
 {
     print(prompt);
-    return m_inputs.isEmpty() ? defaultText : m_inputs.takeFirst();
+    return defaultText;
 }
 
 QStringList ConsoleMessages::linesOf(const QString &text)

@@ -16,11 +16,10 @@ public:
     using Policy = std::function<Answer(const Message &)>;
 
     Answer show(const Message &message) override;
-    // Prints the prompt and answers with the next queued text, else the default.
+    // Prints the prompt and answers with the default text.
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
 
     void setPolicy(Policy policy) { m_policy = std::move(policy); }
-    void queueInput(const QString &text) { m_inputs.append(text); }
     const QList<Message> &shown() const { return m_shown; }
 
     // The lines of a message box: its text split at CR LF, CR and LF.
@@ -31,7 +30,6 @@ public:
 
 private:
     Policy m_policy;
-    QStringList m_inputs;
     QList<Message> m_shown;
 };
 
