@@ -1,4 +1,4 @@
-#include "interchange/Centavos.h"
+#include "base/Centavos.h"
 
 #include <QString>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Centavos.h"
 #include "base/Digits.h"
-#include "interchange/Centavos.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

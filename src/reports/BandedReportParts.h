@@ -2,7 +2,7 @@
 
 #include "reports/OrderedRows.h"
 
-#include "interchange/Centavos.h"
+#include "base/Centavos.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "reports/BandedHeaderBlock.h"
 #include "reports/Report.h"
 
-#include "interchange/Centavos.h"
+#include "base/Centavos.h"
 
 #include <QString>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "reports/OrderedRows.h"
 #include "reports/Report.h"
 
-#include "interchange/Centavos.h"
+#include "base/Centavos.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "reports/FileViewer.h"
 
 #include "app/AppContext.h"
+#include "base/Centavos.h"
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
@@ -9,7 +10,6 @@
 #include "database/ShowingFailure.h"
 #include "database/SqliteStatement.h"
 #include "database/Transaction.h"
-#include "interchange/Centavos.h"
 #include "interchange/FileDates.h"
 #include "interchange/LineReader.h"
 #include "interchange/RecordFields.h"

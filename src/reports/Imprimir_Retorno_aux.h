@@ -5,7 +5,7 @@
 #include "reports/Report.h"
 #include "reports/ReportLogo.h"
 
-#include "interchange/Centavos.h"
+#include "base/Centavos.h"
 
 #include <QHash>
 #include <QString>

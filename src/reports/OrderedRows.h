@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interchange/Centavos.h"
+#include "base/Centavos.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

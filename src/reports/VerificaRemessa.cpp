@@ -1,8 +1,8 @@
 #include "reports/VerificaRemessa.h"
 
 #include "app/AppContext.h"
+#include "base/Centavos.h"
 #include "database/Database.h"
-#include "interchange/Centavos.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
+#include "base/Centavos.h"
 #include "base/InterchangeFiles.h"
-#include "interchange/Centavos.h"
 #include "interchange/FileDates.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceRecords.h"
