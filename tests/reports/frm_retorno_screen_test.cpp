@@ -2,6 +2,7 @@
 #include "app/ScreenNames.h"
 #include "reports/FrmRetorno.h"
 #include "reports/Imprimir_Retorno_aux.h"
+#include "reports/RecordingSurface.h"
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "support/ModalDialog.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -39,6 +42,18 @@ QString answeredDebits(int count)
                          " '3.000.' || printf('%03d', i), 0, 10, '10/01/2027', '00', 12, 'RET0012.Dbt' FROM n");
 }
 
+// The lowest pixel row of `picture` that is not white.
+int lowestInk(const QImage &picture)
+{
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != QColor(Qt::white))
+                return y;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 class FrmRetornoScreenTest : public QObject, private test::SessionFixture {
@@ -56,6 +71,10 @@ private:
     static QPushButton *button(QWidget *screen, int index)
     {
         return screen->findChild<QPushButton *>(QStringLiteral("Cmd%1").arg(index));
+    }
+    static QString pageText(QWidget *screen)
+    {
+        return screen->findChild<QLabel *>(QStringLiteral("lblPagina"))->text();
     }
 
 private slots:
@@ -101,6 +120,62 @@ private slots:
 
         button(screen.get(), 0)->click();
         QCOMPARE(screen->page(), 1);
+        QVERIFY(!button(screen.get(), 0)->isEnabled());
+        QVERIFY(button(screen.get(), 1)->isEnabled());
+    }
+
+    // Ten debits in five return codes fill one page taller than the window:
+    // the picture holds the whole page and scrolls down to its last footer.
+    void everyGroupOfAPageCanBeSeen()
+    {
+        m_folder->sql(QStringLiteral("UPDATE ZEL_Remessas SET RM_Cod_Retorno ="
+                                     " substr('0001020405', 2 * ((RM_Id - 1) / 2) + 1, 2) WHERE RM_Id <= 10;"
+                                     " DELETE FROM ZEL_Remessas WHERE RM_Id > 10"));
+        const auto screen = open(QStringLiteral("RET0012.Dbt"));
+        QVERIFY(!button(screen.get(), 1)->isEnabled());
+        QCOMPARE(pageText(screen.get()), u"Página 1 de 1"_qs);
+
+        auto *picture = screen->findChild<QLabel *>("pic_saida_impressao");
+        RecordingSurface drawn;
+        Imprimir_Retorno_aux(*m_context, 1, 12, QStringLiteral("RET0012.Dbt")).drawPage(1, drawn);
+        QCOMPARE(drawn.texts().filter(u"Quantidade:"_qs).size(), 5);
+        int lowest = 0;
+        for (const DrawnItem &item : drawn.items())
+            lowest = std::max({lowest, item.y, item.kind == DrawnItem::Kind::Line ? item.y2 : 0});
+        // The last rule under the fifth group's totals is on the picture.
+        const QImage image = picture->pixmap().toImage();
+        QVERIFY(lowestInk(image) >= lowest / FrmRetornoScreen::kTwipsPerPixel - 1);
+
+        auto *scroll = screen->findChild<QScrollArea *>(QStringLiteral("Pagina"));
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget(), picture);
+        QVERIFY(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height() >= lowestInk(image));
+        QVERIFY(scroll->viewport()->width() >= 11000 / FrmRetornoScreen::kTwipsPerPixel);
+    }
+
+    // Home and End go to the first and the last page, with the arrows and
+    // the page line following; a new page is shown from its top.
+    void homeAndEndGoToTheFirstAndLastPage()
+    {
+        m_folder->sql(QStringLiteral("DELETE FROM ZEL_Remessas; DELETE FROM ZEL_Clientes;")
+                      + answeredDebits(40).section(u';', 1));
+        const auto screen = open(QStringLiteral("RET0012.Dbt"));
+        QCOMPARE(pageText(screen.get()), u"Página 1 de 4"_qs);
+        auto *scroll = screen->findChild<QScrollArea *>(QStringLiteral("Pagina"));
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+
+        QTest::keyClick(screen.get(), Qt::Key_End);
+        QCOMPARE(screen->page(), 4);
+        QCOMPARE(pageText(screen.get()), u"Página 4 de 4"_qs);
+        QVERIFY(!button(screen.get(), 1)->isEnabled());
+        QVERIFY(button(screen.get(), 0)->isEnabled());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+
+        button(screen.get(), 0)->click();
+        QCOMPARE(pageText(screen.get()), u"Página 3 de 4"_qs);
+        QTest::keyClick(screen.get(), Qt::Key_Home);
+        QCOMPARE(screen->page(), 1);
+        QCOMPARE(pageText(screen.get()), u"Página 1 de 4"_qs);
         QVERIFY(!button(screen.get(), 0)->isEnabled());
         QVERIFY(button(screen.get(), 1)->isEnabled());
     }

@@ -7,9 +7,13 @@
 #include "reports/ReportOutput.h"
 #include "reports/screens/ReportPrinting.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 
 namespace zel {
@@ -34,14 +38,29 @@ FrmRetornoScreen::FrmRetornoScreen(AppContext &context, QWidget *parent)
     setFixedSize(px(12375), px(9390));
     setFont(QFont(PainterSurface::resolveFamily(QStringLiteral("Lucida Console")), 9));
 
-    m_picture = new QLabel(this);
+    // The picture shows the top of the page; a page drawn below it is
+    // scrolled to, so that no row of the page is out of reach.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Pagina"));
+    m_scroll->setGeometry(px(120), px(120), px(kPictureWidth), px(kPictureHeight));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("pic_saida_impressao"));
-    m_picture->setGeometry(px(120), px(120), px(kPictureWidth), px(kPictureHeight));
     m_picture->setAutoFillBackground(true);
     QPalette white = m_picture->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_picture->setPalette(white);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scroll->setWidget(m_picture);
+    m_scroll->viewport()->setAutoFillBackground(true);
+    m_scroll->viewport()->setPalette(white);
+
+    m_pageLine = new QLabel(this);
+    m_pageLine->setObjectName(QStringLiteral("lblPagina"));
+    m_pageLine->setGeometry(px(120), px(8880), px(2520), px(375));
+    m_pageLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_previous = addButton(0, QStringLiteral("<<"), 2760);
     m_next = addButton(1, QStringLiteral(">>"), 4080);
@@ -94,18 +113,25 @@ void FrmRetornoScreen::open()
     drawPage();
 }
 
+// The whole page, narrower than the picture, on its white background, shown from its top.
 void FrmRetornoScreen::drawPage()
 {
-    QImage shown(px(kPictureWidth), px(kPictureHeight), QImage::Format_RGB32);
+    QImage shown(px(kPictureWidth), px(ReportOutput::kPageHeight), QImage::Format_RGB32);
     shown.fill(Qt::white);
     showingFailure(m_context.messages(), false, [&] {
-        // The page, narrower than the picture, on its white background.
         QPainter(&shown).drawImage(0, 0, ReportOutput::pageImage(*m_report, m_page, 1.0 / kTwipsPerPixel));
         return true;
     });
     m_picture->setPixmap(QPixmap::fromImage(shown));
-    if (m_frm.pagesWithArrows())
-        m_next->setEnabled(m_page < m_report->pageCount());
+    m_picture->resize(shown.size());
+    m_scroll->verticalScrollBar()->setValue(0);
+    if (!m_frm.pagesWithArrows())
+        return;
+    const int pages = m_report->pageCount();
+    m_next->setEnabled(m_page < pages);
+    static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    m_pageLine->setText(QStringLiteral("Página ") + brazil.toString(m_page) + QStringLiteral(" de ")
+                        + brazil.toString(pages));
 }
 
 void FrmRetornoScreen::previous()
@@ -126,6 +152,30 @@ void FrmRetornoScreen::next()
     m_page = qMin(m_page + 1, m_report->pageCount());
     drawPage();
     m_previous->setEnabled(true);
+}
+
+// Home and End: the first or the last page of a critique, with the arrows as
+// "<<" and ">>" leave them.
+void FrmRetornoScreen::goTo(int page)
+{
+    if (!m_report || !m_frm.pagesWithArrows())
+        return;
+    m_page = qBound(1, page, m_report->pageCount());
+    drawPage();
+    m_previous->setEnabled(m_page > 1);
+}
+
+void FrmRetornoScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Home) {
+        goTo(1);
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_End) {
+        goTo(m_report ? m_report->pageCount() : 1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // "Visualizar" opens the printed critique and closes this window after it;

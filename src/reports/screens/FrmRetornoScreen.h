@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace zel {
 
@@ -14,9 +15,10 @@ class AppContext;
 class Report;
 
 // frmRetorno: the critique of a return or one of the bank's report files,
-// one page on a fixed picture that shows the top of the page, with "<<" and
-// ">>" for the critique's pages and Cmd(2) to open the printed critique or
-// to print the file. The report is opened once per show, from the event
+// one page on a picture that shows the top of the page and scrolls down to
+// its foot, with "<<" and ">>" (Home and End: first and last page) and the
+// page line for the critique's pages, and Cmd(2) to open the printed
+// critique or to print the file. The report is opened once per show, from the event
 // loop, so that a window that closes itself at once (a critique without
 // rows) ends its modal run.
 class FrmRetornoScreen final : public QDialog {
@@ -35,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPushButton *addButton(int index, const QString &caption, int x);
@@ -42,13 +45,16 @@ private:
     void drawPage();
     void previous();
     void next();
+    void goTo(int page);
     void action();
 
     AppContext &m_context;
     FrmRetorno m_frm;
     std::unique_ptr<Report> m_report;
     int m_page = 1;
+    QScrollArea *m_scroll = nullptr;
     QLabel *m_picture = nullptr;
+    QLabel *m_pageLine = nullptr;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_action = nullptr;
