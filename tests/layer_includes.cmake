@@ -1,17 +1,18 @@
 # Fails when a source file of src/ includes a folder it may not use.
-# Layers from the bottom: base, database, app, then the subsystems, then batch.
-# A layer's core includes only lower layers' cores (subsystems also each other's
-# cores); screens may also include the screens of lower layers, their own, and
-# the list and edit screen bases in registers/screens.
+# Layers from the bottom: base, database, app, the list and edit frame, then the
+# subsystems, then batch. A layer's core includes only lower layers' cores
+# (subsystems also each other's cores); screens may also include the screens of
+# lower layers and their own.
 # Run as: cmake -DSOURCE_DIR=<src> -P layer_includes.cmake
 set(rank_base 0)
 set(rank_database 1)
 set(rank_app 2)
-set(rank_registers 3)
-set(rank_lots 3)
-set(rank_interchange 3)
-set(rank_reports 3)
-set(rank_batch 4)
+set(rank_frame 3)
+set(rank_registers 4)
+set(rank_lots 4)
+set(rank_interchange 4)
+set(rank_reports 4)
+set(rank_batch 5)
 
 # The layer of a path under src/ ("lots/screens/X.h" is in lots) and whether
 # it lies in that layer's screens.
@@ -37,10 +38,8 @@ function(check_include file layer in_screens target out)
     set(ok TRUE)
   elseif(rank_${to} LESS rank_${layer})
     set(ok TRUE)
-  elseif(rank_${to} EQUAL rank_${layer} AND NOT to STREQUAL "batch")
-    if(NOT to_screens OR to STREQUAL "registers")
-      set(ok TRUE)
-    endif()
+  elseif(rank_${to} EQUAL rank_${layer} AND NOT to_screens AND NOT to STREQUAL "batch")
+    set(ok TRUE)
   endif()
   if(NOT ok)
     set(${out} "${${out}}\n  ${file} includes \"${target}\"" PARENT_SCOPE)

@@ -1,4 +1,4 @@
-#include "registers/PagedQueryModel.h"
+#include "frame/PagedQueryModel.h"
 
 #include "database/Database.h"
 #include "database/SqlError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/ListDefinition.h"
+#include "frame/ListDefinition.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

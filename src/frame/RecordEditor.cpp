@@ -1,4 +1,4 @@
-#include "registers/RecordEditor.h"
+#include "frame/RecordEditor.h"
 
 #include "database/Database.h"
 #include "database/SqlError.h"

@@ -1,4 +1,4 @@
-#include "registers/RegisterEditor.h"
+#include "frame/RegisterEditor.h"
 
 #include "database/SqlError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "registers/RecordEditor.h"
+#include "frame/RecordEditor.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "registers/RegisterList.h"
+#include "frame/RegisterList.h"
 
 #include "database/Database.h"
 #include "database/SqlError.h"

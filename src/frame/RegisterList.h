@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "registers/PagedQueryModel.h"
+#include "frame/PagedQueryModel.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/RegisterList.h"
 #include "lots/RuleVerdict.h"
-#include "registers/RegisterList.h"
 
 #include <functional>
 

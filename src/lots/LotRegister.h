@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Progress.h"
+#include "frame/RegisterList.h"
 #include "lots/LotTarget.h"
-#include "registers/RegisterList.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/RegisterEditor.h"
+#include "frame/RegisterEditor.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/RegisterList.h"
+#include "frame/RegisterList.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
-#include "registers/screens/EditScreen.h"
+#include "frame/screens/EditScreen.h"
 
-#include "registers/screens/FieldFilter.h"
+#include "frame/screens/FieldFilter.h"
 
 #include <QApplication>
 #include <QGridLayout>

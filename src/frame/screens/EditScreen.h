@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ScreenRequest.h"
-#include "registers/RegisterEditor.h"
+#include "frame/RegisterEditor.h"
 
 #include <QDialog>
 #include <QHash>

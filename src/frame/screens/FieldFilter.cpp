@@ -1,4 +1,4 @@
-#include "registers/screens/FieldFilter.h"
+#include "frame/screens/FieldFilter.h"
 
 #include "app/Suporte.h"
 

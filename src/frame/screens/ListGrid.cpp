@@ -1,4 +1,4 @@
-#include "registers/screens/ListGrid.h"
+#include "frame/screens/ListGrid.h"
 
 #include <QHeaderView>
 

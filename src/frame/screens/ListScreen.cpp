@@ -1,6 +1,6 @@
-#include "registers/screens/ListScreen.h"
+#include "frame/screens/ListScreen.h"
 
-#include "registers/screens/ListGrid.h"
+#include "frame/screens/ListGrid.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

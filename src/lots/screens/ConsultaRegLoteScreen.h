@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/screens/EditScreen.h"
 #include "lots/LotRecord.h"
-#include "registers/screens/EditScreen.h"
 
 class QPlainTextEdit;
 

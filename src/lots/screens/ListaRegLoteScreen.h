@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/screens/ListScreen.h"
 #include "lots/LotRegister.h"
-#include "registers/screens/ListScreen.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/screens/ListScreen.h"
 #include "lots/ClientSelection.h"
-#include "registers/screens/ListScreen.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/screens/ListScreen.h"
+#include "frame/screens/ListScreen.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/screens/EditScreen.h"
+#include "frame/screens/EditScreen.h"
 
 namespace zel {
 
