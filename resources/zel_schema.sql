@@ -1,4 +1,4 @@
--- Delivered database ZEL.mdb: the four base tables in their current form.
+-- Delivered database ZEL.mdb: the base tables in their current form.
 -- The parameter table is created by the program at its first start.
 
 CREATE TABLE ZEL_Empresa (
@@ -46,7 +46,7 @@ CREATE TABLE ZEL_Remessas (
 );
 CREATE INDEX IX_Remessas_Lote ON ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem);
 CREATE INDEX IX_Remessas_Lote_Conta ON ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente);
-CREATE INDEX IX_Remessas_Conta ON ZEL_Remessas (RM_Cta_Corrente);
+CREATE INDEX IX_Remessas_Conta_Emp ON ZEL_Remessas (RM_Cta_Corrente, RM_Cod_Emp);
 CREATE INDEX IX_Remessas_NSA_Ret ON ZEL_Remessas (RM_NSA_Ret);
 
 CREATE TABLE ZEL_Cod_Retorno (

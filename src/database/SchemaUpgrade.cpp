@@ -2,8 +2,10 @@
 
 #include "database/Database.h"
 #include "database/SqlError.h"
+#include "database/SqliteStatement.h"
 #include "database/Transaction.h"
 
+#include <QFile>
 #include <QHash>
 
 namespace zel {
@@ -20,6 +22,30 @@ QHash<QString, QString> columnTypes(const QSqlDatabase &db, const QString &table
     while (columns.next())
         types.insert(columns.value(1).toString(), columns.value(2).toString().remove(u' ').toUpper());
     return types;
+}
+
+// The answers already stored, each debit's latest, as the returns that gave
+// them: one return per company, sequence number and file name.
+const QString kEarlierReturns = QStringLiteral(
+    "INSERT INTO ZEL_Retornos (RT_Cod_Emp, RT_Nm_Arquivo, RT_Nm_Arq_Proc, RT_NSA)"
+    " SELECT RM_Cod_Emp, RM_Nm_Arq_Ret, RM_Nm_Arq_Ret, RM_NSA_Ret FROM ZEL_Remessas"
+    " WHERE RM_NSA_Ret IS NOT NULL AND RM_Cod_Retorno IS NOT NULL AND RM_Cod_Retorno <> ''"
+    " GROUP BY RM_Cod_Emp, RM_NSA_Ret, RM_Nm_Arq_Ret ORDER BY MIN(RM_Id)");
+const QString kEarlierAnswers = QStringLiteral(
+    "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito,"
+    " RS_Dta_Processamento)"
+    " SELECT T.RT_Id, R.RM_Id, R.RM_NSA_Ret, R.RM_Cod_Retorno, R.RM_Dta_Debito, R.RM_Dta_Processamento"
+    " FROM ZEL_Remessas R JOIN ZEL_Retornos T ON T.RT_Cod_Emp IS R.RM_Cod_Emp AND T.RT_NSA = R.RM_NSA_Ret"
+    " AND T.RT_Nm_Arquivo IS R.RM_Nm_Arq_Ret"
+    " WHERE R.RM_NSA_Ret IS NOT NULL AND R.RM_Cod_Retorno IS NOT NULL AND R.RM_Cod_Retorno <> ''"
+    " ORDER BY R.RM_Id");
+
+bool tableExists(const QSqlDatabase &db, const QString &table)
+{
+    return Database::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                            {table})
+               .toInt()
+        > 0;
 }
 
 } // namespace
@@ -43,6 +69,32 @@ void SchemaUpgrade::run(const QSqlDatabase &db)
     tryStatement(db,
                  QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Remessas_Lote_Conta ON ZEL_Remessas "
                                 "(RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente)"));
+    // A return's options and occurrences look a debit up by its account in
+    // the company; the account alone is the index's first column.
+    tryStatement(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS IX_Remessas_Conta_Emp ON ZEL_Remessas "
+                                "(RM_Cta_Corrente, RM_Cod_Emp)"));
+    tryStatement(db, QStringLiteral("DROP INDEX IF EXISTS IX_Remessas_Conta"));
+    try {
+        if (!tableExists(db, QStringLiteral("ZEL_Retornos")))
+            addReturnHistory(db);
+    } catch (const SqlError &) {
+        // Rolled back whole: tried again at the next start.
+    }
+}
+
+// The tables of the returns applied, as the delivered file has them, filled
+// from the answers already stored, in one transaction.
+void SchemaUpgrade::addReturnHistory(const QSqlDatabase &db)
+{
+    QFile tables(QStringLiteral(":/database/zel_returns.sql"));
+    if (!tables.open(QIODevice::ReadOnly))
+        throw SqlError::ofEngine(1, tables.errorString());
+    Transaction transaction(db);
+    SqliteStatement::runScript(db, tables.readAll());
+    Database::exec(db, kEarlierReturns);
+    Database::exec(db, kEarlierAnswers);
+    transaction.commit();
 }
 
 bool SchemaUpgrade::returnFileNameIsFinal(const QSqlDatabase &db)

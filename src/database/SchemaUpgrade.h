@@ -20,6 +20,7 @@ public:
 private:
     static bool tryStatement(const QSqlDatabase &db, const QString &sql);
     static void rebuildReturnFileName(const QSqlDatabase &db);
+    static void addReturnHistory(const QSqlDatabase &db);
 };
 
 } // namespace zel

@@ -30,6 +30,17 @@ sqlite3 *SqliteStatement::engineOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+void SqliteStatement::runScript(const QSqlDatabase &db, const QByteArray &script)
+{
+    sqlite3 *engine = engineOf(db);
+    char *error = nullptr;
+    const int code = sqlite3_exec(engine, script.constData(), nullptr, nullptr, &error);
+    const QString text = QString::fromUtf8(error ? error : sqlite3_errstr(code));
+    sqlite3_free(error);
+    if (code != SQLITE_OK)
+        throw SqlError::ofEngine(code, text);
+}
+
 void SqliteStatement::bindAt(int position, qint64 value)
 {
     check(sqlite3_bind_int64(m_statement, position, value));

@@ -56,6 +56,9 @@ public:
     // The row id of the last row the connection added.
     qint64 lastInsertId() const;
 
+    // Runs every statement of `script` in order, up to the first that fails.
+    static void runScript(const QSqlDatabase &db, const QByteArray &script);
+
     // The engine of an open QSQLITE connection. Throws SqlError for any
     // other connection.
     static sqlite3 *engineOf(const QSqlDatabase &db);

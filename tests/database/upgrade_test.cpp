@@ -58,6 +58,7 @@ private slots:
     void interruptedRebuildIsRestored();
     void abbreviationsAlreadyGivenAreLeftAlone();
     void nameWithoutFreeLetterStaysWithoutAbbreviation();
+    void answersAlreadyStoredBecomeTheReturnsHistory();
 };
 
 void UpgradeTest::oldFileReachesCurrentSchema()
@@ -149,6 +150,43 @@ void UpgradeTest::nameWithoutFreeLetterStaysWithoutAbbreviation()
     upgrade(folder);
     QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"), (QStringList{"ZZ", "<null>", "<null>"}));
     QCOMPARE(filesUnder(folder.file("Remessas")), (QStringList{"CV000000", "CV000001", "CV000123"}));
+}
+
+// Each company, sequence number and file name of the answers stored is one
+// return; each debit's answer is that return's answer to it. A debit without
+// a return code, or without the return's number, answered nothing.
+void UpgradeTest::answersAlreadyStoredBecomeTheReturnsHistory()
+{
+    TestProgramFolder folder;
+    folder.sql(fixture("old_schema.sql"));
+    folder.sql("DELETE FROM ZEL_Remessas;"
+               "INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Ret, RM_Nm_Arq_Ret, RM_Cod_Retorno, "
+               "RM_Dta_Debito, RM_Dta_Processamento) VALUES "
+               "(1, 1, 7, 'RET7.Dbt', '00', '05/03/2024', '05/03/2024'),"
+               "(2, 1, 8, 'RET8.Dbt', '01', '05/04/2024', '05/04/2024'),"
+               "(3, 1, 7, 'RET7.Dbt', '30', NULL, NULL),"
+               "(4, 2, 7, 'RET7.Dbt', '00', '06/03/2024', '06/03/2024'),"
+               "(5, 1, NULL, NULL, NULL, NULL, NULL),"
+               "(6, 1, 7, 'RET7.Dbt', '', NULL, NULL),"
+               "(7, 1, NULL, NULL, '13', NULL, NULL)");
+
+    upgrade(folder);
+
+    QCOMPARE(folder.rows("SELECT RT_Id, RT_Cod_Emp, RT_Nm_Arquivo, RT_Nm_Arq_Proc, RT_NSA, RT_SHA256 "
+                         "FROM ZEL_Retornos ORDER BY RT_Id"),
+             (QStringList{"1|1|RET7.Dbt|RET7.Dbt|7|<null>", "2|1|RET8.Dbt|RET8.Dbt|8|<null>",
+                          "3|2|RET7.Dbt|RET7.Dbt|7|<null>"}));
+    QCOMPARE(folder.rows("SELECT RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito, "
+                         "RS_Dta_Processamento FROM ZEL_Respostas ORDER BY RS_Id"),
+             (QStringList{"1|1|7|00|05/03/2024|05/03/2024", "2|2|8|01|05/04/2024|05/04/2024",
+                          "1|3|7|30|<null>|<null>", "3|4|7|00|06/03/2024|06/03/2024"}));
+    const QString indexes = folder.rows("PRAGMA index_list(ZEL_Remessas)").join(u',');
+    QVERIFY(indexes.contains("IX_Remessas_Conta_Emp"));
+    QVERIFY(!indexes.contains("IX_Remessas_Conta|"));
+    const QString tables = QStringLiteral("SELECT sql FROM sqlite_master WHERE name IN ('ZEL_Retornos', "
+                                          "'ZEL_Respostas', 'IX_Remessas_Conta_Emp') OR name LIKE 'IX_Ret%' "
+                                          "OR name LIKE 'IX_Resp%' ORDER BY name");
+    QCOMPARE(folder.rows(tables), TestProgramFolder().rows(tables));
 }
 
 QTEST_GUILESS_MAIN(UpgradeTest)
