@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <utility>
 
 namespace zel {
 
@@ -109,13 +110,42 @@ void LotRegister::gather()
 
 int LotRegister::activate()
 {
+    const std::optional<ActedOn> acted = std::exchange(m_actedOn, std::nullopt);
     try {
         gather();
     } catch (const SqlError &error) {
         reportError(error);
         return -1;
     }
-    return RegisterList::activate();
+    const int first = RegisterList::activate();
+    return acted && first >= 0 ? rowActedOn(*acted) : first;
+}
+
+void LotRegister::remember(int row)
+{
+    if (isEmpty() || row < 0)
+        return;
+    m_actedOn = ActedOn{row, model().value(row, Lote), model().value(row, Criacao), model().value(row, Movimento)};
+}
+
+int LotRegister::rowActedOn(const ActedOn &acted)
+{
+    try {
+        const QVariant position =
+            Database::scalar(m_context.database(),
+                             QStringLiteral("SELECT RG_Posicao FROM ") + kGroups
+                                 + QStringLiteral(" WHERE RM_NSA_Rem IS ? AND RM_Dta_Criacao IS ? AND "
+                                                  "RM_Cod_Movimento IS ?"),
+                             {acted.lot, acted.created, acted.movement});
+        if (position.isValid()) {
+            const int row = model().rowOfKey(position);
+            if (row >= 0)
+                return row;
+        }
+    } catch (const SqlError &error) {
+        reportError(error);
+    }
+    return qMin(acted.row, model().rowCount() - 1);
 }
 
 QString LotRegister::actionCaption() const
@@ -137,6 +167,7 @@ qint32 LotRegister::lotOf(int row) const
 
 bool LotRegister::act(int row, const Progress &progress)
 {
+    remember(row);
     switch (m_mode) {
     case 1:
         consult(row);
@@ -160,6 +191,7 @@ void LotRegister::consult(int row)
         m_context.messages().error(kNothingToConsult);
         return;
     }
+    remember(row);
     m_context.state.Registro_Atual = QStringLiteral("0");
     const LotTarget lot{lotOf(row), m_context.state.Empresa_Atual, int16_t(model().value(row, Movimento).toInt())};
     m_context.screens().open(lot.request(ScreenNames::Lista_Lote));

@@ -14,7 +14,9 @@ namespace zel {
 // new one handed over, 4 write the remittance (and consult with F11).
 // The screen calls activate() on activation and act(row, progress) for the
 // action button (F10), consult(row) for F11 in mode 4; it closes itself
-// when act() returns true. Captions: actionCaption().
+// when act() returns true. Captions: actionCaption(). The activation after
+// an action puts the cursor back on the group acted on, wherever the groups
+// gathered again place it, or on the row in its place when it is gone.
 class LotRegister final : public RegisterList {
 public:
     enum Column { Lote, Criacao, Empresa, Movimento, Total };
@@ -60,12 +62,24 @@ protected:
     std::optional<QString> dependency(const QVariant &key) override;
 
 private:
+    // A group of the register, as the cursor stood on it at an action.
+    struct ActedOn {
+        int row;
+        QVariant lot;
+        QVariant created;
+        QVariant movement;
+    };
+
     // Fills the temporary table the grid reads (one row per group). Throws SqlError.
     void gather();
     void removeLocalCopy(qint32 lot);
+    void remember(int row);
+    // The row of the group acted on, after an activation gathered the groups again.
+    int rowActedOn(const ActedOn &acted);
 
     int m_mode;
     LotTarget m_newLot;
+    std::optional<ActedOn> m_actedOn;
 };
 
 } // namespace zel

@@ -63,6 +63,8 @@ private slots:
     void registerListsTheCompanyLotsUnsorted();
     void registerDeletesAndShowsWhatIsLeft();
     void registerKeepsALotWhoseRemittanceWaits();
+    void registerCursorStaysOnTheLotActedOn_data();
+    void registerCursorStaysOnTheLotActedOn();
     void registerRepeatsALot();
     void registerSendsTheRemittanceAndTheLotIsLocked();
 
@@ -409,6 +411,51 @@ void NewLotScreensTest::registerKeepsALotWhoseRemittanceWaits()
     QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = 7"), QStringLiteral("2"));
     QVERIFY(QFileInfo::exists(m_folder->file("Remessas/CV000123/DAAB0007.txt")));
+}
+
+void NewLotScreensTest::registerCursorStaysOnTheLotActedOn_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QString>("after");
+    const QString lot5 = QStringLiteral("000005 01/12/2026");
+    QTest::newRow("back from Consultar") << "1" << int(Qt::Key_F10) << 2 << QList<Answer>{} << lot5;
+    QTest::newRow("Enter consults") << "1" << int(Qt::Key_Return) << 2 << QList<Answer>{} << lot5;
+    QTest::newRow("deletion answered No") << "2" << int(Qt::Key_F10) << 2 << QList<Answer>{Answer::No} << lot5;
+    QTest::newRow("deleted: the row in its place")
+        << "2" << int(Qt::Key_F10) << 1 << QList<Answer>{Answer::Yes} << lot5;
+    QTest::newRow("Gerar answered No") << "4" << int(Qt::Key_F10) << 1 << QList<Answer>{Answer::No}
+                                       << "000007 31/12/2026";
+    QTest::newRow("back from F11") << "4" << int(Qt::Key_F11) << 2 << QList<Answer>{} << lot5;
+}
+
+// The lot screen opened meanwhile adds a lot above: the cursor follows the lot, not its place.
+void NewLotScreensTest::registerCursorStaysOnTheLotActedOn()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QString, after);
+    m_screens.setAction([this](const ScreenRequest &) {
+        m_folder->sql("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
+                      "RM_Dta_Criacao) VALUES (1, 8, '1.000.009', 0, '2026-12-31')");
+        return true;
+    });
+    const auto screen = openRegister(mode);
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    for (const Answer answer : answers)
+        m_messages.setNextAnswer(answer);
+    QTest::keyClick(grid, Qt::Key(key));
+    QCoreApplication::processEvents();
+    const int current = grid->currentIndex().row();
+    QCOMPARE(grid->model()->index(current, 0).data().toString() + u' '
+                 + grid->model()->index(current, 1).data().toString(),
+             after);
+    QCOMPARE(m_screens.requests().size(), answers.isEmpty() ? 1 : 0);
 }
 
 void NewLotScreensTest::registerRepeatsALot()

@@ -2,6 +2,7 @@
 
 #include "lots/screens/GenerationProgress.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace zel {
@@ -21,14 +22,25 @@ ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest 
                                          const int row = currentRow();
                                          openAndReturn([this, row] { lots().consult(row); });
                                      });
-    addButton(QStringLiteral("Acao"), QStringLiteral("&Ok"), lots().actionCaption() + QStringLiteral("\r\n< F10 >"),
-              Qt::Key_F10, [this] { act(); });
+    m_action = addButton(QStringLiteral("Acao"), QStringLiteral("&Ok"),
+                         lots().actionCaption() + QStringLiteral("\r\n< F10 >"), Qt::Key_F10, [this] { act(); });
     m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("&Sair (Esc)"), QStringLiteral("&Cancela\r\n< Esc >"), 0,
                        [this] { closeList(); });
     consult->setVisible(lots().mode() == kSendMode);
     setUnsorted();
     setHints({QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento.")}, HintPlace::UnderGrid);
     build(QStringLiteral("REGISTRO DE LOTES"), {});
+}
+
+// Enter on a lot does what F10 does.
+void ListaRegLoteScreen::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        m_action->click();
+        return;
+    }
+    ListScreen::keyPressEvent(event);
 }
 
 // The action of the mode; whatever it changed shows when the screen is active again.
