@@ -5,6 +5,7 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchCommands.h"
 #include "batch/BatchSession.h"
+#include "batch/QtWarningFilter.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -23,9 +24,25 @@ namespace {
 const std::vector<BatchOption> kGlobalOptions{
     {"pasta", "DIR", false, BatchOption::Value::Text,
      "a pasta do programa (por padrão, a do zel-batch ou a pasta de dados do usuário)"},
+    {"esperar", "SEGUNDOS", false, BatchOption::Value::Number,
+     "espera até SEGUNDOS segundos que outra instância largue a pasta do programa"},
     {"version", nullptr, false, BatchOption::Value::Text, "mostra a versão do programa"},
 };
 const QString kHelp = QStringLiteral("help");
+// A day: a longer wait is a mistake in the script that asks for it.
+constexpr qint64 kLongestWait = 24 * 60 * 60;
+
+const QString kProgram = QStringLiteral("uso: zel-batch [--pasta DIR] [--esperar SEGUNDOS] ");
+
+const QString kExitCodes =
+    QStringLiteral("saída:\n"
+                   "  0   feito\n"
+                   "  1   recusado: nada do que foi recusado mudou\n"
+                   "  2   erro de uso, pasta do programa inutilizável ou ARQUIVO que não pode ser usado\n"
+                   "  3   feito, mas algo ficou para o usuário: um arquivo aplicado que não pôde sair da\n"
+                   "      pasta de retorno, um salto na sequência dos arquivos do banco\n"
+                   "  75  ocupado: outra instância (o programa aberto) usa a pasta do programa;\n"
+                   "      --esperar SEGUNDOS espera por ela antes\n");
 
 QString dashed(const QString &name)
 {
@@ -152,10 +169,31 @@ std::optional<int> parseCommand(const BatchCommand &command, const QStringList &
     if (!parser.parse(line))
         return usageError(refusalOf(parser, command.options, line));
     if (parser.isSet(kHelp))
-        return printed(usage());
+        return printed(commandUsage(command));
     if (const auto problem = problemOf(command, parser))
-        return usageError(*problem);
+        return usageError(*problem, &command);
     return std::nullopt;
+}
+
+// The command, what it does and its options, indented under the line `first`.
+QString commandText(const QString &first, const BatchCommand &command)
+{
+    QString text = first + command.synopsis() + u'\n';
+    for (const QString &line : QString::fromUtf8(command.description).split(u'\n'))
+        text += QStringLiteral("      ") + line + u'\n';
+    return text + optionsText(6, command.options);
+}
+
+// The seconds of --esperar, when they are given and can be waited.
+std::optional<int> waitOf(const QCommandLineParser &parser)
+{
+    const QString name = QStringLiteral("esperar");
+    if (!parser.isSet(name))
+        return 0;
+    const qint64 seconds = parser.value(name).toLongLong();
+    if (seconds > kLongestWait || !kGlobalOptions[1].accepts(parser.value(name)))
+        return std::nullopt;
+    return int(seconds);
 }
 
 // The arguments as the bytes they are: a file name need not be UTF-8.
@@ -199,6 +237,9 @@ int run(int &argc, char **argv)
         return usageError(refusalOf(parser, kGlobalOptions, arguments));
     if (parser.isSet(kHelp))
         return printed(usage());
+    const std::optional<int> wait = waitOf(parser);
+    if (!wait)
+        return usageError(QStringLiteral("valor inválido para --esperar: ") + parser.value(QStringLiteral("esperar")));
     if (parser.isSet(QStringLiteral("version")))
         return printed(QStringLiteral("zel-batch %1.%2.%3\n")
                            .arg(ZEL_VERSION_MAJOR)
@@ -219,15 +260,16 @@ int run(int &argc, char **argv)
     const BatchArguments commandArguments(commandParser, caller);
     if (command->check) {
         if (const auto problem = command->check(commandArguments))
-            return usageError(*problem);
+            return usageError(*problem, command);
     }
 
+    QtWarningFilter::install();
     const std::unique_ptr<QCoreApplication> application = applicationFor(*command, argc, argv);
     const QString pasta = QStringLiteral("pasta");
     const ProgramFolder::Choice folder = parser.isSet(pasta)
         ? ProgramFolder::Choice{QDir::cleanPath(QDir(caller).absoluteFilePath(parser.value(pasta))), {}}
         : ProgramFolder::choose(QCoreApplication::applicationDirPath());
-    BatchSession session(folder.folder);
+    BatchSession session(folder.folder, *wait);
     if (!folder.error.isEmpty()) {
         session.messages().show(Message::error(folder.error));
         return BatchSession::kUnusable;
@@ -237,26 +279,26 @@ int run(int &argc, char **argv)
 
 QString usage()
 {
-    QString text = QStringLiteral("uso: zel-batch [--pasta DIR] COMANDO [ARGUMENTOS]\n"
-                                  "     zel-batch --help | --version\n"
-                                  "\n"
-                                  "comandos:\n");
-    for (const BatchCommand &command : batchCommands()) {
-        text += QStringLiteral("  ") + command.synopsis() + u'\n';
-        for (const QString &line : QString::fromUtf8(command.description).split(u'\n'))
-            text += QStringLiteral("      ") + line + u'\n';
-        text += optionsText(6, command.options);
-    }
+    QString text = kProgram
+        + QStringLiteral("COMANDO [ARGUMENTOS]\n"
+                         "     zel-batch [COMANDO] --help | --version\n"
+                         "\n"
+                         "comandos:\n");
+    for (const BatchCommand &command : batchCommands())
+        text += commandText(QStringLiteral("  "), command);
     return text + QStringLiteral("\nopções:\n") + optionsText(2, kGlobalOptions)
-        + optionLine(2, QStringLiteral("-h, --help"), "mostra este texto")
-        + QStringLiteral("\n"
-                         "Um ARQUIVO relativo é o da pasta de onde o zel-batch é chamado.\n"
-                         "Saída: 0 feito, 1 recusado, 2 erro de uso ou pasta do programa inutilizável.\n");
+        + optionLine(2, QStringLiteral("-h, --help"), "mostra este texto; depois de um COMANDO, só o dele")
+        + QStringLiteral("\nUm ARQUIVO relativo é o da pasta de onde o zel-batch é chamado.\n\n") + kExitCodes;
 }
 
-int usageError(const QString &reason)
+QString commandUsage(const BatchCommand &command)
 {
-    print(stderr, QStringLiteral("zel-batch: ") + reason + u'\n' + usage());
+    return commandText(kProgram, command);
+}
+
+int usageError(const QString &reason, const BatchCommand *command)
+{
+    print(stderr, QStringLiteral("zel-batch: ") + reason + u'\n' + (command ? commandUsage(*command) : usage()));
     return BatchSession::kUnusable;
 }
 

@@ -48,10 +48,11 @@ int runOnFile(BatchSession &session, ReturnFileAction::Mode mode, const QString 
     case ActionOutcome::Done:
     case ActionOutcome::Transferred:
         return BatchSession::kSuccess;
+    case ActionOutcome::Stayed:
+        return BatchSession::kLeftToUser;
     case ActionOutcome::NothingChosen:
     case ActionOutcome::Ignored:
     case ActionOutcome::Refused:
-    case ActionOutcome::Stayed:
     case ActionOutcome::Failed:
         break;
     }

@@ -10,11 +10,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
+#include <thread>
+
 namespace zel {
 
-BatchSession::BatchSession(QString programFolder)
+BatchSession::BatchSession(QString programFolder, int waitSeconds)
     : m_context(m_messages, m_screens, m_clock, programFolder)
     , m_lock(programFolder)
+    , m_waitSeconds(waitSeconds)
 {
 }
 
@@ -32,17 +36,31 @@ int BatchSession::open()
             Message::error(QStringLiteral("Pasta do programa não encontrada: ") + QDir::toNativeSeparators(folder)));
         return kUnusable;
     }
-    switch (m_lock.acquire()) {
+    switch (acquireLock()) {
     case InstanceLock::Result::Acquired:
         return openDatabase();
     case InstanceLock::Result::HeldByAnother:
         m_messages.show(Message::error(StartupTexts::kAlreadyRunning));
-        return kRefused;
+        return kBusy;
     case InstanceLock::Result::FolderNotWritable:
         m_messages.show(Message::error(StartupTexts::folderNotWritable(QDir::toNativeSeparators(folder))));
         return kUnusable;
     }
     return kUnusable;
+}
+
+// Tries again every half second while another copy holds the folder and
+// the time given to wait has not run out.
+InstanceLock::Result BatchSession::acquireLock()
+{
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point until = Steady::now() + std::chrono::seconds(m_waitSeconds);
+    for (;;) {
+        const InstanceLock::Result result = m_lock.acquire();
+        if (result != InstanceLock::Result::HeldByAnother || Steady::now() >= until)
+            return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
 }
 
 int BatchSession::openDatabase()

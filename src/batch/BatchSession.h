@@ -17,15 +17,19 @@ class BatchSession {
 public:
     // Exit codes of every command.
     static constexpr int kSuccess = 0;
-    static constexpr int kRefused = 1;  // refused, or the database is damaged
-    static constexpr int kUnusable = 2; // usage error or unusable program folder
+    static constexpr int kRefused = 1;    // refused, or the database is damaged
+    static constexpr int kUnusable = 2;   // usage error or unusable program folder
+    static constexpr int kLeftToUser = 3; // done, but something is left for a person to do
+    static constexpr int kBusy = 75;      // another copy holds the program folder (EX_TEMPFAIL)
 
-    explicit BatchSession(QString programFolder);
+    // `waitSeconds`: how long open() waits for another copy to let the folder go.
+    explicit BatchSession(QString programFolder, int waitSeconds = 0);
     ~BatchSession();
 
-    // Takes the single-instance lock, opens the database (missing-database
-    // message, consistency check, parameter row), creates the work folders
-    // and runs the schema upgrades. Returns kSuccess or the exit code.
+    // Takes the single-instance lock (waiting for it as long as asked),
+    // opens the database (missing-database message, consistency check,
+    // parameter row), creates the work folders and runs the schema upgrades.
+    // Returns kSuccess or the exit code.
     int open();
 
     AppContext &context() { return m_context; }
@@ -37,6 +41,7 @@ private:
         bool open(const ScreenRequest &) override { return false; }
     };
 
+    InstanceLock::Result acquireLock();
     int openDatabase();
 
     ConsoleMessages m_messages;
@@ -44,6 +49,7 @@ private:
     SystemClock m_clock;
     AppContext m_context;
     InstanceLock m_lock;
+    int m_waitSeconds;
 };
 
 } // namespace zel

@@ -29,6 +29,14 @@ QStringList ConsoleMessages::linesOf(const QString &text)
     return text.split(breaks);
 }
 
+Answer ConsoleMessages::byOption(bool given, const char *option)
+{
+    if (given)
+        return Answer::Yes;
+    print(QStringLiteral("Respondido Não: use --") + QLatin1String(option) + QStringLiteral(" para responder Sim."));
+    return Answer::No;
+}
+
 // A byte of an argument that is not UTF-8 is shown as the Windows-1252
 // character it stands for; kept apart, it would also stop the text from
 // being split into its lines.

@@ -27,6 +27,9 @@ public:
     // Prints `text` as a message box's lines, without showing a box: what a
     // screen would write in a label.
     static void print(const QString &text);
+    // The answer to a question that `option` answers Yes: Yes when it was
+    // given; else No, after a line that names the option.
+    static Answer byOption(bool given, const char *option);
 
 private:
     Policy m_policy;

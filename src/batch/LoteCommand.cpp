@@ -64,7 +64,7 @@ Answer answerOf(const Message &message, const Options &options)
     if (message.text == Gerar_Novo_Lote::kRepeatValues)
         return options.sameValues ? Answer::Yes : Answer::No;
     if (message.text.endsWith(DueDateRule::kConfirm))
-        return options.confirm ? Answer::Yes : Answer::No;
+        return ConsoleMessages::byOption(options.confirm, "confirmar");
     return message.buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
 }
 

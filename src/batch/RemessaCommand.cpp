@@ -15,7 +15,7 @@ namespace {
 Answer answerOf(const Message &message, bool replace)
 {
     if (message.text == GerarRemessaTexts::kReplaceQuestion)
-        return replace ? Answer::Yes : Answer::No;
+        return ConsoleMessages::byOption(replace, "substituir");
     if (message.text.endsWith(GerarRemessaTexts::kRetryQuestion))
         return Answer::No;
     if (message.buttons == MessageButtons::YesNo)

@@ -7,7 +7,10 @@ using namespace zel::test;
 
 namespace {
 
-const QString kUsageStart = QStringLiteral("uso: zel-batch [--pasta DIR] COMANDO [ARGUMENTOS]");
+const QString kProgram = QStringLiteral("uso: zel-batch [--pasta DIR] [--esperar SEGUNDOS] ");
+const QString kUsageStart = kProgram + QStringLiteral("COMANDO [ARGUMENTOS]");
+// The first word of each command's line in the usage.
+const QStringList kCommands{"verificar", "lote", "remessa", "retorno", "importar", "relatorio"};
 
 } // namespace
 
@@ -20,7 +23,6 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("--help") << QStringList{"--help"};
         QTest::newRow("-h") << QStringList{"-h"};
-        QTest::newRow("after a command") << QStringList{"remessa", "--help"};
     }
     void helpGoesToStandardOutput()
     {
@@ -32,6 +34,33 @@ private slots:
         for (const char *command : {"verificar", "remessa --empresa CODIGO --lote N [--substituir]",
                                     "retorno --empresa CODIGO ARQUIVO", "importar ARQUIVO"})
             QVERIFY2(result.lines.contains(QStringLiteral("  ") + QLatin1String(command)), command);
+        // The exit codes close the text.
+        QCOMPARE(result.lines.mid(result.lines.size() - 8, 2), (QStringList{"saída:", "  0   feito"}));
+        QVERIFY(result.lines.last().contains("--esperar SEGUNDOS"));
+    }
+
+    // COMANDO --help shows that command's line, what it does and its
+    // options, and no other command; with a usage error in its part of the
+    // line, the same follows the reason on standard error.
+    void commandHelpShowsThatCommandAlone()
+    {
+        for (const QString &command : kCommands) {
+            const BatchRun help = runBatch({command, "--help"});
+            QCOMPARE(help.exitCode, 0);
+            QCOMPARE(help.errors, QStringList{});
+            QVERIFY2(help.lines.value(0).startsWith(kProgram + command), qPrintable(help.lines.value(0)));
+            for (const QString &other : kCommands) {
+                for (const QString &line : help.lines.mid(1))
+                    QVERIFY2(!line.startsWith(QStringLiteral("  ") + other),
+                             qPrintable(command + QStringLiteral(": ") + line));
+            }
+            QVERIFY(!help.lines.contains("saída:"));
+        }
+        const BatchRun error = runBatch({"remessa", "--empresa", "1"});
+        QCOMPARE(error.exitCode, 2);
+        QCOMPARE(error.errors.mid(0, 2),
+                 (QStringList{u"zel-batch: falta a opção --lote"_qs,
+                              kProgram + "remessa --empresa CODIGO --lote N [--substituir]"}));
     }
 
     void versionNamesTheProgram()
@@ -56,6 +85,10 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"nada"} << "comando desconhecido: nada";
         QTest::newRow("unknown option") << QStringList{"--x", "verificar"} << u"opção desconhecida: --x"_qs;
         QTest::newRow("folder without its value") << QStringList{"--pasta"} << "falta o valor de --pasta";
+        QTest::newRow("wait not a number")
+            << QStringList{"--esperar", "x", "verificar"} << u"valor inválido para --esperar: x"_qs;
+        QTest::newRow("wait over a day") << QStringList{"--esperar", "86401", "verificar"}
+                                         << u"valor inválido para --esperar: 86401"_qs;
         QTest::newRow("unknown option of a command")
             << QStringList{"remessa", "--empresa", "1", "--lote", "7", "-x"} << u"opção desconhecida: -x"_qs;
         QTest::newRow("missing option") << QStringList{"remessa", "--empresa", "1"} << u"falta a opção --lote"_qs;
@@ -86,7 +119,7 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.lines, QStringList{});
         QCOMPARE(result.errors.value(0), QStringLiteral("zel-batch: ") + reason);
-        QCOMPARE(result.errors.value(1), kUsageStart);
+        QVERIFY2(result.errors.value(1).startsWith(kProgram), qPrintable(result.errors.value(1)));
     }
 };
 

@@ -114,6 +114,7 @@ void BatchLotTest::createsTheLot_data()
     const QStringList above = question("Você informou um valor superior a 5.000,00", "5000,01", confirm);
     const QStringList repeat{"Deseja repetir no novo lote,", "os mesmos valores do lote anterior?"};
     const QStringList none;
+    const QStringList unconfirmed{"Respondido Não: use --confirmar para responder Sim."};
 
     QTest::newRow("all clients, value and due date")
         << QStringList{"--lote", "20", "--valor", "10,50", "--vencimento", due} << "" << 0 << QStringList{kGenerated}
@@ -151,7 +152,8 @@ void BatchLotTest::createsTheLot_data()
     QTest::newRow("value 5.000,00") << QStringList{"--lote", "20", "--valor", "5.000,00"} << "" << 0
                                     << QStringList{kGenerated} << allClients("0", "5000", "<null>");
     QTest::newRow("value above, not confirmed")
-        << QStringList{"--lote", "20", "--valor", "5.000,01", "--vencimento", due} << "" << 1 << above << none;
+        << QStringList{"--lote", "20", "--valor", "5.000,01", "--vencimento", due} << "" << 1 << above + unconfirmed
+        << none;
     QTest::newRow("value above, confirmed")
         << QStringList{"--lote", "20", "--valor", "5.000,01", "--confirmar"} << "" << 0
         << above + QStringList{kGenerated} << allClients("0", "5000.01", "<null>");
@@ -171,7 +173,7 @@ void BatchLotTest::createsTheLot_data()
                                     << allClients("0", "<null>", shown(today));
     QTest::newRow("a Saturday, not confirmed")
         << QStringList{"--lote", "20", "--valor", "10", "--vencimento", saturday} << "" << 1
-        << question("A data informada é sábado.", saturday, confirm) << none;
+        << question("A data informada é sábado.", saturday, confirm) + unconfirmed << none;
     QTest::newRow("a Saturday, confirmed")
         << QStringList{"--lote", "20", "--vencimento", saturday, "--confirmar"} << "" << 0
         << question("A data informada é sábado.", saturday, confirm) + QStringList{kGenerated}

@@ -70,8 +70,9 @@ void BatchRemittanceTest::replacesAnEarlierFileOnlyWhenAsked()
 
     const BatchRun kept = runBatch(remessa(folder));
     QCOMPARE(kept.exitCode, 1);
-    QCOMPARE(kept.lines.mid(kept.lines.size() - 3),
-             (QStringList{"Já existe um arquivo gerado para esta remessa...", "", "Deseja substitui-lo?"}));
+    QCOMPARE(kept.lines.mid(kept.lines.size() - 4),
+             (QStringList{"Já existe um arquivo gerado para esta remessa...", "", "Deseja substitui-lo?",
+                          "Respondido Não: use --substituir para responder Sim."}));
     QCOMPARE(folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), "earlier\r\n");
     QVERIFY(!QFile::exists(folder.file(QStringLiteral("EDI/Remessa/DAAB0007.Txt"))));
 

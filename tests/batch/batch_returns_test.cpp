@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(folder.read(u"Ret_Proc/RETç.Dbt"_qs), data);
     }
 
-    // A handled file that cannot leave the return folder ends the run with 1:
+    // A handled file that cannot leave the return folder ends the run with 3:
     // one that cannot reach Ret_Proc (here a plain file holds that name, as a
     // full disk would refuse the copy) is reported; one whose name is already
     // in Ret_Proc stays without a word, as the screen leaves it.
@@ -259,7 +259,7 @@ private slots:
             arguments << "--empresa"
                       << "1";
         const BatchRun result = runBatch(arguments << folder.file("EDI/RET.Dbt"));
-        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.exitCode, 3);
         QCOMPARE(result.lines.size(), nameProcessed ? 1 : 4);
         QCOMPARE(result.lines.at(0), lastSuccess);
         if (!nameProcessed) {

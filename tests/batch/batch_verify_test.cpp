@@ -60,7 +60,7 @@ void BatchVerifyTest::refusals_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("another copy running")
-        << "locked" << 1
+        << "locked" << 75
         << QStringList{"Atenção! Já existe uma chamada para este programa ativa nesta máquina. ",
                        "Esta 2ª chamada  será abortada."};
     QTest::newRow("no database") << "missing" << 2
