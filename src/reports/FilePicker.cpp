@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zel {
 
@@ -95,6 +97,7 @@ FilePicker::Opening FilePicker::checkFolder()
 {
     m_selected.clear();
     m_names.clear();
+    m_lineNames.clear();
     const QString listed = folder();
     switch (m_mode) {
     case Mode::ConsultarRemessa:
@@ -146,8 +149,9 @@ QString FilePicker::listingLine(const QString &name, int width, const QDateTime 
 
 QStringList FilePicker::listing()
 {
-    m_selected.clear();
+    const QString chosen = std::exchange(m_selected, QString());
     m_names.clear();
+    m_lineNames.clear();
     const bool returns = m_mode != Mode::ConsultarRemessa && m_mode != Mode::Bordero;
     const QStringList patterns = returns
         ? QStringList{QStringLiteral("*.Dbt"), QStringLiteral("*.Rel"), QStringLiteral("*.Rap")}
@@ -159,29 +163,42 @@ QStringList FilePicker::listing()
     qsizetype width = 0;
     for (const QFileInfo &entry : entries)
         width = std::max(width, entry.fileName().size());
-    QStringList keyed;
+    // The sort key and the file of each line.
+    std::vector<std::pair<QString, QString>> keyed;
     for (const QFileInfo &entry : entries) {
         const QDateTime modified = entry.lastModified();
-        keyed << modified.toString(QStringLiteral("yyyyMMdd")) + listingLine(entry.fileName(), int(width), modified);
+        keyed.emplace_back(modified.toString(QStringLiteral("yyyyMMdd"))
+                               + listingLine(entry.fileName(), int(width), modified),
+                           entry.fileName());
         m_names << entry.fileName();
     }
     std::sort(keyed.begin(), keyed.end(), std::greater<>());
     QStringList lines;
-    for (const QString &line : std::as_const(keyed))
+    for (const auto &[line, name] : keyed) {
         lines << line.mid(kSortKeyLength);
+        m_lineNames << name;
+    }
+    if (m_names.contains(chosen))
+        m_selected = chosen;
     return lines;
 }
 
-QString FilePicker::nameOfLine(const QString &line)
+// A name may hold blanks and may begin another name: the longest one wins.
+QString FilePicker::nameOfLine(const QString &line) const
 {
-    const qsizetype txt = line.indexOf(QLatin1String(".txt"), 0, Qt::CaseInsensitive);
-    return txt >= 0 ? line.left(txt + 4) : line.left(11);
+    QString found;
+    for (const QString &name : m_names) {
+        const bool named = line.startsWith(name) && (line.size() == name.size() || line.at(name.size()) == u' ');
+        if (named && name.size() > found.size())
+            found = name;
+    }
+    return found;
 }
 
 bool FilePicker::choose(const QString &line)
 {
     const QString name = nameOfLine(line);
-    if (m_names.contains(name)) {
+    if (!name.isEmpty()) {
         m_selected = name;
         return true;
     }

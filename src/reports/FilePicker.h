@@ -42,14 +42,17 @@ public:
     Opening checkFolder();
     // Reads the folder again: the list box lines, each the name, blanks to
     // one past the longest name, and the modification date and time; newest
-    // day first, then names descending. No file stays chosen, as the list
-    // shows none.
+    // day first, then names descending. The file chosen stays chosen while
+    // it is still in the folder.
     QStringList listing();
-    // Chooses the file a line names: up to ".txt" when it holds one, else its
-    // first 11 characters. False, after a warning and with no file chosen,
-    // when that is no file of the list.
+    // Chooses the file a line of the listing names, whatever the length of
+    // its name: the longest listed name the line starts with, followed by a
+    // blank or the line's end. False, after a warning and with no file
+    // chosen, when the line names no file of the list.
     bool choose(const QString &line);
     const QString &selected() const { return m_selected; }
+    // The line of the last listing that shows the file chosen; -1 for none.
+    int selectedLine() const { return int(m_lineNames.indexOf(m_selected)); }
 
     // The action button (or F10): opens the viewer, the borderô or
     // frmRetorno through the screen opener, and in the critique mode moves
@@ -59,11 +62,10 @@ public:
 
     // The line of a file modified at `modified`, its name padded to `width` + 1.
     static QString listingLine(const QString &name, int width, const QDateTime &modified);
-    // The file name a line stands for (see choose()).
-    static QString nameOfLine(const QString &line);
 
 private:
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
+    QString nameOfLine(const QString &line) const;
     void view();
     void printBordero();
     void printReturn();
@@ -73,7 +75,8 @@ private:
 
     AppContext &m_context;
     Mode m_mode;
-    QStringList m_names; // the files listed, as listing() last read them
+    QStringList m_names;     // the files listed, as listing() last read them
+    QStringList m_lineNames; // the file of each line of that listing, in its order
     QString m_selected;
 };
 

@@ -123,6 +123,30 @@ private slots:
         QVERIFY(!screen->isVisible());
     }
 
+    // A file of any name is chosen from its line; after the message of a
+    // refused action it stays chosen and highlighted, so that F10 acts on it
+    // again.
+    void theFileChosenStaysChosenAfterAMessage()
+    {
+        m_folder->write(QStringLiteral("Ret_Proc/again_RET1.Dbt"), "A2\r\n");
+        const auto screen = open(QStringLiteral("4"));
+        QListWidget *lines = list(screen.get());
+        const QList<QListWidgetItem *> again = lines->findItems(QStringLiteral("again_RET1.Dbt "), Qt::MatchStartsWith);
+        QCOMPARE(again.size(), 1);
+        lines->setCurrentItem(again.first());
+        QCOMPARE(screen->picker().selected(), u"again_RET1.Dbt"_qs);
+        QVERIFY(m_messages.shown().isEmpty());
+
+        QTest::keyClick(lines, Qt::Key_F10);
+        QTest::keyClick(lines, Qt::Key_F10);
+        const QString invalid = u"Arquivo com numeração de remessa ou de retorno invalida"_qs;
+        QCOMPARE(m_messages.texts(), (QStringList{invalid, invalid}));
+        QCOMPARE(screen->picker().selected(), u"again_RET1.Dbt"_qs);
+        QCOMPARE(lines->selectedItems().size(), 1);
+        QVERIFY(lines->selectedItems().first()->text().startsWith(u"again_RET1.Dbt "));
+        QVERIFY(m_screens.requests().isEmpty());
+    }
+
     // Refusing to make the missing folder closes the window from the event
     // loop: its modal run ends instead of going on with no window on show.
     // The reprint window stays open, empty, with the captions it was built with.

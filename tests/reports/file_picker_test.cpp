@@ -148,8 +148,9 @@ private slots:
         QCOMPARE(picker.listing(), lines);
     }
 
-    // A line names its file up to ".txt", else by its first 11 characters;
-    // a line naming no file warns and leaves no file chosen.
+    // A line names its file whatever the length of its name, blanks in it or
+    // a name it begins included; a line naming no file of the list warns and
+    // leaves no file chosen.
     void choosingALine_data()
     {
         QTest::addColumn<QString>("mode");
@@ -161,21 +162,30 @@ private slots:
         QTest::newRow("remittance, other case") << "1"
                                                 << "DAAB0008.TXT 30/12/2026 09:05:07"
                                                 << "DAAB0008.TXT";
-        QTest::newRow("remittance of no txt") << "1"
-                                              << "LEIAME-DO-LOTE 30/12/2026 09:05:07"
-                                              << "";
+        QTest::newRow("a file of no extension") << "1"
+                                                << "LEIAME-DO-LOTE 30/12/2026 09:05:07"
+                                                << "LEIAME-DO-LOTE";
         QTest::newRow("return of 11 characters") << "2"
                                                  << "RET0003.Dbt  30/12/2026 09:05:07"
                                                  << "RET0003.Dbt";
         QTest::newRow("return of 12 characters") << "2"
                                                  << "RET00012.Dbt 30/12/2026 09:05:07"
-                                                 << "";
-        QTest::newRow("return of 10 characters") << "2"
-                                                 << "RET003.Dbt   30/12/2026 09:05:07"
-                                                 << "";
+                                                 << "RET00012.Dbt";
+        QTest::newRow("return of 8 characters") << "2"
+                                                << "RET9.Dbt       30/12/2026 09:05:07"
+                                                << "RET9.Dbt";
+        QTest::newRow("a name that begins another") << "2"
+                                                    << "again_RET1.Dbt 30/12/2026 09:05:07"
+                                                    << "again_RET1.Dbt";
+        QTest::newRow("the longer of the two") << "2"
+                                               << "again_RET1.Dbt 2.Dbt 30/12/2026 09:05:07"
+                                               << "again_RET1.Dbt 2.Dbt";
         QTest::newRow("a file gone since the listing") << "2"
                                                        << "RET0004.Dbt  30/12/2026 09:05:07"
                                                        << "";
+        QTest::newRow("a name's beginning only") << "2"
+                                                 << "RET00 30/12/2026 09:05:07"
+                                                 << "";
     }
     void choosingALine()
     {
@@ -184,7 +194,8 @@ private slots:
         QFETCH(QString, chosen);
         for (const QString &name : {u"DAAB0007.txt"_qs, u"DAAB0008.TXT"_qs, u"LEIAME-DO-LOTE"_qs})
             file(kCompanyFolder + u'/' + name, "");
-        for (const QString &name : {u"RET0003.Dbt"_qs, u"RET00012.Dbt"_qs, u"RET003.Dbt"_qs})
+        for (const QString &name : {u"RET0003.Dbt"_qs, u"RET00012.Dbt"_qs, u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs,
+                                    u"again_RET1.Dbt 2.Dbt"_qs})
             file(QStringLiteral("Ret_Proc/") + name, "");
         FilePicker picker(*m_context, mode);
         picker.listing();
@@ -199,6 +210,29 @@ private slots:
         QCOMPARE(m_messages.texts(), QStringList{FilePicker::kInvalidLine});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Exclamation);
         QCOMPARE(m_messages.shown().first().title, kAppTitle);
+    }
+
+    // Every line of a real listing chooses its own file, and the file chosen
+    // stays chosen, on its new line, when the folder is read again.
+    void everyListedLineChoosesItsFile()
+    {
+        for (const QString &name : {u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs, u"RET0003.Dbt"_qs, u"BANCO.Rel"_qs})
+            file(QStringLiteral("Ret_Proc/") + name, "");
+        FilePicker picker(*m_context, QStringLiteral("4"));
+        const QStringList lines = picker.listing();
+        QCOMPARE(lines.size(), 4);
+        for (const QString &line : lines) {
+            QVERIFY(picker.choose(line));
+            QVERIFY2(line.startsWith(picker.selected() + u' '), qPrintable(line));
+            QCOMPARE(picker.selectedLine(), int(lines.indexOf(line)));
+        }
+        QVERIFY(picker.choose(lines.first()));
+        const QString kept = picker.selected();
+        file(QStringLiteral("Ret_Proc/RET0010.Dbt"), kDay.addDays(1), "");
+        const QStringList again = picker.listing();
+        QCOMPARE(picker.selected(), kept);
+        QVERIFY(again.at(picker.selectedLine()).startsWith(kept + u' '));
+        QVERIFY(m_messages.shown().isEmpty());
     }
 
     // A missing folder is made after asking; refused, the window closes, but

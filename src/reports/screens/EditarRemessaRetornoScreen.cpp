@@ -110,18 +110,24 @@ void EditarRemessaRetornoScreen::open()
     m_list->setFocus();
 }
 
+// The file chosen before, when still in the folder, stays chosen and highlighted.
 void EditarRemessaRetornoScreen::fillList()
 {
     const QSignalBlocker quiet(m_list);
     m_list->clear();
     m_list->addItems(m_picker.listing());
+    if (const int line = m_picker.selectedLine(); line >= 0)
+        m_list->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
 }
 
+// A line whose file is gone is highlighted no more once the warning is shown.
 void EditarRemessaRetornoScreen::choose()
 {
     const QList<QListWidgetItem *> chosen = m_list->selectedItems();
-    if (!chosen.isEmpty())
-        m_picker.choose(chosen.first()->text());
+    if (chosen.isEmpty() || m_picker.choose(chosen.first()->text()))
+        return;
+    const QSignalBlocker quiet(m_list);
+    m_list->clearSelection();
 }
 
 void EditarRemessaRetornoScreen::act()
