@@ -1,3 +1,4 @@
+#include "ProgramScreens.h"
 #include "app/AppContext.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"

@@ -1,3 +1,4 @@
+#include "ProgramScreens.h"
 #include "app/MenuNodes.h"
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"

@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
+#include "interchange/screens/InterchangeScreens.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/Database.h"
+#include "lots/screens/LotsScreens.h"
 #include "support/SessionFixture.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+#include "ProgramScreens.h"
 #include "app/AppContext.h"
 #include "app/MenuCommands.h"
 #include "app/ScreenNames.h"

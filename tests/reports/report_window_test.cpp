@@ -6,6 +6,7 @@
 #include "reports/Report.h"
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/ReportWindow.h"
+#include "reports/screens/ReportsScreens.h"
 #include "support/ModalDialog.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"

@@ -1,13 +1,13 @@
-#include "app/screens/ScreenRegistry.h"
+#include "app/screens/AppScreens.h"
 
 #include "app/ScreenNames.h"
 #include "app/screens/ParametrosScreen.h"
+#include "app/screens/ScreenRegistry.h"
 #include "app/screens/SelecionarCaminhoScreen.h"
 #include "app/screens/TelaFinalScreen.h"
 
 namespace zel {
 
-// The screens of this layer, by the names other screens open them with.
 void registerAppScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Parametros, [](AppContext &context, const ScreenRequest &, QWidget *parent) {

@@ -38,13 +38,4 @@ bool ScreenRegistry::open(const ScreenRequest &request)
     return true;
 }
 
-void registerAllScreens(ScreenRegistry &registry)
-{
-    registerAppScreens(registry);
-    registerRegistersScreens(registry);
-    registerLotsScreens(registry);
-    registerInterchangeScreens(registry);
-    registerReportsScreens(registry);
-}
-
 } // namespace zel

@@ -39,15 +39,4 @@ private:
     QHash<QString, Factory> m_factories;
 };
 
-// Registers every screen the program has.
-void registerAllScreens(ScreenRegistry &registry);
-// Each layer registers its own screens, by their ScreenNames, in its
-// screens/<Layer>Screens.cpp; a new layer adds its function here and to
-// registerAllScreens.
-void registerAppScreens(ScreenRegistry &registry);
-void registerRegistersScreens(ScreenRegistry &registry);
-void registerLotsScreens(ScreenRegistry &registry);
-void registerInterchangeScreens(ScreenRegistry &registry);
-void registerReportsScreens(ScreenRegistry &registry);
-
 } // namespace zel

@@ -1,11 +1,11 @@
-#include "app/screens/ScreenRegistry.h"
+#include "interchange/screens/InterchangeScreens.h"
 
 #include "app/ScreenNames.h"
+#include "app/screens/ScreenRegistry.h"
 #include "interchange/screens/ProcessarRetornoScreen.h"
 
 namespace zel {
 
-// The screens of this layer, by the names other screens open them with.
 void registerInterchangeScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Processar_Retorno,

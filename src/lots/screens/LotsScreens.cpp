@@ -1,6 +1,7 @@
-#include "app/screens/ScreenRegistry.h"
+#include "lots/screens/LotsScreens.h"
 
 #include "app/ScreenNames.h"
+#include "app/screens/ScreenRegistry.h"
 #include "lots/screens/ConsultaRegLoteScreen.h"
 #include "lots/screens/Form2Screen.h"
 #include "lots/screens/ListaLoteScreen.h"
@@ -10,7 +11,6 @@
 
 namespace zel {
 
-// The screens of this layer, by the names other screens open them with.
 void registerLotsScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Tipo_Selecao, [](AppContext &context, const ScreenRequest &, QWidget *parent) {

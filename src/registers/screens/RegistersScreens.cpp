@@ -1,6 +1,7 @@
-#include "app/screens/ScreenRegistry.h"
+#include "registers/screens/RegistersScreens.h"
 
 #include "app/ScreenNames.h"
+#include "app/screens/ScreenRegistry.h"
 #include "registers/screens/ClientEditScreen.h"
 #include "registers/screens/ClientListScreen.h"
 #include "registers/screens/CompanyEditScreen.h"
@@ -8,7 +9,6 @@
 
 namespace zel {
 
-// The screens of this layer, by the names other screens open them with.
 void registerRegistersScreens(ScreenRegistry &registry)
 {
     registry.add<CompanyListScreen>(ScreenNames::Lista_Empresas);

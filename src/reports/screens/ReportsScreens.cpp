@@ -1,6 +1,7 @@
-#include "app/screens/ScreenRegistry.h"
+#include "reports/screens/ReportsScreens.h"
 
 #include "app/ScreenNames.h"
+#include "app/screens/ScreenRegistry.h"
 #include "database/SqlError.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
@@ -38,7 +39,6 @@ void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
 
 } // namespace
 
-// The screens of this layer, by the names other screens open them with.
 void registerReportsScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Editar_Remessa_Retorno,

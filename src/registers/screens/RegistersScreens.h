@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zel {
+
+class ScreenRegistry;
+
+// Registers this layer's screens, by the names other screens open them with.
+void registerRegistersScreens(ScreenRegistry &registry);
+
+} // namespace zel
