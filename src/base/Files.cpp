@@ -10,10 +10,44 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zel::files {
 
 namespace {
+
+std::function<int(const QString &)> &syncFault()
+{
+    static std::function<int(const QString &)> fault;
+    return fault;
+}
+
+// The error of a sync that failed, none when it succeeded or when the file
+// system cannot sync at all.
+std::error_code syncResult(int fd, const QString &path)
+{
+    if (syncFault()) {
+        if (const int injected = syncFault()(path))
+            return {injected, std::generic_category()};
+    }
+    if (::fsync(fd) == 0)
+        return {};
+    const int error = errno;
+    if (error == EINVAL || error == ENOTSUP || error == ENOSYS)
+        return {};
+    return {error, std::generic_category()};
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 bool endsWithSeparator(const QString &path)
 {
@@ -119,8 +153,9 @@ bool copyReplacing(QIODevice &source, const QString &to, QString *error)
             return false;
         }
     }
-    if (!target.commit()) {
-        setError(error, target.errorString());
+    std::error_code syncFailure;
+    if (!commitSynced(target, &syncFailure)) {
+        setError(error, syncFailure ? describe(syncFailure) : target.errorString());
         return false;
     }
     return true;
@@ -133,26 +168,146 @@ void keepModificationTime(const QString &from, const QString &to)
         copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
 }
 
-RenameResult renameInOneStep(const QString &from, const QString &to, bool replace)
+RenameResult renameInOneStep(const QString &from, const QString &to, bool replace, std::error_code *error)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray source = encoded(from);
+    const QByteArray target = encoded(to);
     const int result = replace
         ? std::rename(source.constData(), target.constData())
         : renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
-    if (result == 0)
+    std::error_code failure;
+    if (result != 0) {
+        failure = lastError();
+        if (error)
+            *error = failure;
+        return failure == std::errc::file_exists ? RenameResult::TargetExists : RenameResult::NotPossible;
+    }
+    failure = syncFolderOf(to);
+    if (!failure && QFileInfo(from).absolutePath() != QFileInfo(to).absolutePath())
+        failure = syncFolderOf(from);
+    if (!failure)
         return RenameResult::Moved;
-    return errno == EEXIST ? RenameResult::TargetExists : RenameResult::NotPossible;
+    if (error)
+        *error = failure;
+    return RenameResult::NotSynced;
+}
+
+bool removeSynced(const QString &path, QString *error)
+{
+    if (::unlink(encoded(path).constData()) != 0) {
+        setError(error, describe(lastError()));
+        return false;
+    }
+    if (const std::error_code failure = syncFolderOf(path)) {
+        setError(error, describe(failure));
+        return false;
+    }
+    return true;
 }
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!openForSaving(file) || !writeAll(file, bytes) || !file.commit()) {
-        setError(error, file.errorString());
+    std::error_code syncFailure;
+    if (!openForSaving(file) || !writeAll(file, bytes) || !commitSynced(file, &syncFailure)) {
+        setError(error, syncFailure ? describe(syncFailure) : file.errorString());
         return false;
     }
     return true;
+}
+
+std::error_code syncFile(int fd, const QString &path)
+{
+    return syncResult(fd, path);
+}
+
+std::error_code syncFolder(const QString &folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return lastError();
+    const std::error_code failure = syncResult(fd, folder);
+    ::close(fd);
+    return failure;
+}
+
+std::error_code syncFolderOf(const QString &path)
+{
+    return syncFolder(QFileInfo(path).absolutePath());
+}
+
+bool commitSynced(QSaveFile &file, std::error_code *syncFailure)
+{
+    if (const std::error_code failure = syncFile(file.handle(), file.fileName())) {
+        file.cancelWriting();
+        file.commit();
+        if (syncFailure)
+            *syncFailure = failure;
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    if (const std::error_code failure = syncFolderOf(file.fileName())) {
+        if (syncFailure)
+            *syncFailure = failure;
+        return false;
+    }
+    return true;
+}
+
+QString describe(const std::error_code &error)
+{
+    return QString::fromLocal8Bit(error.message());
+}
+
+void setSyncFault(std::function<int(const QString &path)> fault)
+{
+    syncFault() = std::move(fault);
+}
+
+std::optional<FileIdentity> identityOf(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+std::optional<FileIdentity> identityAt(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(encoded(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+bool isPlainFile(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(encoded(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+QString notPlainFile(const QString &path)
+{
+    return QStringLiteral("O arquivo ") + QDir::toNativeSeparators(path) + QStringLiteral(" não é um arquivo comum.");
+}
+
+int openPlainForReading(const QString &path, QString *error)
+{
+    // Not blocked by a pipe with no writer: it is refused below.
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, errno == ELOOP ? notPlainFile(path) : describe(lastError()));
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        setError(error, notPlainFile(path));
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 QStringList saveLeftovers(const QString &path)
@@ -197,6 +352,10 @@ QString openFailure(const QFileDevice &file, QIODevice::OpenMode mode)
 
 bool openForSaving(QSaveFile &file)
 {
+    const QByteArray name = encoded(file.fileName());
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) && ::unlink(name.constData()) != 0)
+        return false;
     file.setDirectWriteFallback(false);
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

@@ -14,6 +14,7 @@
 #include "interchange/RecordLine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace zel {
@@ -157,13 +158,16 @@ void ClientImport::refuse(QByteArrayView accountField)
 void ClientImport::committed()
 {
     if (m_refused) {
-        if (!m_log.commit())
-            throw logFailureAfterCommit(QStringLiteral("gravar"), m_log.fileName(), m_log.errorString());
+        if (std::error_code syncFailure; !files::commitSynced(m_log, &syncFailure))
+            throw logFailureAfterCommit(QStringLiteral("gravar"), m_log.fileName(),
+                                        syncFailure ? files::describe(syncFailure) : m_log.errorString());
         return;
     }
-    QFile previous(files::resolve(context().path(kLogFile)));
-    if (previous.exists() && !previous.remove())
-        throw logFailureAfterCommit(QStringLiteral("apagar"), previous.fileName(), previous.errorString());
+    const QString previous = files::resolve(context().path(kLogFile));
+    const QFileInfo info(previous);
+    QString error;
+    if ((info.exists() || info.isSymLink()) && !files::removeSynced(previous, &error))
+        throw logFailureAfterCommit(QStringLiteral("apagar"), previous, error);
 }
 
 void ClientImport::report(const QString &)

@@ -1,6 +1,7 @@
 #include "interchange/FileSnapshot.h"
 
 #include "base/FileAccessError.h"
+#include "base/Files.h"
 
 #include <QFileInfo>
 
@@ -26,10 +27,16 @@ FileSnapshot::FileSnapshot(const QString &path)
     const QFileInfo info = onDisk(path);
     m_size = info.size();
     m_modified = info.lastModified();
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        setErrorString(m_file.errorString());
+    QString error;
+    const int fd = files::openPlainForReading(path, &error);
+    if (fd < 0) {
+        if (info.isSymLink() || (info.exists() && !files::isPlainFile(path)))
+            throw FileAccessError(error);
+        setErrorString(error);
         throw readFailure();
     }
+    m_identity = files::identityOf(fd).value_or(files::FileIdentity{});
+    m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
@@ -58,7 +65,12 @@ FileSnapshot &FileSnapshot::rewound()
 bool FileSnapshot::changed() const
 {
     const QFileInfo info = onDisk(m_path);
-    return !info.exists() || info.size() != m_size || info.lastModified() != m_modified;
+    return !info.exists() || info.size() != m_size || info.lastModified() != m_modified || !isAt(m_path);
+}
+
+bool FileSnapshot::isAt(const QString &path) const
+{
+    return files::identityAt(path) == m_identity;
 }
 
 FileAccessError FileSnapshot::readFailure() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Files.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>
@@ -16,7 +18,8 @@ class FileAccessError;
 // Reads with no buffer of their own: the readers keep theirs.
 class FileSnapshot final : public QIODevice {
 public:
-    // Throws FileAccessError when the file cannot be opened.
+    // Throws FileAccessError when the file cannot be opened, or is not a
+    // plain file (a link is not followed).
     explicit FileSnapshot(const QString &path);
 
     const QString &path() const { return m_path; }
@@ -30,8 +33,10 @@ public:
     // the file cannot be read from there.
     FileSnapshot &rewound();
     // True when the file on disk is no longer these bytes: it grew, was cut,
-    // written again or removed.
+    // written again, removed or replaced by another file of its name.
     bool changed() const;
+    // True when the name `path` is this very file (not a copy, not a link).
+    bool isAt(const QString &path) const;
     // The failure to read this file, with the reason the system gave.
     FileAccessError readFailure() const;
 
@@ -44,6 +49,7 @@ private:
     QFile m_file;
     qint64 m_size = 0;
     QDateTime m_modified;
+    files::FileIdentity m_identity;
 };
 
 } // namespace zel

@@ -24,9 +24,25 @@ void copy(QIODevice &source, const QString &to)
 
 void remove(const QString &path)
 {
-    QFile file(path);
-    if (!file.remove())
-        throw FileAccessError(file.errorString());
+    QString error;
+    if (!files::removeSynced(path, &error))
+        throw FileAccessError(error);
+}
+
+// True when the file went by the rename; false when the caller must copy it.
+bool renamed(const QString &from, const QString &to)
+{
+    std::error_code error;
+    switch (files::renameInOneStep(from, to, true, &error)) {
+    case files::RenameResult::Moved:
+        return true;
+    case files::RenameResult::NotSynced:
+        throw FileAccessError(files::describe(error));
+    case files::RenameResult::TargetExists:
+    case files::RenameResult::NotPossible:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -53,11 +69,13 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
         return;
     const QString from = QDir(folder).filePath(name);
     const QString to = QDir(processed).filePath(name);
-    if (files::renameInOneStep(from, to, true) == files::RenameResult::Moved)
+    if (renamed(from, to))
         return;
-    QFile report(from);
-    if (!report.open(QIODevice::ReadOnly))
-        throw FileAccessError(report.errorString());
+    QString error;
+    const int fd = files::openPlainForReading(from, &error);
+    QFile report;
+    if (fd < 0 || !report.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        throw FileAccessError(error);
     copy(report, to);
     files::keepModificationTime(from, to);
     report.close();
@@ -72,7 +90,7 @@ void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QSt
     const QString own = QDir(copies).filePath(name);
     const QString kept = files::resolve(own);
     copy(file.rewound(), kept);
-    if (kept != own && !QFile::rename(kept, own))
+    if (kept != own && !renamed(kept, own))
         throw FileAccessError(QStringLiteral("Não foi possível renomear ") + kept + QStringLiteral(" para ") + name
                               + u'.');
 }
@@ -85,24 +103,55 @@ bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, co
     const QString target = QDir(processed).filePath(name);
     if (files::fileExists(target))
         return false;
+    // Another file put in its place since it was read (the bank's program
+    // writing a new return of that name) is not the one applied: it stays,
+    // and what was applied is filed from the bytes read.
+    if (!file.isAt(file.path()))
+        return fileWhatWasRead(file, target);
     if (file.changed())
         throw FileAccessError(QStringLiteral("O arquivo foi alterado depois de lido."));
     // A rename leaves no moment at which the file is in both folders: a run
     // stopped between a copy and the removal would leave it to be applied
     // again by the next run, which would then find its name in Ret_Proc.
-    switch (files::renameInOneStep(file.path(), target, false)) {
+    std::error_code error;
+    switch (files::renameInOneStep(file.path(), target, false, &error)) {
     case files::RenameResult::Moved:
+        if (!file.isAt(target))
+            return putBack(file, target);
         file.close();
         return true;
     case files::RenameResult::TargetExists:
         return false;
+    case files::RenameResult::NotSynced:
+        throw FileAccessError(files::describe(error));
     case files::RenameResult::NotPossible:
         break;
     }
     copy(file.rewound(), target);
     files::keepModificationTime(file.path(), target);
     file.close();
-    remove(file.path());
+    // Removed only while it is still the file read and copied.
+    if (file.isAt(file.path()))
+        remove(file.path());
+    return true;
+}
+
+// The rename took a file put in the place of the one read between the check
+// and the move: it goes back, unapplied, and what was read is filed instead.
+bool HandledFiles::putBack(FileSnapshot &file, const QString &target) const
+{
+    std::error_code error;
+    if (files::renameInOneStep(target, file.path(), false, &error) != files::RenameResult::Moved)
+        throw FileAccessError(QStringLiteral("Outro arquivo de mesmo nome foi movido para a pasta Ret_Proc sem ser "
+                                             "processado: ")
+                              + target + u'.');
+    return fileWhatWasRead(file, target);
+}
+
+bool HandledFiles::fileWhatWasRead(FileSnapshot &file, const QString &target) const
+{
+    copy(file.rewound(), target);
+    file.close();
     return true;
 }
 

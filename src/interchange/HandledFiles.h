@@ -25,10 +25,14 @@ public:
     // Puts the bytes of a handled file in "Ret_Proc" and removes the file from
     // its folder; a file chosen inside "Ret_Proc" counts as moved. False when
     // the file stays because a file of that name is already in "Ret_Proc".
-    // A file changed on disk since it was read is not removed.
+    // A file changed on disk since it was read is not removed; one that
+    // took its name since then stays, and the bytes read are filed.
     bool moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const;
 
 private:
+    bool putBack(FileSnapshot &file, const QString &target) const;
+    bool fileWhatWasRead(FileSnapshot &file, const QString &target) const;
+
     // The folder of the program named `name`, made again when it has gone.
     QString workFolder(const QString &name) const;
 

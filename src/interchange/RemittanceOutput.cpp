@@ -26,19 +26,24 @@ QString stagedBeside(const QString &path)
     return files::resolve(info.path() + u'/' + RemittanceOutput::stagingName(info.fileName()));
 }
 
-std::optional<StepFailure> rename(const QString &from, const QString &to)
+// The rename and the sync of its folder; `renamed` tells whether the name
+// moved, even when its folder could not be synced after.
+std::optional<StepFailure> rename(const QString &from, const QString &to, bool *renamed = nullptr)
 {
     std::error_code error;
-    fs::rename(pathOf(from), pathOf(to), error);
-    if (error)
+    const files::RenameResult result = files::renameInOneStep(from, to, true, &error);
+    if (renamed)
+        *renamed = result == files::RenameResult::Moved || result == files::RenameResult::NotSynced;
+    if (result != files::RenameResult::Moved)
         return StepFailure::of(to, error);
     return std::nullopt;
 }
 
-// Removes the plain file of that name, if there is one.
+// Removes the plain file or the link of that name, if there is one.
 std::optional<StepFailure> removeFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile() && !info.isSymLink())
         return std::nullopt;
     std::error_code error;
     fs::remove(pathOf(path), error);
@@ -161,8 +166,8 @@ std::optional<StepFailure> RemittanceOutput::finish()
     std::optional<StepFailure> failure;
     if (!writeOut())
         failure = m_writeFailure;
-    else if (!m_local->commit())
-        failure = StepFailure::of(m_stagedLocal, *m_local);
+    else if (std::error_code syncFailure; !files::commitSynced(*m_local, &syncFailure))
+        failure = syncFailure ? StepFailure::of(m_stagedLocal, syncFailure) : StepFailure::of(m_stagedLocal, *m_local);
     if (failure) {
         abandon();
         return failure;
@@ -180,16 +185,17 @@ std::optional<StepFailure> RemittanceOutput::publish()
 {
     // Made again when it went from its staging name after a failed rename;
     // a file found there that this run did not make is never published.
-    if (!m_pickupStaged || !QFileInfo(m_stagedPickup).isFile()) {
+    if (!m_pickupStaged || !files::isPlainFile(m_stagedPickup)) {
         if (auto failure = stagePickupCopy())
             return failure;
         m_pickupStaged = true;
         stepDone();
     }
     if (!m_pickupPublished) {
-        if (auto failure = rename(m_stagedPickup, m_pickupPath))
+        // A rename whose folder then failed to sync is done all the same:
+        // the staged local file is kept for recover().
+        if (auto failure = rename(m_stagedPickup, m_pickupPath, &m_pickupPublished))
             return failure;
-        m_pickupPublished = true;
         stepDone();
     }
     if (auto failure = rename(m_stagedLocal, m_localPath))
@@ -217,9 +223,9 @@ std::optional<StepFailure> RemittanceOutput::stagePickupCopy() const
         if (!files::writeAll(copy, QByteArrayView(chunk.constData(), read)))
             return StepFailure::of(m_stagedPickup, copy);
     }
-    // Committed is synced: the copy is whole on disk before it is renamed.
-    if (!copy.commit())
-        return StepFailure::of(m_stagedPickup, copy);
+    // The copy is whole on disk before it is renamed.
+    if (std::error_code syncFailure; !files::commitSynced(copy, &syncFailure))
+        return syncFailure ? StepFailure::of(m_stagedPickup, syncFailure) : StepFailure::of(m_stagedPickup, copy);
     return std::nullopt;
 }
 

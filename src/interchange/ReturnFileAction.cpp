@@ -9,6 +9,9 @@
 #include "interchange/HandledFiles.h"
 #include "interchange/ReturnProcessor.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace zel {
 
 ReturnFileAction::ReturnFileAction(AppContext &context, Mode mode)
@@ -53,6 +56,12 @@ ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, 
     }
     using InterchangeFiles::FileKind;
     const FileKind kind = InterchangeFiles::fileKind(name);
+    // A link would have the job read, copy or move what it points to.
+    const QString path = QDir(folder).filePath(name);
+    if (kind != FileKind::None && !files::isPlainFile(path) && QFileInfo(path).isSymLink()) {
+        m_context.messages().error(files::notPlainFile(path));
+        return ActionOutcome::Refused;
+    }
     if (kind == FileKind::Rap || kind == FileKind::Rel)
         return transferReport(folder, name);
     if (kind != FileKind::Cad && kind != FileKind::Dbt)

@@ -316,8 +316,19 @@ void FilePicker::moveToReprint()
         return;
     const QString from = selectedPath();
     const QString to = files::resolve(QDir(reprint).filePath(m_selected));
-    if (files::renameInOneStep(from, to, true) == files::RenameResult::Moved)
+    std::error_code renameError;
+    switch (files::renameInOneStep(from, to, true, &renameError)) {
+    case files::RenameResult::Moved:
         return;
+    case files::RenameResult::NotSynced:
+        m_context.messages().show(Message::plain(QStringLiteral("75 - O arquivo ") + to
+                                                 + QStringLiteral(" não pôde ser gravado no disco: ")
+                                                 + files::describe(renameError)));
+        return;
+    case files::RenameResult::TargetExists:
+    case files::RenameResult::NotPossible:
+        break;
+    }
     QString error;
     if (!files::copyReplacing(from, to, &error)) {
         const bool sourceGone = !QFileInfo::exists(from);
@@ -328,10 +339,9 @@ void FilePicker::moveToReprint()
         return;
     }
     files::keepModificationTime(from, to);
-    QFile original(from);
-    if (!original.remove())
+    if (!files::removeSynced(from, &error))
         m_context.messages().show(Message::plain(QStringLiteral("75 - Não foi possível remover o arquivo ") + from
-                                                 + QStringLiteral(": ") + original.errorString()));
+                                                 + QStringLiteral(": ") + error));
 }
 
 } // namespace zel

@@ -97,9 +97,9 @@ ReportOutput::Outcome ReportOutput::writePdf(Report &report, const QString &path
             *error = reason();
         return outcome;
     }
-    if (!file.commit()) {
+    if (std::error_code syncFailure; !files::commitSynced(file, &syncFailure)) {
         if (error)
-            *error = reason();
+            *error = syncFailure ? files::describe(syncFailure) : reason();
         return Outcome::Failed;
     }
     return Outcome::Done;
