@@ -19,6 +19,9 @@ struct Message {
     MessageIcon icon = MessageIcon::Error;
     MessageButtons buttons = MessageButtons::Ok;
     Answer defaultAnswer = Answer::Ok;
+    // Esc and the close box answer Cancel, which none of the buttons shown
+    // gives; otherwise they answer No (or OK) as the box's buttons do.
+    bool escapeCancels = false;
 
     static Message error(const QString &text) { return {text, kTitleMensagem, MessageIcon::Error}; }
     static Message plain(const QString &text) { return {text, kAppTitle, MessageIcon::None}; }

@@ -56,8 +56,15 @@ QString Gerar_Novo_Lote::progressText(qint64 written, qint64 total)
 Gerar_Novo_Lote::Outcome Gerar_Novo_Lote::run(Source source, const Progress &progress, qint32 previousLot)
 {
     Messages &messages = m_context.messages();
-    const bool copyValues = source == Source::PreviousLot
-        && messages.ask({kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::No});
+    bool copyValues = false;
+    if (source == Source::PreviousLot) {
+        Message question{kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::No};
+        question.escapeCancels = true;
+        const Answer answer = messages.show(question);
+        if (answer == Answer::Cancel)
+            return Outcome::Cancelled;
+        copyValues = answer == Answer::Yes;
+    }
     try {
         Transaction transaction(m_context.database());
         if (write(source, copyValues, previousLot, progress) == 0) {

@@ -24,12 +24,14 @@ public:
     enum class Outcome {
         Generated, // the lot was written and opened on Lista_Lote: close the calling screen
         Refused,   // no source rows: the error was shown, nothing written
+        Cancelled, // Esc on kRepeatValues: nothing written, nothing shown
         Failed,    // the database refused: the error was shown, nothing written
     };
 
     Gerar_Novo_Lote(AppContext &context, LotTarget target);
 
-    // As the screens run it: for PreviousLot first asks kRepeatValues; then
+    // As the screens run it: for PreviousLot first asks kRepeatValues (Esc
+    // cancels the generation); then
     // writes, and opens Lista_Lote on the new lot (Registro_Atual "0").
     Outcome run(Source source, const Progress &progress, qint32 previousLot = 0);
 

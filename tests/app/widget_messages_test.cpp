@@ -1,6 +1,7 @@
 #include "app/StartupTexts.h"
 #include "app/screens/WidgetMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +19,8 @@ private slots:
     void theTextsOwnLinesStayWhole_data();
     void theTextsOwnLinesStayWhole();
     void aLineWiderThanTheScreenWrapsInsideIt();
+    void escapeCancelsOnlyWhereAsked_data();
+    void escapeCancelsOnlyWhereAsked();
 
 private:
     // Shows `message` and runs `look` on the box once it is on screen, then closes it.
@@ -70,6 +73,44 @@ void WidgetMessagesTest::aLineWiderThanTheScreenWrapsInsideIt()
         QVERIFY(label.width() <= box.width());
         QVERIFY(label.heightForWidth(label.contentsRect().width()) <= label.height());
     });
+}
+
+void WidgetMessagesTest::escapeCancelsOnlyWhereAsked_data()
+{
+    QTest::addColumn<bool>("escapeCancels");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Esc as No") << false << int(Qt::Key_Escape) << Answer::No;
+    QTest::newRow("Esc cancels") << true << int(Qt::Key_Escape) << Answer::Cancel;
+    QTest::newRow("the close box cancels") << true << 0 << Answer::Cancel;
+    QTest::newRow("No stays No") << true << int(Qt::Key_N) << Answer::No;
+}
+
+// A question that Esc cancels still shows only its Yes and No.
+void WidgetMessagesTest::escapeCancelsOnlyWhereAsked()
+{
+    QFETCH(bool, escapeCancels);
+    QFETCH(int, key);
+    QFETCH(Answer, answer);
+    Message question = Message::question(QStringLiteral("Deseja continuar?"), kTitleMensagem, Answer::No);
+    question.escapeCancels = escapeCancels;
+    int buttonsShown = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (const QAbstractButton *button : box->buttons())
+            buttonsShown += button->isVisible() ? 1 : 0;
+        if (key == 0)
+            box->close();
+        else if (key == Qt::Key_N)
+            box->button(QMessageBox::No)->click();
+        else
+            QTest::keyClick(box, Qt::Key(key));
+        if (box->isVisible())
+            box->done(QMessageBox::Yes);
+    });
+    QCOMPARE(WidgetMessages().show(question), answer);
+    QCOMPARE(buttonsShown, 2);
 }
 
 QTEST_MAIN(WidgetMessagesTest)

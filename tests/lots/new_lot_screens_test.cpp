@@ -66,6 +66,7 @@ private slots:
     void registerCursorStaysOnTheLotActedOn_data();
     void registerCursorStaysOnTheLotActedOn();
     void registerRepeatsALot();
+    void escOnTheRepeatQuestionCreatesNothing();
     void registerSendsTheRemittanceAndTheLotIsLocked();
 
 private:
@@ -475,6 +476,18 @@ void NewLotScreensTest::registerRepeatsALot()
     QCOMPARE(m_folder->rows("SELECT RM_Cta_Corrente, RM_Cod_Movimento, RM_Vlr_Debito FROM ZEL_Remessas"
                             " WHERE RM_NSA_Rem = 9"),
              QStringList{"1.000.009|1|1"});
+}
+
+void NewLotScreensTest::escOnTheRepeatQuestionCreatesNothing()
+{
+    const auto screen = openRegister("3");
+    m_messages.setNextAnswer(Answer::Cancel);
+    QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{Gerar_Novo_Lote::kRepeatValues});
+    QVERIFY(m_messages.shown().first().escapeCancels);
+    QVERIFY(screen->isVisible());
+    QVERIFY(m_screens.requests().isEmpty());
+    QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_NSA_Rem = 9"), QStringLiteral("0"));
 }
 
 // From the register in mode 4 the lot's remittance goes to the pickup

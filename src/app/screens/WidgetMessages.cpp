@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,15 @@ void fitLongestLine(QMessageBox &box)
              std::max(centre.y() - height / 2, room.top()));
 }
 
+// Esc and the close box click the escape button: a Cancel button that is
+// never shown, beside the box's own buttons.
+void escapeAsCancel(QMessageBox &box)
+{
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->hide();
+    box.setEscapeButton(cancel);
+}
+
 } // namespace
 
 QString WidgetMessages::displayText(const QString &text)
@@ -143,6 +153,8 @@ Answer WidgetMessages::show(const Message &message)
     const QMessageBox::StandardButton preselected = boxButton(message.defaultAnswer);
     if (box.standardButtons() & preselected)
         box.setDefaultButton(preselected);
+    if (message.escapeCancels)
+        escapeAsCancel(box);
     box.show(); // the box sizes itself as it is shown
     fitLongestLine(box);
     return answerOf(box.exec());
