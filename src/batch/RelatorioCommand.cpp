@@ -172,6 +172,10 @@ int runRelatorio(BatchSession &session, const BatchArguments &arguments)
         const std::unique_ptr<Report> report = reportOf(context, options);
         if (!report)
             return BatchSession::kRefused;
+        if (const QString nothing = report->nothingToShow(); !nothing.isEmpty()) {
+            context.messages().error(nothing);
+            return BatchSession::kRefused;
+        }
         QString error;
         if (ReportOutput::writePdf(*report, options.pdf, &error) != ReportOutput::Outcome::Done) {
             context.messages().error(QStringLiteral("Não foi possível gravar o arquivo ") + options.pdf

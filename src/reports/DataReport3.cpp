@@ -2,6 +2,7 @@
 
 #include "reports/BandedReportParts.h"
 #include "reports/DrawingSurface.h"
+#include "reports/Imprimir_Retorno_aux.h"
 #include "reports/ReportNumbers.h"
 
 #include "app/AppContext.h"
@@ -73,6 +74,11 @@ DataReport3::DataReport3(const AppContext &context, int16_t company, qint64 retu
         m_layout.endGroup();
     }
     m_layout.finish();
+}
+
+QString DataReport3::nothingToShow() const
+{
+    return m_detail.size() == 0 ? Imprimir_Retorno_aux::kNoRecords : QString();
 }
 
 void DataReport3::drawPage(int page, DrawingSurface &surface)

@@ -31,6 +31,9 @@ public:
     int pageCount() const override { return m_layout.pageCount(); }
     void drawPage(int page, DrawingSurface &surface) override;
     QPoint origin() const override { return {BandedHeaderBlock::kMargin, BandedHeaderBlock::kMargin}; }
+    // A return with no debit to list (never processed, or of another
+    // company) has no critique, as in frmRetorno.
+    QString nothingToShow() const override;
 
 private:
     struct CodeGroup {

@@ -70,11 +70,13 @@ BandedHeaderBlock::Geometry geometry()
 DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName)
     : m_header(kTitle, context.clock().today(), geometry())
     , m_fileName(std::move(fileName))
+    , m_lot(lot)
     , m_rows(lotRows(context, company, lot))
     , m_layout(heights())
 {
     QSqlQuery row = Database::exec(context.database(), kCompany, {company, lot});
     if (row.next()) {
+        m_hasCompany = true;
         m_company.name = row.value(0).toString();
         m_company.agreement = row.value(1).toString();
         m_layout.beginGroup();
@@ -82,6 +84,17 @@ DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot,
         m_layout.endGroup();
     }
     m_layout.finish();
+}
+
+QString DataReport4::noDebits(qint64 lot)
+{
+    return QStringLiteral("Lote nº: ") + QString::number(lot)
+        + QStringLiteral("\rNão há débitos da empresa neste lote: não há borderô para imprimir.");
+}
+
+QString DataReport4::nothingToShow() const
+{
+    return m_hasCompany ? QString() : noDebits(m_lot);
 }
 
 void DataReport4::drawPage(int page, DrawingSurface &surface)

@@ -26,9 +26,13 @@ public:
     // file shown in the heading. Throws SqlError.
     DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName);
 
+    // A lot without any debit of the company has no borderô.
+    static QString noDebits(qint64 lot);
+
     int pageCount() const override { return m_layout.pageCount(); }
     void drawPage(int page, DrawingSurface &surface) override;
     QPoint origin() const override { return {BandedHeaderBlock::kMargin, BandedHeaderBlock::kMargin}; }
+    QString nothingToShow() const override;
 
 private:
     struct Company {
@@ -42,6 +46,8 @@ private:
 
     BandedHeaderBlock m_header;
     QString m_fileName;
+    qint64 m_lot;
+    bool m_hasCompany = false;
     Company m_company;
     OrderedRows m_rows;
     BandLayout m_layout;

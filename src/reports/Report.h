@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 namespace zel {
 
@@ -21,6 +22,9 @@ public:
     // Where, in twips from the top-left corner of the printable area, the
     // report's own coordinates start: its margin.
     virtual QPoint origin() const { return {}; }
+    // Why the report has nothing to show, when it has nothing: it is then
+    // neither shown nor written, and this is said instead. Empty otherwise.
+    virtual QString nothingToShow() const { return {}; }
 };
 
 } // namespace zel

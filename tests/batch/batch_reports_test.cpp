@@ -130,6 +130,13 @@ private slots:
         QTest::newRow("header with letters")
             << QStringList{"critica", "--empresa", "1", "--retorno", "RUIM.Dbt"} << 1
             << QStringLiteral("Arquivo com numeração de remessa ou de retorno invalida");
+        QTest::newRow("lot of another company") << QStringList{"bordero", "--empresa", "2", "--lote", "8"} << 1
+                                                << QStringLiteral("Não há débitos da empresa neste lote: não há "
+                                                                  "borderô para imprimir.");
+        QTest::newRow("return never processed")
+            << QStringList{"critica", "--empresa", "1", "--retorno", "RET0009.Dbt"} << 1
+            << QStringLiteral("aos parâmentros do arquivo informado... é possível que este arquivo não tenha sido "
+                              "importado ou a remessa não existe.");
         QTest::newRow("no company") << QStringList{"clientes", "--empresa"} << 2 << QString();
         QTest::newRow("unknown report") << QStringList{"outro"} << 2 << QString();
     }
@@ -140,6 +147,7 @@ private slots:
         QFETCH(QString, line);
         m_folder->sql(QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = 'x' WHERE RM_Cod_Emp = 2"));
         m_folder->write(QStringLiteral("Ret_Proc/RUIM.Dbt"), lines({returnHeader("2", "1234", "00A003")}));
+        m_folder->write(QStringLiteral("Ret_Proc/RET0009.Dbt"), lines({returnHeader("2", "1234", "000009")}));
         const QString pdf = m_folder->file(QStringLiteral("saida.pdf"));
         const BatchRun run =
             runBatch(QStringList{"--pasta", m_folder->path(), "relatorio"} + arguments + QStringList{"--pdf", pdf});

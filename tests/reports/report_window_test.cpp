@@ -1,13 +1,16 @@
 #include "app/AppContext.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/SqlError.h"
+#include "reports/DataReport4.h"
 #include "reports/DrawingSurface.h"
+#include "reports/Imprimir_Retorno_aux.h"
 #include "reports/RecordingSurface.h"
 #include "reports/Report.h"
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/ReportWindow.h"
 #include "reports/screens/ReportsScreens.h"
 #include "support/ModalDialog.h"
+#include "support/ReportData.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
 
@@ -246,6 +249,37 @@ private slots:
         auto *report = static_cast<ReportWindow *>(window.get())->report();
         report->drawPage(1, page);
         QVERIFY2(page.findText(shown), qPrintable(page.texts().join(u'|')));
+    }
+
+    // A borderô of a lot without debits of the company, or a printed
+    // critique of a return that answered none of its debits, opens no
+    // window: it says there is nothing to show.
+    void aReportOfNothingOpensNoWindow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("borderô") << u"DataReport4"_qs << DataReport4::noDebits(8);
+        QTest::newRow("critique") << u"DataReport3"_qs << Imprimir_Retorno_aux::kNoRecords;
+    }
+    void aReportOfNothingOpensNoWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, message);
+        closeSession();
+        newFolder();
+        m_folder->sql(test::kTwoCompaniesSharingNumbers);
+        openSession();
+        m_context->state.Empresa_Atual = 2;
+        m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
+        ScreenRegistry registry;
+        registry.setContext(m_context.get());
+        registerReportsScreens(registry);
+        ScreenRequest request{screen};
+        request.arguments.insert(QStringLiteral("remessa"), 8);
+        request.arguments.insert(QStringLiteral("RemRet"), 3);
+        QVERIFY(!registry.create(request, nullptr));
+        QCOMPARE(m_messages.texts(), QStringList{message});
+        QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     }
 
     // A PDF that cannot be written says where and why, and leaves no file.

@@ -19,13 +19,18 @@ namespace zel {
 namespace {
 
 // A banded report in its report window. Building the report reads its rows;
-// when they cannot be read the window does not open, after "number - description".
+// when they cannot be read the window does not open, after "number - description",
+// nor when there is nothing to show, after saying so.
 template <typename Built>
 void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
 {
     registry.add(name, [name, build](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
         try {
             auto report = build(context, request);
+            if (const QString nothing = report->nothingToShow(); !nothing.isEmpty()) {
+                context.messages().error(nothing);
+                return nullptr;
+            }
             const QString title = std::remove_reference_t<decltype(*report)>::kTitle;
             auto *window = new ReportWindow(context, std::move(report), title, parent);
             window->setObjectName(name);
