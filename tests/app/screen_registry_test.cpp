@@ -2,6 +2,7 @@
 #include "app/MenuNodes.h"
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
+#include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
 #include <QDialog>
@@ -29,7 +30,11 @@ private:
 void ScreenRegistryTest::init()
 {
     newFolder();
+    // A borderô and a critique of nothing open no window: these have rows.
+    m_folder->sql(test::kTwoCompaniesSharingNumbers);
     openSession();
+    m_context->state.Empresa_Atual = 1;
+    m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
     m_registry = ScreenRegistry();
     registerAllScreens(m_registry);
     m_registry.setContext(m_context.get());
@@ -54,7 +59,10 @@ void ScreenRegistryTest::everyNameIsRegistered()
         QVERIFY2(!m_registry.contains(name), "registered: take it out of ScreenNames::notYetBuilt()");
         return;
     }
-    const std::unique_ptr<QDialog> screen(m_registry.create(ScreenRequest{name}, nullptr));
+    ScreenRequest request{name};
+    request.arguments.insert(QStringLiteral("remessa"), 7);
+    request.arguments.insert(QStringLiteral("RemRet"), 3);
+    const std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
     QVERIFY(screen);
     QCOMPARE(screen->objectName(), name);
 }
