@@ -1,6 +1,8 @@
 #include "batch/BatchCommands.h"
+#include "batch/EmpresaCommand.h"
 #include "batch/ImportarCommand.h"
 #include "batch/LoteCommand.h"
+#include "batch/ParametrosCommand.h"
 #include "batch/RelatorioCommand.h"
 #include "batch/RemessaCommand.h"
 #include "batch/RetornoCommand.h"
@@ -16,6 +18,30 @@ const std::vector<BatchCommand> &batchCommands()
          {},
          "mostra a pasta do programa, abre-a com as verificações do programa e atualiza o banco de dados",
          runVerificar},
+        {"empresa",
+         {{"codigo", "N", false, BatchOption::Value::CompanyCode},
+          {"convenio", "C"},
+          {"nome", "NOME"},
+          {"sigla", "SS"}},
+         {"ACAO"},
+         "as empresas, com as verificações das telas de empresas:\n"
+         "  listar                                      uma linha por empresa: código, convênio, sigla e nome\n"
+         "  incluir --codigo N --convenio C --nome NOME --sigla SS\n"
+         "                                              inclui a empresa de código N\n"
+         "  alterar --codigo N [--convenio C] [--nome NOME] [--sigla SS]\n"
+         "                                              altera o que for dado da empresa de código N\n"
+         "  excluir --codigo N                          exclui a empresa de código N, se não tiver débitos",
+         runEmpresa,
+         checkEmpresa},
+        {"parametros",
+         {{"remessa", "DIR", false, BatchOption::Value::Text, "a pasta de onde o EDI recolhe as remessas"},
+          {"retorno", "DIR", false, BatchOption::Value::Text, "a pasta onde o EDI deixa os retornos"},
+          {"transmissao", "PROGRAMA", false, BatchOption::Value::Text, "o programa de transmissão (EDI)"},
+          {"reimpressao", "DIR", false, BatchOption::Value::Text, "a pasta das críticas para reimpressão"}},
+         {},
+         "sem opções, mostra os quatro parâmetros (nome<TAB>valor); com opções, grava os dados\n"
+         "com as verificações da tela de parâmetros",
+         runParametros},
         {"lote",
          {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
           {"lote", "N", true, BatchOption::Value::Number},

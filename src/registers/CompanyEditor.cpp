@@ -29,7 +29,11 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         return correctOrClose(kBadAbbreviation, QStringLiteral("EM_Sigla"));
 
     const bool wasNew = isNew();
-    if (!writeTyped(typed, kTyped, kNotWritten))
+    // A new company takes the code it is given, else the next one the database assigns.
+    const QStringList written = wasNew && typed.contains(QStringLiteral("EM_Codigo"))
+        ? kTyped + QStringList{QStringLiteral("EM_Codigo")}
+        : kTyped;
+    if (!writeTyped(typed, written, kNotWritten))
         return {SaveResult::Next::KeepTyped, {}};
 
     switch (CompanyFolder::ensure(m_context.programFolder(), agreement)) {

@@ -11,6 +11,8 @@ class CompanyEditor final : public RegisterEditor {
 public:
     explicit CompanyEditor(AppContext &context);
 
+    // `typed` holds the typed fields; in new mode also EM_Codigo when the
+    // company is to have that code.
     SaveResult save(const QVariantMap &typed) override;
 
     // The fields the screen shows, in order; the first three are typed.

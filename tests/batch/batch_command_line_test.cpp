@@ -10,7 +10,8 @@ namespace {
 const QString kProgram = QStringLiteral("uso: zel-batch [--pasta DIR] [--esperar SEGUNDOS] ");
 const QString kUsageStart = kProgram + QStringLiteral("COMANDO [ARGUMENTOS]");
 // The first word of each command's line in the usage.
-const QStringList kCommands{"verificar", "lote", "remessa", "retorno", "importar", "relatorio"};
+const QStringList kCommands{"verificar", "empresa", "parametros", "lote",
+                            "remessa",   "retorno", "importar",   "relatorio"};
 
 } // namespace
 

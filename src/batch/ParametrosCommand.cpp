@@ -1,0 +1,59 @@
+#include "batch/ParametrosCommand.h"
+
+#include "app/Parametros.h"
+#include "batch/BatchArguments.h"
+#include "batch/BatchSession.h"
+#include "database/SqlError.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace zel {
+
+namespace {
+
+// The options in the order of the screen's fields.
+constexpr const char *kOptions[Parametros::kFieldCount] = {"remessa", "retorno", "transmissao", "reimpressao"};
+
+void print(const QStringList &paths)
+{
+    QString text;
+    for (int field = 0; field < Parametros::kFieldCount; ++field)
+        text += QLatin1String(kOptions[field]) + u'\t' + QDir::toNativeSeparators(paths.value(field)) + u'\n';
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int runParametros(BatchSession &session, const BatchArguments &arguments)
+{
+    if (const int opened = session.open(); opened != BatchSession::kSuccess)
+        return opened;
+    Parametros parametros(session.context());
+    QStringList fields;
+    try {
+        fields = parametros.load();
+    } catch (const SqlError &error) {
+        session.messages().show(Message::plain(error.text()));
+        return BatchSession::kRefused;
+    }
+    bool changed = false;
+    for (int field = 0; field < Parametros::kFieldCount; ++field) {
+        if (!arguments.isSet(kOptions[field]))
+            continue;
+        const QString typed = arguments.value(kOptions[field]);
+        // A blank value stays blank, for the screen's message.
+        fields[field] = typed.trimmed().isEmpty() ? typed : arguments.callerFile(typed);
+        changed = true;
+    }
+    if (!changed) {
+        print(fields);
+        return BatchSession::kSuccess;
+    }
+    return parametros.save(fields).saved ? BatchSession::kSuccess : BatchSession::kRefused;
+}
+
+} // namespace zel
