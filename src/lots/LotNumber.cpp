@@ -6,6 +6,8 @@ namespace zel {
 
 const QString LotNumber::kInvalid = QStringLiteral("Próximo Nº Lote não é valido.");
 const QString LotNumber::kExists = QStringLiteral("Lote Solicitado já existe. Processo cancelado.");
+const QString LotNumber::kNoneLeft =
+    QStringLiteral("Não há mais número de lote disponível: o lote 99999, o maior possível, já existe.");
 
 QString LotNumber::normalized(const QString &typed)
 {

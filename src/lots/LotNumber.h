@@ -25,6 +25,8 @@ public:
 
     static const QString kInvalid; // "Próximo Nº Lote não é valido."
     static const QString kExists;  // "Lote Solicitado já existe. Processo cancelado."
+    // There is no proposal: the lot 99999 exists.
+    static const QString kNoneLeft;
 };
 
 } // namespace zel

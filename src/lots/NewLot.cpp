@@ -26,6 +26,17 @@ QString NewLot::proposal()
 NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t movement, const Progress &progress)
 {
     Messages &messages = m_context.messages();
+    const QSqlDatabase db = m_context.database();
+    try {
+        // A blank field stands for the proposal the screen could not make.
+        if (number.trimmed().isEmpty() && !LotNumber::proposal(db)) {
+            messages.show(Message::plain(LotNumber::kNoneLeft));
+            return Outcome::FocusNumber;
+        }
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(error.text()));
+        return Outcome::Refused;
+    }
     number = LotNumber::normalized(number);
     const std::optional<qint32> lot = LotNumber::parse(number);
     if (!lot) {
@@ -35,7 +46,7 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
     AppState &state = m_context.state;
     const LotTarget target{*lot, state.Empresa_Atual, movement};
     try {
-        if (LotNumber::exists(m_context.database(), target.company, target.lot)) {
+        if (LotNumber::exists(db, target.company, target.lot)) {
             messages.show(Message::plain(LotNumber::kExists));
             return Outcome::Refused;
         }

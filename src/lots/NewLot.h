@@ -32,7 +32,8 @@ public:
     // (or when no number is left below 99999).
     QString proposal();
     // F10: `number` is the field's text and comes back as the field must show
-    // it ("1" for blank). `movement` is 0 "Débito Normal", 1 "Cancelamento de
+    // it ("1" for blank; blank stays blank, refused with LotNumber::kNoneLeft,
+    // when the lot 99999 exists and no number can be proposed). `movement` is 0 "Débito Normal", 1 "Cancelamento de
     // Débito". Progress goes to the screen's progress label.
     Outcome confirm(QString &number, Selection selection, int16_t movement, const Progress &progress);
 

@@ -107,6 +107,14 @@ void LotGenerationTest::confirmChecksTheNumber_data()
     QTest::newRow("another company's number") << "12"
                                               << "12"
                                               << "" << NewLot::Outcome::Close << 12;
+    QTest::newRow("blank with no number left") << ""
+                                               << ""
+                                               << "Não há mais número de lote disponível: o lote 99999, o maior "
+                                                  "possível, já existe."
+                                               << NewLot::Outcome::FocusNumber << 0;
+    QTest::newRow("a free number typed with none left") << "8"
+                                                        << "8"
+                                                        << "" << NewLot::Outcome::Close << 8;
 }
 
 void LotGenerationTest::confirmChecksTheNumber()
@@ -117,6 +125,8 @@ void LotGenerationTest::confirmChecksTheNumber()
     QFETCH(NewLot::Outcome, outcome);
     QFETCH(int, created);
     m_folder->sql(QStringLiteral("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (1, 7), (2, 12)"));
+    if (QByteArray(QTest::currentDataTag()).endsWith("left"))
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (1, 1), (2, 99999)"));
     openSession();
     m_context->state.Empresa_Atual = 1;
     QString number = typed;
