@@ -3,6 +3,7 @@
 #include "app/ScreenNames.h"
 #include "app/Suporte.h"
 #include "base/Digits.h"
+#include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
 #include "lots/DueDateRule.h"
@@ -19,6 +20,9 @@ namespace zel {
 const QString LotList::kNothingToRemove = QStringLiteral("Não há registros a excluir...");
 const QString LotList::kNothingToUpdate = QStringLiteral("Não há registros a atualizar...");
 const QString LotList::kNothingToEdit = QStringLiteral("Não há registro a ser editar...");
+const QString LotList::kNothingToAddTo =
+    QStringLiteral("Não é possível incluir cliente: o lote não tem registros, e o cliente incluído toma o Tipo "
+                   "(0 - Débito normal ; 1 - Cancelamento) de um registro do lote.");
 const QString LotList::kUpdateTitle = QStringLiteral("ATUALIZAR TODOS OS REGISTROS DO LOTE");
 const QString LotList::kDuePrompt = QStringLiteral("Informe a data no formato (dd/mm/aaaa)");
 const QString LotList::kValuePrompt = QStringLiteral("Informe a valor no formato (99999,99)");
@@ -82,22 +86,36 @@ ListDefinition LotList::definition(int16_t company, qint32 lot)
 
 int LotList::activate()
 {
+    m_created.reset();
     try {
         m_locked = LotLock::isLocked(m_context, m_context.state.Empresa_Atual, m_lot);
+        m_created = firstCreation();
     } catch (const SqlError &error) {
         reportError(error);
     }
     return RegisterList::activate();
 }
 
+// The lot's first row written, whatever the order of the grid: its lowest
+// RM_Id, found in the company-and-lot index.
+std::optional<LotList::Creation> LotList::firstCreation() const
+{
+    QSqlQuery query = Database::exec(m_context.database(),
+                                     QStringLiteral("SELECT RM_Dta_Criacao, RM_Hra_Criacao FROM ZEL_Remessas WHERE "
+                                                    "RM_Cod_Emp = ? AND RM_NSA_Rem = ? ORDER BY RM_Id LIMIT 1"),
+                                     {m_context.state.Empresa_Atual, m_lot});
+    if (!query.next())
+        return std::nullopt;
+    return Creation{query.value(0).toString(), query.value(1).toString()};
+}
+
 QString LotList::windowTitle() const
 {
-    if (isEmpty())
+    if (isEmpty() || !m_created)
         return QStringLiteral("LOTE");
-    const QDate created =
-        QDate::fromString(model().value(0, Criacao).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate created = QDate::fromString(m_created->date.left(10), QStringLiteral("yyyy-MM-dd"));
     return QStringLiteral("LOTE = ") + sixDigits(m_lot) + QStringLiteral(" CRIADO EM: ")
-        + created.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ÀS ") + model().value(0, Hora).toString();
+        + created.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ÀS ") + m_created->time;
 }
 
 bool LotList::singleValue()
@@ -179,9 +197,13 @@ bool LotList::removeClient(int row)
 
 bool LotList::addClient(int row)
 {
-    // A lot without rows has no movement code to copy.
-    if (refused() || isEmpty())
+    if (refused())
         return false;
+    // A lot without rows has no movement code to copy.
+    if (isEmpty()) {
+        m_context.messages().show(information(kNothingToAddTo));
+        return false;
+    }
     AppState &state = m_context.state;
     const auto movement = int16_t(model().value(row, Movimento).toInt());
     state.Cliente_Escolhido.clear();

@@ -4,6 +4,7 @@
 #include "lots/RuleVerdict.h"
 
 #include <functional>
+#include <optional>
 
 namespace zel {
 
@@ -28,8 +29,8 @@ public:
     bool locked() const { return m_locked; }
     // Tests the lock, then the list's activation.
     int activate() override;
-    // "LOTE = 000007 CRIADO EM: dd/mm/yyyy ÀS hh:mm:ss" from the first row
-    // in the grid's order; "LOTE" for an empty lot.
+    // "LOTE = 000007 CRIADO EM: dd/mm/yyyy ÀS hh:mm:ss" from the lot's first
+    // row written, in any order of the grid; "LOTE" for an empty lot.
     QString windowTitle() const;
 
     // "Valor Único" (F5) and "Vencimento Único" (F6): the input box, the
@@ -40,7 +41,8 @@ public:
     // "&Excluir Cliente" (Del): asks, then removes that row alone.
     bool removeClient(int row);
     // "&Incluir Cliente" (Ins): opens Form2 on this lot; the picked account
-    // (Cliente_Escolhido) is added with the movement code of `row`. True when added.
+    // (Cliente_Escolhido) is added with the movement code of `row`. True when
+    // added. A lot without rows has no movement code: kNothingToAddTo.
     bool addClient(int row);
     // "&Editar" (F12): opens Consulta_Reg_Lote on the row's RM_Id.
     void consult(int row) override;
@@ -49,10 +51,11 @@ public:
     static const QString kNothingToRemove; // "Não há registros a excluir..."
     static const QString kNothingToUpdate; // "Não há registros a atualizar..."
     static const QString kNothingToEdit;   // "Não há registro a ser editar..."
-    static const QString kUpdateTitle;     // "ATUALIZAR TODOS OS REGISTROS DO LOTE"
-    static const QString kDuePrompt;       // "Informe a data no formato (dd/mm/aaaa)"
-    static const QString kValuePrompt;     // "Informe a valor no formato (99999,99)"
-    static const QString kEmptyAnswer;     // "Procedimento não realizado. " CR "Parâmetro inválido..."
+    static const QString kNothingToAddTo;
+    static const QString kUpdateTitle; // "ATUALIZAR TODOS OS REGISTROS DO LOTE"
+    static const QString kDuePrompt;   // "Informe a data no formato (dd/mm/aaaa)"
+    static const QString kValuePrompt; // "Informe a valor no formato (99999,99)"
+    static const QString kEmptyAnswer; // "Procedimento não realizado. " CR "Parâmetro inválido..."
     // "Confirma a exclusão do cliente neste lote?" CR CR "Nome : " name CR "Conta: " account
     static QString confirmRemove(const QString &name, const QString &account);
 
@@ -62,6 +65,12 @@ protected:
     std::optional<QString> dependency(const QVariant &key) override;
 
 private:
+    // When the lot's first row was written, as stored.
+    struct Creation {
+        QString date;
+        QString time;
+    };
+
     // What a rule made of a typed answer, and the change it accepts.
     struct RuleOutcome {
         RuleVerdict verdict;
@@ -73,11 +82,14 @@ private:
     // The answer of the input box, or nothing after kEmptyAnswer.
     std::optional<QString> askForAll(const QString &prompt);
     bool refused() const;
+    // Throws SqlError.
+    std::optional<Creation> firstCreation() const;
     // Runs `change` on the lot in one transaction, then reads the list again.
     bool update(const std::function<void(LotRows &)> &change);
 
     qint32 m_lot;
     bool m_locked = false;
+    std::optional<Creation> m_created;
 };
 
 } // namespace zel

@@ -2,6 +2,7 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
 #include "database/Database.h"
+#include "lots/LotList.h"
 #include "lots/LotTarget.h"
 
 #include <QDialog>
@@ -43,6 +44,7 @@ private slots:
     void init();
     void cleanup();
     void lotScreenShowsTheLotOfTheCompanyInUse();
+    void titleShowsTheFirstCreationInAnyOrder();
     void lockDisablesExactlyTheChangingButtons_data();
     void lockDisablesExactlyTheChangingButtons();
     void keysRunTheirButtons_data();
@@ -112,9 +114,25 @@ void LotScreensTest::lotScreenShowsTheLotOfTheCompanyInUse()
     QCOMPARE(screen->findChild<QPushButton *>("ValorUnico")->text(), QStringLiteral("Valor &Único\r\n< F5 >"));
     QCOMPARE(screen->findChild<QPushButton *>("Pesquisa")->text(), QStringLiteral("&Pesquisa(F4)"));
 
-    // An empty lot keeps the design title.
+    // An empty lot keeps the design title, and says why no client can join it.
     const auto empty = openLot(8);
     QCOMPARE(empty->windowTitle(), QStringLiteral("LOTE"));
+    QTest::keyClick(empty->findChild<QTableView *>("Grid"), Qt::Key_Insert);
+    QCOMPARE(m_messages.texts(), QStringList{LotList::kNothingToAddTo});
+    QCOMPARE(m_messages.shown().first().icon, MessageIcon::Information);
+    QVERIFY(m_screens.requests().isEmpty());
+}
+
+// Sorted by due date the later row comes first; the title keeps the lot's first creation.
+void LotScreensTest::titleShowsTheFirstCreationInAnyOrder()
+{
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    grid->horizontalHeader()->sectionClicked(LotList::Vencimento);
+    lot->hide();
+    lot->show();
+    QTRY_COMPARE(grid->model()->index(0, LotList::Hora).data().toString(), QStringLiteral("09:15:01"));
+    QCOMPARE(lot->windowTitle(), QStringLiteral("LOTE = 000007 CRIADO EM: 30/12/2026 ÀS 09:15:00"));
 }
 
 void LotScreensTest::lockDisablesExactlyTheChangingButtons_data()
