@@ -6,6 +6,7 @@
 #include "support/Fixtures.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SyncFault.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -81,6 +82,10 @@ private slots:
     void givingUpLeavesBothFoldersAsTheyWere_data();
     void givingUpLeavesBothFoldersAsTheyWere();
     void writeCutShortIsNeverPublished();
+    void failedSyncIsNeverPublished_data();
+    void failedSyncIsNeverPublished();
+    void linkAtAStagingNameIsNeverFollowed_data();
+    void linkAtAStagingNameIsNeverFollowed();
     void aKilledRunIsFinishedOrUndoneFirst_data();
     void aKilledRunIsFinishedOrUndoneFirst();
     void retriedStepSucceeds();
@@ -394,6 +399,78 @@ void GerarRemessaTest::writeCutShortIsNeverPublished()
     QVERIFY2(retry.startsWith(u"75 ==> Erro de acesso ao caminho/arquivo: "_qs), qPrintable(retry));
     QVERIFY2(retry.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(retry));
     expectNothingWritten();
+}
+
+// A disk that reports a failure only when the file is synced fails the
+// generation as a full one does: no success, no new file under either name,
+// the earlier copies kept.
+void GerarRemessaTest::failedSyncIsNeverPublished_data()
+{
+    QTest::addColumn<QString>("staged");
+    QTest::newRow("local file") << ".DAAB0007.txt.tmp";
+    QTest::newRow("pickup copy") << ".DAAB0007.Txt.tmp";
+}
+
+void GerarRemessaTest::failedSyncIsNeverPublished()
+{
+    QFETCH(QString, staged);
+    m_folder->write(QStringLiteral("Remessas/CV000123/DAAB0007.txt"), "earlier\r\n");
+    m_folder->write(QStringLiteral("EDI/Remessa/DAAB0007.Txt"), "earlier, still waiting\r\n");
+    m_script->setNextAnswer(Answer::Yes); // replace
+    m_script->setNextAnswer(Answer::Yes); // the confirmation
+    m_script->setNextAnswer(Answer::No);  // give up
+    Gerar_Remessa::Outcome outcome = Gerar_Remessa::Outcome::Generated;
+    {
+        const test::SyncFault fault([&](const QString &path) { return path.endsWith(u'/' + staged); });
+        outcome = generate();
+    }
+    QCOMPARE(outcome, Gerar_Remessa::Outcome::Stopped);
+    const QString retry = m_script->shown().last().text;
+    QVERIFY2(retry.startsWith(u"75 ==> Erro de acesso ao caminho/arquivo: "_qs), qPrintable(retry));
+    QVERIFY2(retry.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(retry));
+    for (const Message &message : m_script->shown())
+        QVERIFY(!message.text.contains(u"sucesso"_qs));
+    QCOMPARE(entries(companyFolder()), QStringList{QStringLiteral("DAAB0007.txt")});
+    QCOMPARE(entries(m_pickup), QStringList{QStringLiteral("DAAB0007.Txt")});
+    QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), "earlier\r\n");
+    QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), "earlier, still waiting\r\n");
+}
+
+// A link planted at a staging name, dangling or not, is removed: the files
+// published are plain files, and nothing is written where it points.
+void GerarRemessaTest::linkAtAStagingNameIsNeverFollowed_data()
+{
+    QTest::addColumn<QString>("staged");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("pickup, dangling") << "EDI/Remessa/.DAAB0007.Txt.tmp" << true;
+    QTest::newRow("pickup, to a file") << "EDI/Remessa/.DAAB0007.Txt.tmp" << false;
+    QTest::newRow("local, dangling") << "Remessas/CV000123/.DAAB0007.txt.tmp" << true;
+}
+
+void GerarRemessaTest::linkAtAStagingNameIsNeverFollowed()
+{
+    QFETCH(QString, staged);
+    QFETCH(bool, dangling);
+    const QString outside = m_folder->file(QStringLiteral("fora/alvo"));
+    QDir().mkpath(m_folder->file(QStringLiteral("fora")));
+    if (!dangling)
+        m_folder->write(QStringLiteral("fora/alvo"), "outside");
+    QVERIFY(QFile::link(outside, m_folder->file(staged)));
+
+    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+
+    for (const QString &published : {localFile(), pickupFile()}) {
+        QVERIFY(!QFileInfo(published).isSymLink());
+        QFile file(published);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expectedFile());
+    }
+    QCOMPARE(entries(companyFolder()), QStringList{QStringLiteral("DAAB0007.txt")});
+    QCOMPARE(entries(m_pickup), QStringList{QStringLiteral("DAAB0007.Txt")});
+    QCOMPARE(QDir(m_folder->file(QStringLiteral("fora"))).entryList(QDir::Files),
+             dangling ? QStringList{} : QStringList{u"alvo"_qs});
+    if (!dangling)
+        QCOMPARE(m_folder->read(QStringLiteral("fora/alvo")), "outside");
 }
 
 void GerarRemessaTest::aKilledRunIsFinishedOrUndoneFirst_data()

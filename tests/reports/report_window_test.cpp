@@ -13,6 +13,7 @@
 #include "support/ReportData.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
+#include "support/SyncFault.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -291,6 +292,26 @@ private slots:
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY(m_messages.texts().first().startsWith(ReportPrintJob::pdfFailed(pdf, {})));
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A disk that fails the PDF's sync fails the PDF: the earlier file of its
+    // name stays, and no success is said.
+    void aPdfThatCannotBeSyncedSaysSo()
+    {
+        NumberedPages report(2, m_drawn);
+        const QString pdf = m_folder->file(QStringLiteral("saida.pdf"));
+        m_folder->write(QStringLiteral("saida.pdf"), "%PDF-earlier");
+        ReportOutput::Outcome outcome = ReportOutput::Outcome::Done;
+        {
+            const test::SyncFault fault(test::SyncFault::files());
+            outcome = ReportPrintJob(*m_context, report).toPdf(pdf);
+        }
+        QCOMPARE(outcome, ReportOutput::Outcome::Failed);
+        QCOMPARE(m_messages.texts(),
+                 QStringList{ReportPrintJob::pdfFailed(pdf, QString::fromLocal8Bit(std::strerror(EIO)))});
+        QCOMPARE(m_folder->read(QStringLiteral("saida.pdf")), QByteArray("%PDF-earlier"));
+        QCOMPARE(QDir(m_folder->path()).entryList({u"saida.pdf*"_qs}, QDir::Files | QDir::Hidden),
+                 QStringList{u"saida.pdf"_qs});
     }
 
     void printingWithoutPrinterOffersPdf()

@@ -7,6 +7,8 @@ namespace zel::test {
 Answer ScriptedMessages::show(const Message &message)
 {
     m_shown.append(message);
+    if (m_action)
+        m_action(message);
     if (message.buttons == MessageButtons::Ok)
         return Answer::Ok;
     if (!m_answers.isEmpty())
@@ -42,6 +44,7 @@ void ScriptedMessages::verify()
     m_faults.clear();
     m_answers.clear();
     m_inputs.clear();
+    m_action = {};
     clear();
     if (!faults.isEmpty())
         QTest::qFail(qPrintable(faults.join(QStringLiteral("; "))), __FILE__, __LINE__);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace zel::test {
 
 // A message seam for tests: records every message shown and answers each
@@ -19,6 +21,8 @@ public:
 
     void setNextAnswer(Answer answer) { m_answers.append(answer); }
     void setNextInput(std::optional<QString> text) { m_inputs.append(std::move(text)); }
+    // Run as each message is shown: what another program does meanwhile.
+    void setAction(std::function<void(const Message &)> action) { m_action = std::move(action); }
 
     const QList<Message> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -40,6 +44,7 @@ private:
     QList<std::optional<QString>> m_inputs;
     QStringList m_prompts;
     QStringList m_faults;
+    std::function<void(const Message &)> m_action;
 };
 
 } // namespace zel::test
