@@ -21,10 +21,10 @@ void label(DrawingSurface &surface, int left, int top, int width, const QString 
     surface.drawTextInBox(left, top, width, TextAlign::Left, text);
 }
 
-void field(DrawingSurface &surface, int left, int top, int width, const QString &text)
+void field(DrawingSurface &surface, int left, int top, int width, const QString &text, TextAlign align)
 {
     surface.setFont(kArial, 9.75, false);
-    surface.drawTextInBox(left, top, width, TextAlign::Left, text);
+    surface.drawTextInBox(left, top, width, align, text);
 }
 
 void drawDebit(DrawingSurface &surface, int top, const QVariantList &columns)
@@ -32,7 +32,7 @@ void drawDebit(DrawingSurface &surface, int top, const QVariantList &columns)
     if (columns.size() < 4)
         return;
     surface.setFont(kArial, 8.25, false);
-    surface.drawTextInBox(283, top, 2760, TextAlign::LeftCut, columns[0].toString());
+    surface.drawTextInBox(283, top, 2760, TextAlign::LeftElided, columns[0].toString());
     surface.drawTextInBox(3260, top, 1440, TextAlign::Left, columns[1].toString());
     surface.drawTextInBox(5386, top, 1440, TextAlign::Left, columns[2].toString());
     const auto amount = Centavos::fromReais(columns[3]);

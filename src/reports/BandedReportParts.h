@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/DrawingSurface.h"
 #include "reports/OrderedRows.h"
 
 #include "base/Centavos.h"
@@ -7,8 +8,6 @@
 #include <QString>
 
 namespace zel {
-
-class DrawingSurface;
 
 // Bands and queries the borderô and the critiques share.
 namespace BandedReportParts {
@@ -21,9 +20,11 @@ extern const QString kDebitRow;
 inline constexpr char kChosenReturn[] =
     " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Ret = ? AND R.RM_Nm_Arq_Ret = ? COLLATE NOCASE";
 
-// A label in bold 9.75 Arial, or a field in regular 9.75, in its box.
+// A label in bold 9.75 Arial, or a field in regular 9.75, in its box; a
+// name's field is LeftElided.
 void label(DrawingSurface &surface, int left, int top, int width, const QString &text);
-void field(DrawingSurface &surface, int left, int top, int width, const QString &text);
+void field(DrawingSurface &surface, int left, int top, int width, const QString &text,
+           TextAlign align = TextAlign::Left);
 
 // A debit row of kDebitRow in 8.25: name, account, due date, value right-aligned.
 void drawDebit(DrawingSurface &surface, int top, const QVariantList &columns);

@@ -59,7 +59,7 @@ void DataReport10::drawPage(int page, DrawingSurface &surface)
         } else if (band.band == BandLayout::Band::Detail) {
             const QVariantList client = m_rows.row(band.row);
             surface.setFont(kArial, 8.25, false);
-            surface.drawTextInBox(0, band.top, 3969, TextAlign::LeftCut, client.value(0).toString());
+            surface.drawTextInBox(0, band.top, 3969, TextAlign::LeftElided, client.value(0).toString());
             surface.drawTextInBox(4535, band.top, 1440, TextAlign::Left, client.value(1).toString());
             surface.drawLine(6236, band.top + 227, 6236 + 2721, band.top + 227);
         }

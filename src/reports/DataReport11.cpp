@@ -67,7 +67,7 @@ void DataReport11::drawPage(int page, DrawingSurface &surface)
         } else if (band.band == BandLayout::Band::Detail) {
             const Line &line = m_lines.at(static_cast<std::size_t>(band.row));
             surface.setFont(kArial, 8.25, false);
-            surface.drawTextInBox(0, band.top, 3402, TextAlign::LeftCut, line.name);
+            surface.drawTextInBox(0, band.top, 3402, TextAlign::LeftElided, line.name);
             surface.drawTextInBox(4082, band.top, 1020, TextAlign::Right, ReportNumbers::count(line.count));
             surface.drawTextInBox(6236, band.top, 2268, TextAlign::Right, ReportNumbers::amount(line.total));
         }

@@ -119,7 +119,7 @@ void DataReport3::drawCompanyHeader(DrawingSurface &surface, int top) const
 {
     using namespace BandedReportParts;
     label(surface, 213, top + 71, 1275, QStringLiteral("Empresa:"));
-    field(surface, 1275, top + 71, 3045, m_companyName);
+    field(surface, 1275, top + 71, 3045, m_companyName, TextAlign::LeftElided);
     label(surface, 213, top + 354, 1275, QStringLiteral("Convênio:"));
     field(surface, 1275, top + 354, 3045, m_agreement);
     label(surface, 213, top + 638, 1215, QStringLiteral("Serviço:"));

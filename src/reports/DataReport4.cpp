@@ -123,7 +123,7 @@ void DataReport4::drawCompanyHeader(DrawingSurface &surface, int top) const
 {
     using namespace BandedReportParts;
     label(surface, 284, top + 71, 1275, QStringLiteral("Empresa:"));
-    field(surface, 1346, top + 71, 3045, m_company.name);
+    field(surface, 1346, top + 71, 3045, m_company.name, TextAlign::LeftElided);
     label(surface, 284, top + 354, 1275, QStringLiteral("Convênio:"));
     field(surface, 1346, top + 354, 3045, m_company.agreement);
     label(surface, 284, top + 638, 1215, QStringLiteral("Serviço:"));

@@ -5,10 +5,10 @@
 
 namespace zel {
 
-// How a text sits in its box. LeftCut is Left for a field with another
-// column close after it: a text wider than its box is cut at the box's end
-// instead of running into that column.
-enum class TextAlign { Left, Right, Center, LeftCut };
+// How a text sits in its box. LeftElided is Left for a name: a text wider
+// than its box ends in "…" at the box's end instead of running into the
+// next column or being cut in the middle of a letter.
+enum class TextAlign { Left, Right, Center, LeftElided };
 
 // A page the reports draw on, in twips (1/1440 inch) from the top-left corner
 // of the printable area. The same drawing goes to the printer, to a PDF, to a

@@ -52,19 +52,13 @@ void PainterSurface::drawText(int x, int y, const QString &text)
 void PainterSurface::drawTextInBox(int x, int y, int width, TextAlign align, const QString &text)
 {
     const QFontMetrics metrics = m_painter.fontMetrics();
-    const int room = width - metrics.horizontalAdvance(text);
+    const QString shown = align == TextAlign::LeftElided ? metrics.elidedText(text, Qt::ElideRight, width) : text;
+    const int room = width - metrics.horizontalAdvance(shown);
     const QPointF baseline(align == TextAlign::Right        ? x + room
                                : align == TextAlign::Center ? x + room / 2
                                                             : x,
                            y + metrics.ascent());
-    if (align != TextAlign::LeftCut || room >= 0) {
-        m_painter.drawText(baseline, text);
-        return;
-    }
-    m_painter.save();
-    m_painter.setClipRect(QRect(x, y, width, metrics.height()), Qt::IntersectClip);
-    m_painter.drawText(baseline, text);
-    m_painter.restore();
+    m_painter.drawText(baseline, shown);
 }
 
 void PainterSurface::drawLine(int x1, int y1, int x2, int y2)

@@ -120,6 +120,41 @@ private slots:
             QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
     }
 
+    // A client's or a company's name wider than its box ends in "…" on
+    // every report; a name that fits is whole.
+    void aLongNameEndsInAnEllipsis_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("company");
+        QTest::newRow("bordero") << QStringList{"bordero", "--empresa", "1", "--lote", "7"} << true;
+        QTest::newRow("critica") << QStringList{"critica", "--empresa", "1", "--retorno", "RET0003.Dbt"} << true;
+        QTest::newRow("clientes") << QStringList{"clientes"} << false;
+        QTest::newRow("totais") << QStringList{"totais"} << false;
+    }
+    void aLongNameEndsInAnEllipsis()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, company);
+        const QString client = QStringLiteral("ANA MARIA ") + QString(20, u'W');
+        const QString companyName = QString(20, u'M');
+        m_folder->sql(QStringLiteral("UPDATE ZEL_Clientes SET CL_Nome = '") + client
+                      + QStringLiteral("' WHERE CL_Nome = 'ANA'; UPDATE ZEL_Empresa SET EM_Nome = '") + companyName
+                      + QStringLiteral("' WHERE EM_Codigo = 1"));
+        const QString pdf = m_folder->file(QStringLiteral("saida.pdf"));
+        const BatchRun run =
+            runBatch(QStringList{"--pasta", m_folder->path(), "relatorio"} + arguments + QStringList{"--pdf", pdf});
+        QCOMPARE(run.exitCode, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY2(!text.contains(client), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("ANA MARIA W+…"))), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("BEATRIZ")));
+        QVERIFY(text.contains(QStringLiteral("BEATRIZ…")) == false);
+        if (company) {
+            QVERIFY2(!text.contains(companyName), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("M+…"))), qPrintable(text));
+        }
+    }
+
     void refusalsWriteNoPdf_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -300,8 +300,8 @@ private slots:
         QCOMPARE(m_messages.shown().first().title, QStringLiteral("Mensagem"));
     }
 
-    // A name as wide as the register holds is cut at the end of its box, so
-    // that it never runs into the account column on the page as printed.
+    // A name as wide as the register holds ends within its box, so that it
+    // never runs into the account column on the page as printed.
     void aLongNameStopsAtItsBox()
     {
         m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.000.005', '")
