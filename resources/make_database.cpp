@@ -2,6 +2,8 @@
 // Usage: zel-make-database OUTPUT SCRIPT...
 // The file is written under a temporary name and renamed when complete.
 
+#include "database/SqlScript.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
@@ -12,26 +14,6 @@
 
 namespace {
 
-// Splits a script into statements: a statement ends with ";" at the end of a line.
-QStringList statementsOf(const QString &script)
-{
-    QStringList statements;
-    QString current;
-    for (const QString &line : script.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1String("--")) || trimmed.isEmpty())
-            continue;
-        current += line + u'\n';
-        if (trimmed.endsWith(u';')) {
-            statements << current.trimmed();
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
-    return statements;
-}
-
 bool runScript(QSqlDatabase &db, const QString &path)
 {
     QFile file(path);
@@ -40,7 +22,7 @@ bool runScript(QSqlDatabase &db, const QString &path)
         return false;
     }
     QSqlQuery query(db);
-    for (const QString &statement : statementsOf(QString::fromUtf8(file.readAll()))) {
+    for (const QString &statement : zel::SqlScript::statements(QString::fromUtf8(file.readAll()))) {
         if (!query.exec(statement)) {
             std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(path), qPrintable(query.lastError().text()),
                          qPrintable(statement));

@@ -6,6 +6,7 @@
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "database/DatabaseCheck.h"
+#include "database/DatabaseUpgrade.h"
 #include "database/ScopedConnection.h"
 #include "database/SqlError.h"
 
@@ -81,6 +82,12 @@ DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFi
                                    + problem.description());
     m_context.messages().error(StartupTexts::kReplaceDatabase);
     return Outcome::Damaged;
+}
+
+void DatabaseStartup::upgrade()
+{
+    if (Atualiza_Banco(databaseFile(), m_context.programFolder()))
+        m_context.messages().show({StartupTexts::kTotalsRebuilt, kTitleMensagem, MessageIcon::Information});
 }
 
 void DatabaseStartup::createWorkFolders(const AppContext &context)

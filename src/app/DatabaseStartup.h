@@ -22,6 +22,10 @@ public:
     // a file another program holds locked gives Failed after its own message.
     Outcome Repara_Banco(const QString &databaseFile);
 
+    // Atualiza_Banco on the program folder's database; says so when the
+    // totals kept beside the debits had to be summed again. Throws SqlError.
+    void upgrade();
+
     // The database file of the program folder, found without regard to case;
     // empty when there is none.
     QString databaseFile() const;

@@ -7,7 +7,6 @@
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
 #include "base/Files.h"
-#include "database/DatabaseUpgrade.h"
 #include "database/SqlError.h"
 
 #include <QDir>
@@ -120,7 +119,7 @@ bool Startup::openEnvironment()
     return reportingFailures(m_context.messages(), [this] {
         if (!openDatabaseAndFolders() || !firstRunNotice())
             return false;
-        Atualiza_Banco(DatabaseStartup(m_context).databaseFile(), m_context.programFolder());
+        DatabaseStartup(m_context).upgrade();
         return true;
     });
 }

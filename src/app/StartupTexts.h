@@ -73,6 +73,11 @@ inline const QString kBackupTitle = QStringLiteral("Backup");
 inline const QString kBackupMissing = QStringLiteral("Favor providenciar o backup!");
 inline const QString kCompacted = QStringLiteral("Arquivo compactado com sucesso!");
 inline const QString kNoCompactPermission = QStringLiteral("Você não tem permissão para compactar o arquivo!");
+// The totals kept per lot and per account had missed changes of the debits
+// (made without their triggers) and were summed again.
+inline const QString kTotalsRebuilt =
+    QStringLiteral("Os totais dos lotes e dos clientes não correspondiam aos débitos gravados\r"
+                   "e foram refeitos a partir deles.");
 // Followed by the error number, " - " and the description.
 inline const QString kErrorPrefix = QStringLiteral("Erro: ");
 

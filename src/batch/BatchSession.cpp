@@ -4,7 +4,6 @@
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
 #include "database/Database.h"
-#include "database/DatabaseUpgrade.h"
 #include "database/SqlError.h"
 
 #include <QDir>
@@ -77,7 +76,7 @@ int BatchSession::openDatabase()
     }
     try {
         DatabaseStartup::createWorkFolders(m_context);
-        Atualiza_Banco(startup.databaseFile(), m_context.programFolder());
+        startup.upgrade();
     } catch (const FileAccessError &error) {
         m_messages.show(Message::plain(error.description()));
         return kUnusable;

@@ -6,11 +6,12 @@
 
 namespace zel {
 
-void Atualiza_Banco(const QString &databaseFile, const QString &programFolder)
+bool Atualiza_Banco(const QString &databaseFile, const QString &programFolder)
 {
     const ScopedConnection connection(databaseFile, QStringLiteral("zel-upgrade"));
-    SchemaUpgrade::run(connection.db());
+    const bool totalsRebuilt = SchemaUpgrade::run(connection.db());
     AbbreviationUpgrade::run(connection.db(), programFolder);
+    return totalsRebuilt;
 }
 
 } // namespace zel

@@ -1,6 +1,7 @@
 #include "database/SchemaUpgrade.h"
 
 #include "database/Database.h"
+#include "database/DebitTotals.h"
 #include "database/SqlError.h"
 #include "database/SqliteStatement.h"
 #include "database/Transaction.h"
@@ -50,7 +51,7 @@ bool tableExists(const QSqlDatabase &db, const QString &table)
 
 } // namespace
 
-void SchemaUpgrade::run(const QSqlDatabase &db)
+bool SchemaUpgrade::run(const QSqlDatabase &db)
 {
     tryStatement(db, QStringLiteral("ALTER TABLE ZEL_Clientes ADD COLUMN CL_Dta_Opcao DATETIME"));
     tryStatement(db, QStringLiteral("ALTER TABLE ZEL_Clientes ADD COLUMN CL_Tp_Opcao SMALLINT"));
@@ -81,6 +82,7 @@ void SchemaUpgrade::run(const QSqlDatabase &db)
     } catch (const SqlError &) {
         // Rolled back whole: tried again at the next start.
     }
+    return DebitTotals::ensure(db) == DebitTotals::State::Rebuilt;
 }
 
 // The tables of the returns applied, as the delivered file has them, filled

@@ -12,7 +12,9 @@ public:
     static inline const QString kReturnFileName = QStringLiteral("RM_Nm_Arq_Ret");
     static inline const QString kSpareReturnFileName = QStringLiteral("RM_Nm_Arq_Ret2");
 
-    static void run(const QSqlDatabase &db);
+    // True when the totals kept beside the debits existed but had to be
+    // summed again (their triggers were missing or changed).
+    static bool run(const QSqlDatabase &db);
     // True when RM_Nm_Arq_Ret is a text column of 30 characters and no spare
     // column is left.
     static bool returnFileNameIsFinal(const QSqlDatabase &db);

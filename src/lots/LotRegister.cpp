@@ -8,7 +8,6 @@
 #include "database/Transaction.h"
 #include "interchange/Gerar_Remessa.h"
 #include "lots/Gerar_Novo_Lote.h"
-#include "lots/LotGroups.h"
 #include "lots/LotLock.h"
 #include "lots/LotRows.h"
 #include "lots/TypedAmount.h"
@@ -46,11 +45,9 @@ QString totalOf(const QVariant &centavos)
     return centavos.isNull() ? QString() : TypedAmount::currency(Centavos(centavos.toLongLong()));
 }
 
-// The register's rows, gathered at each activation: the totals read every
-// debit of the company once (LotGroups), and the grid's count and pages then
-// read only the groups.
+// The register's rows, gathered at each activation from the totals kept per
+// group (ZEL_Lotes); the grid's count and pages then read only the groups.
 const QString kGroups = QStringLiteral("temp.ZEL_Reg_Lote");
-const QString kSums = QStringLiteral("temp.ZEL_Reg_Lote_Soma");
 
 } // namespace
 
@@ -90,21 +87,17 @@ void LotRegister::gather()
     Database::exec(db,
                    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Reg_Lote (RM_NSA_Rem, RM_Dta_Criacao, "
                                   "RM_Cod_Emp, RM_Cod_Movimento, RG_Total, RG_Posicao INTEGER PRIMARY KEY)"));
-    Database::exec(db,
-                   QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Reg_Lote_Soma (RM_NSA_Rem, "
-                                  "RM_Dta_Criacao, RM_Cod_Movimento, RG_Total)"));
     Transaction transaction(db);
     Database::exec(db, QStringLiteral("DELETE FROM ") + kGroups);
-    Database::exec(db, QStringLiteral("DELETE FROM ") + kSums);
-    LotGroups::write(db, m_context.state.Empresa_Atual, kSums);
-    // The position, highest lot first, is the key and the order.
+    // The position, highest lot first, is the key and the order; a group
+    // without any value has no total.
     Database::exec(db,
                    QStringLiteral("INSERT INTO ") + kGroups
-                       + QStringLiteral(" SELECT RM_NSA_Rem, RM_Dta_Criacao, ?, RM_Cod_Movimento, RG_Total, "
-                                        "ROW_NUMBER() OVER (ORDER BY RM_NSA_Rem DESC, RM_Dta_Criacao, "
-                                        "RM_Cod_Movimento) FROM ")
-                       + kSums,
-                   {m_context.state.Empresa_Atual});
+                       + QStringLiteral(" SELECT LT_NSA_Rem, LT_Dta_Criacao, ?, LT_Cod_Movimento, "
+                                        "CASE WHEN LT_Valores > 0 THEN LT_Total END, "
+                                        "ROW_NUMBER() OVER (ORDER BY LT_NSA_Rem DESC, LT_Dta_Criacao, "
+                                        "LT_Cod_Movimento) FROM ZEL_Lotes WHERE LT_Cod_Emp = ?"),
+                   {m_context.state.Empresa_Atual, m_context.state.Empresa_Atual});
     transaction.commit();
 }
 

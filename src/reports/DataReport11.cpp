@@ -12,12 +12,12 @@ namespace zel {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-// Debits the bank answered with a code other than "1"; clients of one name add up.
-const QString kTotals =
-    QStringLiteral("SELECT C.CL_Nome, COUNT(*), SUM(CAST(ROUND(R.RM_Vlr_Debito * 100) AS INTEGER)) FROM ZEL_Clientes C"
-                   " JOIN ZEL_Remessas R ON R.RM_Cta_Corrente = C.CL_Cta_Corrente"
-                   " WHERE R.RM_Cod_Retorno IS NOT NULL AND R.RM_Cod_Retorno <> '' AND R.RM_Cod_Retorno <> '1'"
-                   " GROUP BY C.CL_Nome ORDER BY C.CL_Nome");
+// Debits the bank answered with a code other than "1", from the totals kept
+// per account; clients of one name add up.
+const QString kTotals = QStringLiteral(
+    "SELECT C.CL_Nome, SUM(T.TC_Debitos), CASE WHEN SUM(T.TC_Valores) > 0 THEN SUM(T.TC_Total) END"
+    " FROM ZEL_Clientes C JOIN ZEL_Totais_Conta T ON T.TC_Cta_Corrente = C.CL_Cta_Corrente"
+    " GROUP BY C.CL_Nome ORDER BY C.CL_Nome");
 
 BandLayout::Heights heights()
 {

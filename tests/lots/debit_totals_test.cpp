@@ -1,0 +1,208 @@
+#include "database/Database.h"
+#include "database/DatabaseUpgrade.h"
+#include "database/DebitTotals.h"
+#include "database/Transaction.h"
+#include "interchange/ReturnFileAction.h"
+#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotRegister.h"
+#include "lots/LotRows.h"
+#include "support/Fixtures.h"
+#include "support/ReturnRecords.h"
+#include "support/SessionFixture.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <functional>
+#include <sqlite3.h>
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Dta_Criacao, RM_Cod_Movimento, "
+    "RM_Vlr_Debito, RM_Cod_Retorno) VALUES ");
+
+// Debits no screen writes: every storage class in the keys, missing and odd
+// values, answers of every kind, other companies.
+const QString kOddDebits = QStringLiteral(
+    "(1, 7, '1.234.566', '2026-11-02', 0, 10.5, '00'), (1, 7, '12.345.674', '2026-11-03', 0, 1.005, '1'), "
+    "(1, 7, '1.234.566', '2026-11-02', 1, 3, ''), (1, 7, '2.000.001', '2026-11-02', 0, NULL, '30'), "
+    "(1, 7, '12.345.674', '2026-11-02', '1', 1, NULL), (1, 7, 'x', '2026-11-02', 'x', -2.25, '00'), "
+    "(1, 7.5, '1', X'323032', 0, 4, X'3030'), (1, 7.5, '2', '202', 0, 5, '01'), (1, 'sete', NULL, NULL, NULL, 'abc', "
+    "'00'), (1, 8, X'41', X'41', 0, 1, '00'), (1, 8, '2.000.001', X'41', 1, 2, '00'), (1, 8, '3', 'A', 1, 4, '00'), "
+    "(2, 7, '1.234.566', '2026-11-02', 0, 2, '00'), (NULL, 7, NULL, '2026-11-02', 0, 3, '00')");
+
+// Each row of a query, its columns joined by "|", in one order.
+QStringList rowsOf(const QSqlDatabase &db, const QString &query)
+{
+    QStringList found;
+    QSqlQuery result = Database::exec(db, QStringLiteral("SELECT * FROM (%1) ORDER BY 1, 2, 3, 4").arg(query));
+    while (result.next()) {
+        QStringList columns;
+        for (int column = 0; column < result.record().count(); ++column)
+            columns << result.value(column).toString();
+        found << columns.join(u'|');
+    }
+    return found;
+}
+
+// Statements run through the engine's own library, as another program or
+// the sqlite3 shell runs them: no function or setting of this program.
+void runElsewhere(const QString &file, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int code = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString text = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(code == SQLITE_OK, qPrintable(text));
+}
+
+} // namespace
+
+// The totals kept beside the debits are those that summing the debits
+// gives, after every program step that writes debits and after any other
+// program's write; the lot register shows them as the GROUP BY of the debits.
+class DebitTotalsTest : public QObject, private SessionFixture {
+    Q_OBJECT
+
+public:
+    DebitTotalsTest()
+        : SessionFixture(QDateTime(QDate(2024, 3, 6), QTime(10, 0)))
+    {
+    }
+
+private slots:
+    void init()
+    {
+        newFolder();
+        m_folder->sql(fixture(QStringLiteral("lots.sql")));
+        runElsewhere(m_folder->database(), kInsert + kOddDebits);
+        QDir().mkpath(m_folder->file(QStringLiteral("EDI")));
+        openSession();
+        m_context->state.Empresa_Atual = 1;
+        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI"));
+    }
+    void cleanup() { closeSession(); }
+
+    void inStepAfterEveryWriter();
+    void registerShowsTheGroupsOfTheDebits();
+    void summedAgainWhenATriggerWasMissing();
+
+private:
+    void verifyInStep(const char *after)
+    {
+        const QSqlDatabase db = m_context->database();
+        QCOMPARE(rowsOf(db, DebitTotals::keptLots()), rowsOf(db, DebitTotals::summedLots()));
+        QCOMPARE(rowsOf(db, DebitTotals::keptAccounts()), rowsOf(db, DebitTotals::summedAccounts()));
+        QVERIFY2(DebitTotals::inStep(db), after);
+    }
+    void generate(Gerar_Novo_Lote::Source source, qint32 lot, qint32 previous)
+    {
+        Transaction transaction(m_context->database());
+        QVERIFY(Gerar_Novo_Lote(*m_context, {lot, 1, 0}).write(source, true, previous, {}) > 0);
+        transaction.commit();
+    }
+    qint64 firstDebitOf(qint32 lot) const
+    {
+        return Database::scalar(m_context->database(),
+                                QStringLiteral("SELECT MIN(RM_Id) FROM ZEL_Remessas WHERE RM_NSA_Rem = ?"), {lot})
+            .toLongLong();
+    }
+};
+
+void DebitTotalsTest::inStepAfterEveryWriter()
+{
+    const QSqlDatabase db = m_context->database();
+    verifyInStep("another program's rows");
+    const std::vector<std::pair<const char *, std::function<void()>>> writers = {
+        {"generation", [&] { generate(Gerar_Novo_Lote::Source::AllClients, 20, 0); }},
+        {"value", [&] { LotRows(db, 1, 20).setValue(Centavos(1050)); }},
+        {"due date", [&] { LotRows(db, 1, 20).setDueDate(QDate(2024, 4, 10)); }},
+        {"include", [&] { QVERIFY(LotRows(db, 1, 20).addClient("2.000.001", 1, QDateTime({2024, 3, 7}, {}))); }},
+        {"remove", [&] { QVERIFY(LotRows(db, 1, 20).removeRow(firstDebitOf(20))); }},
+        {"generation from a lot", [&] { generate(Gerar_Novo_Lote::Source::PreviousLot, 21, 20); }},
+        {"return",
+         [&] {
+             const QString id = QString::number(firstDebitOf(21));
+             m_folder->write("EDI/RET.Dbt",
+                             lines({returnHeader("2", "1234", "000009"), returnResult(id.toLatin1(), "01"),
+                                    returnResult(QByteArray::number(firstDebitOf(21) + 1), "00"),
+                                    record('C', {{31, "0002000001"}})}));
+             m_folder->sql("UPDATE ZEL_Empresa SET EM_Cod_Convenio = '123456' WHERE EM_Codigo = 1");
+             ReturnFileAction(*m_context, ReturnFileAction::Mode::ProcessReturns)
+                 .run(m_folder->file("EDI"), "RET.Dbt", {});
+             QCOMPARE(Database::scalar(db, "SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = ?", {id}),
+                      QVariant("01"));
+         }},
+        {"deletion of a group", [&] { QCOMPARE(LotRows(db, 1, 20).removeGroup("2024-03-07", 1), 1); }},
+        {"another program's changes",
+         [&] {
+             runElsewhere(m_folder->database(),
+                          "UPDATE ZEL_Remessas SET RM_NSA_Rem = 8, RM_Vlr_Debito = NULL WHERE RM_NSA_Rem = 7.5;"
+                          "UPDATE ZEL_Remessas SET RM_Cta_Corrente = '9' WHERE RM_Cod_Retorno = '00';"
+                          "DELETE FROM ZEL_Remessas WHERE RM_NSA_Rem = 21;"
+                          "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '1' WHERE RM_Cod_Retorno = '30'");
+         }},
+    };
+    for (const auto &[name, write] : writers) {
+        write();
+        if (QTest::currentTestFailed())
+            QFAIL(name);
+        verifyInStep(name);
+    }
+    m_messages.clear();
+}
+
+void DebitTotalsTest::registerShowsTheGroupsOfTheDebits()
+{
+    LotRegister lots(*m_context, 1);
+    QVERIFY(lots.activate() >= 0);
+    QStringList shown;
+    for (int row = 0; row < lots.model().rowCount(); ++row)
+        shown << QStringLiteral("%1|%2|%3|%4")
+                     .arg(lots.model().value(row, LotRegister::Lote).toString(),
+                          lots.model().value(row, LotRegister::Criacao).toString(),
+                          lots.model().value(row, LotRegister::Movimento).toString(),
+                          lots.model().value(row, LotRegister::Total).toString());
+    QStringList grouped;
+    QSqlQuery groups = Database::exec(
+        m_context->database(),
+        "SELECT RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Movimento, SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)) "
+        "FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 GROUP BY RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Movimento "
+        "ORDER BY RM_NSA_Rem DESC, RM_Dta_Criacao, RM_Cod_Movimento");
+    while (groups.next())
+        grouped << QStringLiteral("%1|%2|%3|%4")
+                       .arg(groups.value(0).toString(), groups.value(1).toString(), groups.value(2).toString(),
+                            groups.value(3).toString());
+    QCOMPARE(shown.size(), 10);
+    QCOMPARE(shown, grouped);
+}
+
+void DebitTotalsTest::summedAgainWhenATriggerWasMissing()
+{
+    QVERIFY(!Atualiza_Banco(m_folder->database(), m_folder->path()));
+    runElsewhere(m_folder->database(), "DROP TRIGGER TR_Lotes_Alteracao; DROP TRIGGER TR_Totais_Conta_Exclusao;"
+                                       "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 99 WHERE RM_NSA_Rem = 8;"
+                                       "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 2");
+    QVERIFY(!DebitTotals::inStep(m_context->database()));
+    QVERIFY(Atualiza_Banco(m_folder->database(), m_folder->path()));
+    verifyInStep("the upgrade");
+    QCOMPARE(m_folder->value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"), QVariant(6));
+
+    // Totals changed by hand are set right by a rebuild.
+    m_folder->sql("UPDATE ZEL_Lotes SET LT_Total = LT_Total + 1");
+    QVERIFY(!DebitTotals::inStep(m_context->database()));
+    DebitTotals::rebuild(m_context->database());
+    verifyInStep("the rebuild");
+}
+
+QTEST_MAIN(DebitTotalsTest)
+#include "debit_totals_test.moc"
