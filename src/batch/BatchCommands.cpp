@@ -1,4 +1,5 @@
 #include "batch/BatchCommands.h"
+#include "batch/BackupCommand.h"
 #include "batch/EmpresaCommand.h"
 #include "batch/ImportarCommand.h"
 #include "batch/LoteCommand.h"
@@ -84,6 +85,17 @@ const std::vector<BatchCommand> &batchCommands()
          runRelatorio,
          checkRelatorio,
          BatchCommand::Application::Gui},
+        {"backup",
+         {},
+         {"ARQUIVO"},
+         "grava em ARQUIVO uma cópia de segurança do banco de dados (substitui só uma cópia anterior)",
+         runBackup},
+        {"restaurar",
+         {},
+         {"ARQUIVO"},
+         "põe a cópia de segurança ARQUIVO no lugar do banco de dados, depois de verificá-la inteira;\n"
+         "o banco de dados atual fica guardado ao lado, como ZEL-aaaa-mm-dd-hhmmss.mdb",
+         runRestaurar},
     };
     return commands;
 }

@@ -29,6 +29,12 @@ BatchSession::~BatchSession()
 
 int BatchSession::open()
 {
+    const int locked = lockFolder();
+    return locked == kSuccess ? openDatabase() : locked;
+}
+
+int BatchSession::lockFolder()
+{
     const QString folder = m_context.programFolder();
     if (!QFileInfo(folder).isDir()) {
         m_messages.show(
@@ -37,7 +43,7 @@ int BatchSession::open()
     }
     switch (acquireLock()) {
     case InstanceLock::Result::Acquired:
-        return openDatabase();
+        return kSuccess;
     case InstanceLock::Result::HeldByAnother:
         m_messages.show(Message::error(StartupTexts::kAlreadyRunning));
         return kBusy;

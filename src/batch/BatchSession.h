@@ -31,6 +31,9 @@ public:
     // parameter row), creates the work folders and runs the schema upgrades.
     // Returns kSuccess or the exit code.
     int open();
+    // Only the first part of open(): the folder is there and its lock taken,
+    // the database untouched. Returns kSuccess or the exit code.
+    int lockFolder();
 
     AppContext &context() { return m_context; }
     ConsoleMessages &messages() { return m_messages; }
