@@ -121,7 +121,8 @@ QString LotList::windowTitle() const
 bool LotList::singleValue()
 {
     return changeAll(kValuePrompt, [&](const QString &typed) -> RuleOutcome {
-        const ValueRule::Result result = ValueRule::check(typed, m_context.messages());
+        const ValueRule::Result result =
+            ValueRule::check(typed, m_context.messages(), {model().rowCount(), Centavos()});
         return {result.verdict, [amount = result.amount](LotRows &rows) { rows.setValue(amount); }};
     });
 }

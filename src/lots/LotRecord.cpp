@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "lots/DueDateRule.h"
+#include "lots/LotRows.h"
 #include "lots/TypedAmount.h"
 #include "lots/ValueRule.h"
 
@@ -104,7 +105,16 @@ SaveResult LotRecord::save(const QVariantMap &typed)
         return {SaveResult::Next::Focus, kDueDate};
     if (due.verdict == RuleVerdict::Abandon)
         return {SaveResult::Next::KeepTyped, {}};
-    const ValueRule::Result value = ValueRule::check(typed.value(kValue).toString(), messages);
+    std::optional<Centavos> others;
+    try {
+        others = LotRows(m_context.database(), int16_t(m_record.values().value(QStringLiteral("RM_Cod_Emp")).toInt()),
+                         m_record.values().value(QStringLiteral("RM_NSA_Rem")).toInt())
+                     .sumWithout(m_record.key().toLongLong());
+    } catch (const SqlError &error) {
+        messages.show(Message::plain(error.number() + QStringLiteral(" ==> ") + error.description()));
+        return {SaveResult::Next::KeepTyped, {}};
+    }
+    const ValueRule::Result value = ValueRule::check(typed.value(kValue).toString(), messages, {1, others});
     if (value.verdict == RuleVerdict::Retype)
         return {SaveResult::Next::Focus, kValue};
     if (value.verdict == RuleVerdict::Abandon)

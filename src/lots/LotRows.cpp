@@ -25,6 +25,22 @@ qint64 LotRows::count() const
         .toLongLong();
 }
 
+std::optional<Centavos> LotRows::sumWithout(qint64 id) const
+{
+    const QString cents = QStringLiteral("CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)");
+    const QString rows = QStringLiteral(" FROM ZEL_Remessas") + kLot + QStringLiteral(" AND RM_Id <> ?");
+    // The engine's exact sum fails past 64 bits: its inexact one tells first.
+    constexpr double kPastAnyTotal = 1e18;
+    const QVariant inexact =
+        Database::scalar(m_db, QStringLiteral("SELECT TOTAL(") + cents + u')' + rows, {m_company, m_lot, id});
+    if (inexact.toDouble() > kPastAnyTotal)
+        return std::nullopt;
+    return Centavos(Database::scalar(m_db,
+                                     QStringLiteral("SELECT COALESCE(SUM(") + cents + QStringLiteral("), 0)") + rows,
+                                     {m_company, m_lot, id})
+                        .toLongLong());
+}
+
 void LotRows::setValue(Centavos amount)
 {
     Database::exec(m_db, QStringLiteral("UPDATE ZEL_Remessas SET RM_Vlr_Debito = ?") + kLot,

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace zel {
 
@@ -19,6 +20,9 @@ public:
     LotRows(QSqlDatabase db, int16_t company, qint32 lot);
 
     qint64 count() const;
+    // The sum of the values of the lot's rows but `id` (RM_Id), in centavos
+    // as the remittance adds them; nothing when it is past any amount.
+    std::optional<Centavos> sumWithout(qint64 id) const;
     // "Valor Único": one UPDATE of every row of the lot.
     void setValue(Centavos amount);
     // "Vencimento Único": one UPDATE, the date stored as dd/mm/yyyy.

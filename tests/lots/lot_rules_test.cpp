@@ -36,6 +36,8 @@ private slots:
     void amountForms();
     void valueRule_data();
     void valueRule();
+    void valueRuleRefusesWhatTheRemittanceCannotHold_data();
+    void valueRuleRefusesWhatTheRemittanceCannotHold();
     void dueDateRule_data();
     void dueDateRule();
     void ruleQuestionsAreInformationWithYesPreselected();
@@ -173,6 +175,62 @@ void LotRulesTest::valueRule()
     QCOMPARE(result.verdict, verdict);
     if (verdict == RuleVerdict::Accepted)
         QCOMPARE(result.amount.value(), centavos);
+}
+
+void LotRulesTest::valueRuleRefusesWhatTheRemittanceCannotHold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("rows");
+    QTest::addColumn<qint64>("others"); // -1: past any amount
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<RuleVerdict>("verdict");
+    const QString above =
+        QStringLiteral("Você informou um valor superior a 5.000,00 ( 9999999999999,99 )\rConfirma esta data?");
+    const auto field = [](const QString &shown) {
+        return ValueRule::kFieldTooLarge + QStringLiteral(" ( ") + shown + QStringLiteral(" )\rDeseja redigitar?");
+    };
+    const auto total = [](const QString &shown) {
+        return ValueRule::kTotalTooLarge + QStringLiteral(" ( ") + shown + QStringLiteral(" )\rDeseja redigitar?");
+    };
+    const qint64 largestTotal = ValueRule::kLargestTotal.value();
+    QTest::newRow("15 digits fit") << "9.999.999.999.999,99" << qint64(1) << qint64(0) << "Y" << above
+                                   << RuleVerdict::Accepted;
+    QTest::newRow("16 digits, retype") << "10.000.000.000.000" << qint64(1) << qint64(0) << "Y"
+                                       << field("10000000000000") << RuleVerdict::Retype;
+    QTest::newRow("16 digits, give up") << "10000000000000,5" << qint64(1) << qint64(0) << "N"
+                                        << field("10000000000000,5") << RuleVerdict::Abandon;
+    QTest::newRow("a hundred rows of the largest fit")
+        << "9.999.999.999.999,99" << qint64(100) << qint64(0) << "Y" << above << RuleVerdict::Accepted;
+    QTest::newRow("a hundred and one pass the total") << "9.999.999.999.999,99" << qint64(101) << qint64(0) << "N"
+                                                      << total("9999999999999,99") << RuleVerdict::Abandon;
+    QTest::newRow("up to the total") << "0,99" << qint64(1) << largestTotal - 99 << "" << QString()
+                                     << RuleVerdict::Accepted;
+    QTest::newRow("one centavo past it") << "1" << qint64(1) << largestTotal - 99 << "Y" << total("1")
+                                         << RuleVerdict::Retype;
+    QTest::newRow("others past any amount")
+        << "1" << qint64(1) << qint64(-1) << "N" << total("1") << RuleVerdict::Abandon;
+    QTest::newRow("rows times value past 64 bits") << "9.999.999.999.999,99" << qint64(10000) << qint64(0) << "N"
+                                                   << total("9999999999999,99") << RuleVerdict::Abandon;
+}
+
+// The debit record holds 15 digits of centavos and the trailer's total 17:
+// what passes them is refused as it is typed, before any other question.
+void LotRulesTest::valueRuleRefusesWhatTheRemittanceCannotHold()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, rows);
+    QFETCH(qint64, others);
+    QFETCH(QString, answers);
+    QFETCH(QString, question);
+    QFETCH(RuleVerdict, verdict);
+    ScriptedMessages messages;
+    script(messages, answers);
+    const ValueRule::Lot lot{rows, others < 0 ? std::nullopt : std::optional(Centavos(others))};
+    const ValueRule::Result result = ValueRule::check(typed, messages, lot);
+    QCOMPARE(messages.texts(), question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(result.verdict, verdict);
+    messages.verify();
 }
 
 void LotRulesTest::dueDateRule_data()

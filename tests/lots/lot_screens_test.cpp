@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "lots/LotList.h"
 #include "lots/LotTarget.h"
+#include "lots/ValueRule.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -61,6 +62,7 @@ private slots:
     void recordFormatsDueDateAndValueOnLeaving();
     void recordSaveWithF10();
     void recordRetypeFocusesTheField();
+    void valuesTheRemittanceCannotHoldAreRefusedWhenTyped();
 
 private:
     std::unique_ptr<QDialog> openLot(qint32 lot = 7)
@@ -451,6 +453,40 @@ void LotScreensTest::recordRetypeFocusesTheField()
     QVERIFY(record->isVisible());
     QVERIFY(value->hasFocus());
     QCOMPARE(stored("SELECT RM_Vlr_Debito FROM ZEL_Remessas WHERE RM_Id = 11"), QStringLiteral("10"));
+}
+
+// A lot of 101 debits: the largest debit in every one passes the trailer's
+// 17 digits, and so does one centavo more than the others leave room for.
+void LotScreensTest::valuesTheRemittanceCannotHoldAreRefusedWhenTyped()
+{
+    m_folder->sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+                  "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
+                  "RM_Dta_Criacao, RM_Hra_Criacao) SELECT 1, 7, '1.000.009', 0, '2026-12-30', '09:16:00' FROM n");
+    const QString valued = QStringLiteral("SELECT COUNT(RM_Vlr_Debito) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1");
+    const QString tooLarge = ValueRule::kTotalTooLarge + QStringLiteral(" ( %1 )\rDeseja redigitar?");
+    {
+        const auto lot = openLot();
+        m_messages.setNextInput(QStringLiteral("9.999.999.999.999,99"));
+        m_messages.setNextAnswer(Answer::No);
+        lot->findChild<QPushButton *>("ValorUnico")->click();
+        QCOMPARE(m_messages.texts(), QStringList{tooLarge.arg("9999999999999,99")});
+        QCOMPARE(stored(valued), QStringLiteral("1"));
+    }
+    m_messages.clear();
+    m_folder->sql("UPDATE ZEL_Remessas SET RM_Vlr_Debito = 9999999999999.99 WHERE RM_Id <> 12");
+    const auto record = openRecord(12);
+    auto *value = record->findChild<QLineEdit *>("RM_Vlr_Debito");
+    record->findChild<QLineEdit *>("RM_Dta_Vencimento")->setText(QStringLiteral("04/01/2027"));
+    value->setText(QStringLiteral("1"));
+    m_messages.setNextAnswer(Answer::Yes);
+    QTest::keyClick(value, Qt::Key_F10);
+    QCOMPARE(m_messages.texts(), QStringList{tooLarge.arg("1")});
+    QVERIFY(value->hasFocus());
+    QCOMPARE(stored("SELECT RM_Vlr_Debito IS NULL FROM ZEL_Remessas WHERE RM_Id = 12"), QStringLiteral("1"));
+    value->setText(QStringLiteral("0,99"));
+    QTest::keyClick(value, Qt::Key_F10);
+    QVERIFY(!record->isVisible());
+    QCOMPARE(stored("SELECT RM_Vlr_Debito FROM ZEL_Remessas WHERE RM_Id = 12"), QStringLiteral("0.99"));
 }
 
 QTEST_MAIN(LotScreensTest)
