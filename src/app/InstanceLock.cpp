@@ -1,6 +1,8 @@
 #include "app/InstanceLock.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
@@ -28,7 +30,7 @@ InstanceLock::Result InstanceLock::acquire()
         return Result::Acquired;
     // The engine's own recovery of a lock whose holder is gone writes a file
     // of its own first, so on a full disk it fails; this one only removes.
-    if (m_lock->error() == QLockFile::LockFailedError && (holderIsUnknown() || holderIsGone())) {
+    if (m_lock->error() == QLockFile::LockFailedError && (holderLongUnknown() || holderIsGone())) {
         m_lock->removeStaleLockFile();
         if (m_lock->tryLock(0))
             return Result::Acquired;
@@ -48,14 +50,20 @@ void InstanceLock::release()
     m_lock.reset();
 }
 
-// A lock file whose contents name no process (empty or damaged) cannot
-// belong to a running copy.
-bool InstanceLock::holderIsUnknown() const
+// A lock file whose contents name no process (empty or damaged) is being
+// written by a copy that has just made it, unless it has stayed so for longer
+// than any copy takes to write it. A time ahead of the clock is a young file.
+bool InstanceLock::holderLongUnknown() const
 {
     qint64 pid = 0;
     QString hostname;
     QString application;
-    return !m_lock->getLockInfo(&pid, &hostname, &application) || pid <= 0;
+    if (m_lock->getLockInfo(&pid, &hostname, &application) && pid > 0)
+        return false;
+    QFileInfo file(QDir(m_programFolder).filePath(kFileName));
+    file.setCaching(false);
+    const QDateTime modified = file.lastModified();
+    return modified.isValid() && modified.secsTo(QDateTime::currentDateTime()) > kUnknownHolderGraceSeconds;
 }
 
 // A lock file written on this machine by a process that no longer runs.

@@ -1,5 +1,6 @@
 #include "app/ProgramFolder.h"
 
+#include "app/InstanceLock.h"
 #include "base/Files.h"
 
 #include <QDir>
@@ -59,16 +60,30 @@ bool ProgramFolder::isPortable(const QString &folder)
     return !files::findInFolder(folder, kDatabase).isEmpty() && QFileInfo(folder).isWritable();
 }
 
+bool ProgramFolder::isUsed(const QString &dataFolder)
+{
+    return !files::findInFolder(dataFolder, kDatabase).isEmpty()
+        || !files::findInFolder(dataFolder, kFirstRunMarker).isEmpty();
+}
+
 // Copies into `dataFolder` each delivered file it lacks, as long as it has
 // never been used (no database, no first-run marker). Returns the error.
+//
+// The fill holds the folder's lock, and looks again once it has it: a copy
+// started at the same moment may have filled the folder and be committing to
+// its database, which a second fill would replace. While another copy holds
+// the lock nothing is copied: that copy fills the folder, and the session's
+// own lock then says that it runs.
 QString ProgramFolder::fill(const QString &dataFolder, const QString &deliveredFolder)
 {
-    if (!files::findInFolder(dataFolder, kDatabase).isEmpty()
-        || !files::findInFolder(dataFolder, kFirstRunMarker).isEmpty())
+    if (isUsed(dataFolder))
         return {};
     const QString native = QDir::toNativeSeparators(dataFolder);
     if (!files::makeFolder(dataFolder))
         return QStringLiteral("Não foi possível criar a pasta de dados ") + native;
+    InstanceLock lock(dataFolder);
+    if (lock.acquire() != InstanceLock::Result::Acquired || isUsed(dataFolder))
+        return {};
     for (const QString &name : deliveredFiles(deliveredFolder)) {
         // What a fill cut short on a share left of this file's save.
         for (const QString &leftover : files::saveLeftovers(dataFolder + u'/' + name))

@@ -31,6 +31,7 @@ public:
 
 private:
     static bool isPortable(const QString &folder);
+    static bool isUsed(const QString &dataFolder);
     static QString fill(const QString &dataFolder, const QString &deliveredFolder);
 };
 

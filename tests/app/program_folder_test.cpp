@@ -1,3 +1,4 @@
+#include "app/InstanceLock.h"
 #include "app/ProgramFolder.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ private slots:
     void choice();
     void dataFolderIsFilledOnlyBeforeItsFirstUse();
     void aFillCutShortIsCompleted();
+    void aFolderLockedByAnotherCopyIsNotFilled();
     void aDataFolderThatCannotBeMadeIsReported();
 
 private:
@@ -140,6 +142,24 @@ void ProgramFolderTest::aFillCutShortIsCompleted()
     QCOMPARE(read(QStringLiteral("data/zel/Import.Mdb")), QByteArray("copied before the cut"));
     QCOMPARE(read(QStringLiteral("data/zel/ZEL.mdb")), QByteArray("delivered database"));
     QCOMPARE(read(QStringLiteral("data/zel/Logovel.gif")), QByteArray("logo"));
+}
+
+// A copy started at the same moment holds the folder, filling it or already
+// committing to the database it put there: nothing is copied over it.
+void ProgramFolderTest::aFolderLockedByAnotherCopyIsNotFilled()
+{
+    install();
+    QVERIFY(QDir().mkpath(data()));
+    {
+        InstanceLock other(data());
+        QCOMPARE(other.acquire(), InstanceLock::Result::Acquired);
+        const ProgramFolder::Choice choice = ProgramFolder::choose(path(QStringLiteral("bin")), data());
+        QCOMPARE(choice.folder, data());
+        QCOMPARE(choice.error, QString());
+        QCOMPARE(QDir(data()).entryList(QDir::Files), QStringList{InstanceLock::kFileName});
+    }
+    QCOMPARE(ProgramFolder::choose(path(QStringLiteral("bin")), data()).folder, data());
+    QCOMPARE(QDir(data()).entryList(QDir::Files), (QStringList{"Import.Mdb", "Logovel.gif", "ZEL.mdb"}));
 }
 
 void ProgramFolderTest::aDataFolderThatCannotBeMadeIsReported()

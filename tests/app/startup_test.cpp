@@ -268,23 +268,53 @@ void StartupTest::secondCopyIsRefused()
     QVERIFY(second.startup.checkInstance());
 }
 
+// Who holds a lock file found in the folder. A lock file that names no
+// process is a copy that has just made it, until it has been so for longer
+// than the grace period; a holder on another machine (a shared folder) is
+// never known gone.
 void StartupTest::staleLockIsRecovered_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("holder gone") << QByteArray("2147483000\nzel\n") + QSysInfo::machineHostName().toUtf8() + "\n";
-    QTest::newRow("damaged") << QByteArray("\x01\x02garbage");
-    QTest::newRow("empty") << QByteArray();
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("recovered");
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    const QByteArray live = QByteArray::number(QCoreApplication::applicationPid());
+    const int old = InstanceLock::kUnknownHolderGraceSeconds + 30;
+    QTest::newRow("holder gone") << QByteArray("2147483000\nzel\n") + here + "\n" << 0 << true;
+    QTest::newRow("damaged, old") << QByteArray("\x01\x02garbage") << old << true;
+    QTest::newRow("empty, old") << QByteArray() << old << true;
+    QTest::newRow("empty, just made") << QByteArray() << 0 << false;
+    QTest::newRow("empty, within the grace") << QByteArray() << InstanceLock::kUnknownHolderGraceSeconds - 5 << false;
+    QTest::newRow("damaged, just made") << QByteArray("\x01\x02garbage") << 1 << false;
+    QTest::newRow("empty, dated ahead") << QByteArray() << -3600 << false;
+    const QByteArray program = QCoreApplication::applicationName().toUtf8();
+    QTest::newRow("live holder here, old") << live + "\n" + program + "\n" + here + "\n" << 86400 << false;
+    QTest::newRow("holder on another machine, old") << live + "\nzel\noutra-mesa\n" << 86400 << false;
+    QTest::newRow("unknown pid on another machine") << QByteArray("2147483000\nzel\noutra-mesa\n") << 86400 << false;
 }
 
 void StartupTest::staleLockIsRecovered()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, recovered);
     TestProgramFolder folder;
     folder.write(InstanceLock::kFileName, contents);
+    QFile lock(folder.file(InstanceLock::kFileName));
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    lock.close();
     QFile::setPermissions(folder.file(InstanceLock::kFileName), QFile::ReadOwner | QFile::WriteOwner);
     Run run(folder);
-    QVERIFY(run.startup.checkInstance());
-    QVERIFY(run.messages.shown().isEmpty());
+    QCOMPARE(run.startup.checkInstance(), recovered);
+    if (recovered) {
+        QVERIFY(run.messages.shown().isEmpty());
+        return;
+    }
+    QCOMPARE(run.messages.texts(),
+             QStringList{"Atenção! Já existe uma chamada para este programa ativa nesta máquina. \r"
+                         "Esta 2ª chamada  será abortada."});
+    QCOMPARE(folder.read(InstanceLock::kFileName), contents);
 }
 
 // A lock left by a process that is gone, on a disk with no room for a new
