@@ -106,6 +106,8 @@ BandLayout::PageStart BandLayout::layOut(PageStart start, int pageNumber, QList<
     if (pageNumber == 1) {
         place(Band::ReportHeader, y);
         y += m_heights.reportHeader;
+    } else {
+        y += m_heights.laterPageTop;
     }
     place(Band::PageHeader, y);
     y += m_heights.pageHeader;

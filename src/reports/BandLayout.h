@@ -24,6 +24,10 @@ public:
     struct Heights {
         int page = 0;
         int reportHeader = 0;
+        // Room at the top of every page after the first, above its page
+        // header, for the page line of a report whose header block is on
+        // the first page only.
+        int laterPageTop = 0;
         int pageHeader = 0;
         int detail = 0;
         int pageFooter = 0;

@@ -37,11 +37,17 @@ void BandedHeaderBlock::draw(DrawingSurface &surface, int top, int page, int pag
     const int pageTop = top + m_geometry.pageTop;
     surface.drawTextInBox(kLabelLeft, dateTop, kLabelWidth, TextAlign::Left, QStringLiteral("Emissão:"));
     surface.drawTextInBox(kValueLeft, dateTop, 990, TextAlign::Right, m_today.toString(QStringLiteral("dd/MM/yyyy")));
-    surface.drawTextInBox(kLabelLeft, pageTop, kLabelWidth, TextAlign::Left, QStringLiteral("Página:"));
-    surface.drawTextInBox(kValueLeft, pageTop, 345, TextAlign::Left, QString::number(page));
-    surface.drawTextInBox(8220, pageTop, 285, TextAlign::Center, QStringLiteral("de"));
-    surface.drawTextInBox(8575, pageTop, 285, TextAlign::Right, QString::number(pageCount));
+    drawPageLine(surface, pageTop, page, pageCount);
     surface.drawLine(kRuleLeft, top + m_geometry.ruleTop, m_geometry.ruleRight, top + m_geometry.ruleTop);
+}
+
+void BandedHeaderBlock::drawPageLine(DrawingSurface &surface, int top, int page, int pageCount)
+{
+    surface.setFont(kArial, 8.25, false);
+    surface.drawTextInBox(kLabelLeft, top, kLabelWidth, TextAlign::Left, QStringLiteral("Página:"));
+    surface.drawTextInBox(kValueLeft, top, 345, TextAlign::Left, QString::number(page));
+    surface.drawTextInBox(8220, top, 285, TextAlign::Center, QStringLiteral("de"));
+    surface.drawTextInBox(8575, top, 285, TextAlign::Right, QString::number(pageCount));
 }
 
 } // namespace zel

@@ -14,6 +14,9 @@ public:
     // Every banded report: its margin on the page and the height its bands fill.
     static constexpr int kMargin = 720;
     static constexpr int kPageHeight = 15000;
+    // The page line alone, at the top of the later pages of a report whose
+    // block is on its first page only.
+    static constexpr int kPageLineHeight = 300;
 
     struct Geometry {
         int titleLeft = 2835;
@@ -29,6 +32,8 @@ public:
 
     // Draws the block with its top at `top` of the page.
     void draw(DrawingSurface &surface, int top, int page, int pageCount) const;
+    // "Página:" X "de" Y, with its top at `top`, where the block has it.
+    static void drawPageLine(DrawingSurface &surface, int top, int page, int pageCount);
 
 private:
     QString m_title;

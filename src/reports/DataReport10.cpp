@@ -2,6 +2,7 @@
 
 #include "reports/BandedReportParts.h"
 #include "reports/DrawingSurface.h"
+#include "reports/ReportNumbers.h"
 
 #include "app/AppContext.h"
 
@@ -18,8 +19,10 @@ BandLayout::Heights heights()
     BandLayout::Heights h;
     h.page = BandedHeaderBlock::kPageHeight;
     h.reportHeader = 1200;
+    h.laterPageTop = BandedHeaderBlock::kPageLineHeight;
     h.pageHeader = 400;
     h.detail = 315;
+    h.reportFooter = 450;
     return h;
 }
 
@@ -49,6 +52,8 @@ DataReport10::DataReport10(const AppContext &context)
 
 void DataReport10::drawPage(int page, DrawingSurface &surface)
 {
+    if (page > 1)
+        BandedHeaderBlock::drawPageLine(surface, 0, page, pageCount());
     for (const BandLayout::Placement &band : m_layout.page(page)) {
         if (band.band == BandLayout::Band::ReportHeader) {
             m_header.draw(surface, band.top, page, pageCount());
@@ -62,6 +67,10 @@ void DataReport10::drawPage(int page, DrawingSurface &surface)
             surface.drawTextInBox(0, band.top, 3969, TextAlign::LeftElided, client.value(0).toString());
             surface.drawTextInBox(4535, band.top, 1440, TextAlign::Left, client.value(1).toString());
             surface.drawLine(6236, band.top + 227, 6236 + 2721, band.top + 227);
+        } else if (band.band == BandLayout::Band::ReportFooter) {
+            surface.drawLine(0, band.top + 60, 8957, band.top + 60);
+            BandedReportParts::label(surface, 0, band.top + 120, 2400, kClientCount);
+            BandedReportParts::field(surface, 2400, band.top + 120, 1440, ReportNumbers::count(m_rows.size()));
         }
     }
 }

@@ -24,8 +24,10 @@ BandLayout::Heights heights()
     BandLayout::Heights h;
     h.page = BandedHeaderBlock::kPageHeight;
     h.reportHeader = 1200;
+    h.laterPageTop = BandedHeaderBlock::kPageLineHeight;
     h.pageHeader = 400;
     h.detail = 255;
+    h.reportFooter = 450;
     return h;
 }
 
@@ -47,15 +49,20 @@ DataReport11::DataReport11(const AppContext &context)
     , m_layout(heights())
 {
     QSqlQuery totals = Database::exec(context.database(), kTotals);
-    while (totals.next())
+    while (totals.next()) {
         m_lines.push_back(
             {totals.value(0).toString(), totals.value(1).toLongLong(), Centavos(totals.value(2).toLongLong())});
+        m_grandTotal.count += m_lines.back().count;
+        (void)m_grandTotal.total.tryAdd(m_lines.back().total);
+    }
     m_layout.addRows(static_cast<qint64>(m_lines.size()));
     m_layout.finish();
 }
 
 void DataReport11::drawPage(int page, DrawingSurface &surface)
 {
+    if (page > 1)
+        BandedHeaderBlock::drawPageLine(surface, 0, page, pageCount());
     for (const BandLayout::Placement &band : m_layout.page(page)) {
         if (band.band == BandLayout::Band::ReportHeader) {
             m_header.draw(surface, band.top, page, pageCount());
@@ -70,6 +77,13 @@ void DataReport11::drawPage(int page, DrawingSurface &surface)
             surface.drawTextInBox(0, band.top, 3402, TextAlign::LeftElided, line.name);
             surface.drawTextInBox(4082, band.top, 1020, TextAlign::Right, ReportNumbers::count(line.count));
             surface.drawTextInBox(6236, band.top, 2268, TextAlign::Right, ReportNumbers::amount(line.total));
+        } else if (band.band == BandLayout::Band::ReportFooter) {
+            surface.drawLine(0, band.top + 60, 8844, band.top + 60);
+            BandedReportParts::label(surface, 0, band.top + 120, 3402, kGrandTotal);
+            surface.drawTextInBox(4082, band.top + 120, 1020, TextAlign::Right,
+                                  ReportNumbers::count(m_grandTotal.count));
+            surface.drawTextInBox(6236, band.top + 120, 2268, TextAlign::Right,
+                                  ReportNumbers::amount(m_grandTotal.total));
         }
     }
 }

@@ -14,11 +14,14 @@ namespace zel {
 class AppContext;
 
 // "TOTAIS DE REMESSAS POR CLIENTE": per client name, the number and the sum
-// of the debits the bank answered with a code other than "1". Opened by the
+// of the debits the bank answered with a code other than "1", and the
+// number and the sum of them all at the end. Opened by the
 // menu command of that name; zel-batch writes it as a PDF.
 class DataReport11 final : public Report {
 public:
     static inline const QString kTitle = QStringLiteral("TOTAIS DE REMESSAS POR CLIENTE");
+    // The label of the line of every client's debits that ends the report.
+    static inline const QString kGrandTotal = QStringLiteral("Total Geral:");
 
     explicit DataReport11(const AppContext &context); // throws SqlError
 
@@ -35,6 +38,7 @@ private:
 
     BandedHeaderBlock m_header;
     std::vector<Line> m_lines;
+    Line m_grandTotal;
     BandLayout m_layout;
 };
 

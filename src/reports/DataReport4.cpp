@@ -49,6 +49,7 @@ BandLayout::Heights heights()
     BandLayout::Heights h;
     h.page = BandedHeaderBlock::kPageHeight;
     h.reportHeader = 1155;
+    h.laterPageTop = BandedHeaderBlock::kPageLineHeight;
     h.pageHeader = 6;
     h.detail = 285;
     h.groupHeader = {1854};
@@ -99,6 +100,8 @@ QString DataReport4::nothingToShow() const
 
 void DataReport4::drawPage(int page, DrawingSurface &surface)
 {
+    if (page > 1)
+        BandedHeaderBlock::drawPageLine(surface, 0, page, pageCount());
     for (const BandLayout::Placement &band : m_layout.page(page)) {
         switch (band.band) {
         case BandLayout::Band::ReportHeader:

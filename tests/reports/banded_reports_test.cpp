@@ -27,6 +27,17 @@ QStringList textsOnPage(const RecordingSurface &surface, int page)
     return texts;
 }
 
+// "X de Y" of the page line on page `page`, wherever it stands on the page.
+QString pageLine(const RecordingSurface &surface, int page)
+{
+    const QList<DrawnItem> &items = surface.items();
+    for (qsizetype i = 0; i + 3 < items.size(); ++i) {
+        if (items[i].page == page && items[i].text == u"Página:" && items[i + 2].text == u"de")
+            return items[i + 1].text + u' ' + items[i + 2].text + u' ' + items[i + 3].text;
+    }
+    return QStringLiteral("<none>");
+}
+
 } // namespace
 
 class BandedReportsTest : public QObject, private SessionFixture {
@@ -109,7 +120,7 @@ private slots:
             " INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento)"
             " SELECT 1, 20, '2.000.' || printf('%03d', i), 1.01, '10/01/2027' FROM n"));
         DataReport4 report(*m_context, 1, 20, QStringLiteral("DAAB0020.txt"));
-        // Page 1: (15000 - 1155 - 6 - 1854) / 285 = 42 rows; then 15000 - 6 - 1854 gives 46.
+        // Page 1: (15000 - 1155 - 6 - 1854) / 285 = 42 rows; then 15000 - 300 - 6 - 1854 gives 45.
         QCOMPARE(report.pageCount(), 3);
         RecordingSurface surface;
         for (int page = 1; page <= 3; ++page) {
@@ -119,8 +130,10 @@ private slots:
         }
         QCOMPARE(textsOnPage(surface, 1).count(QStringLiteral("Emissão:")), 1);
         QCOMPARE(textsOnPage(surface, 2).count(QStringLiteral("Emissão:")), 0);
-        for (int page = 1; page <= 3; ++page)
+        for (int page = 1; page <= 3; ++page) {
             QCOMPARE(textsOnPage(surface, page).count(QStringLiteral("Conta Corrente")), 1);
+            QCOMPARE(pageLine(surface, page), QString::number(page) + QStringLiteral(" de 3"));
+        }
         QVERIFY(textsOnPage(surface, 1).contains(QStringLiteral("Z042")));
         QVERIFY(textsOnPage(surface, 2).contains(QStringLiteral("Z043")));
         QVERIFY(textsOnPage(surface, 3).contains(QStringLiteral("Z100")));
@@ -165,25 +178,25 @@ private slots:
         DataReport4 turned(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
         DataReport4 jumped(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
         const int pages = turned.pageCount();
-        QCOMPARE(pages, 1 + (debits - 42 + 45) / 46);
+        QCOMPARE(pages, 1 + (debits - 42 + 44) / 45);
         QStringList read;
         for (int page = 1; page <= 3; ++page) {
             RecordingSurface surface;
             turned.drawPage(page, surface);
             read << rowsOf(surface);
         }
-        QCOMPARE(read, expected.mid(0, 42 + 46 + 46));
+        QCOMPARE(read, expected.mid(0, 42 + 45 + 45));
         RecordingSurface across; // the first pages' rows end on it
         turned.drawPage(44, across);
-        QCOMPARE(rowsOf(across), expected.mid(42 + 42 * 46, 46));
+        QCOMPARE(rowsOf(across), expected.mid(42 + 42 * 45, 45));
         RecordingSurface last;
         jumped.drawPage(pages, last);
-        QCOMPARE(rowsOf(last), expected.mid(42 + (pages - 2) * 46));
+        QCOMPARE(rowsOf(last), expected.mid(42 + (pages - 2) * 45));
         QVERIFY(last.texts().contains(QStringLiteral("21.000")));
         QVERIFY(last.texts().contains(QStringLiteral("2.205.105,00")));
         RecordingSurface second;
         jumped.drawPage(2, second);
-        QCOMPARE(rowsOf(second), expected.mid(42, 46));
+        QCOMPARE(rowsOf(second), expected.mid(42, 45));
     }
 
     void critiqueKeepsCompaniesAndFilesApart_data()
@@ -350,6 +363,54 @@ private slots:
         QCOMPARE(surface.textAt(0, first + 255)->text, QStringLiteral("BEATRIZ"));
         QCOMPARE(surface.textAt(4082, first + 255)->text, QStringLiteral("2"));
         QCOMPARE(surface.textAt(6236, first + 255)->text, QStringLiteral("87,50"));
+    }
+
+    // Both listings number every page, and end: the clients with their
+    // number, the totals with the count and sum of every client's debits.
+    void listingsNumberEveryPageAndEndWithTheirTotals()
+    {
+        m_folder->sql(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120)"
+            " INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) SELECT '2.000.' || printf('%03d', i),"
+            " 'Z' || printf('%03d', i) FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120)"
+            " INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Cod_Retorno)"
+            " SELECT 1, 20, '2.000.' || printf('%03d', i), 1000.01, '00' FROM n"));
+        const int clients = m_folder->value(QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes")).toInt();
+        const auto drawAll = [](Report &report) {
+            RecordingSurface surface;
+            for (int page = 1; page <= report.pageCount(); ++page) {
+                if (page > 1)
+                    surface.newPage();
+                report.drawPage(page, surface);
+            }
+            return surface;
+        };
+        DataReport10 listing(*m_context);
+        DataReport11 totals(*m_context);
+        // Clients: 42 rows on page 1, 45 on the others. Totals: 52, then 56.
+        QCOMPARE(listing.pageCount(), 3);
+        QCOMPARE(totals.pageCount(), 3);
+        const RecordingSurface listed = drawAll(listing);
+        const RecordingSurface summed = drawAll(totals);
+        for (int page = 1; page <= 3; ++page) {
+            QCOMPARE(pageLine(listed, page), QString::number(page) + QStringLiteral(" de 3"));
+            QCOMPARE(pageLine(summed, page), QString::number(page) + QStringLiteral(" de 3"));
+            QCOMPARE(textsOnPage(listed, page).count(QStringLiteral("Nome")), 1);
+        }
+        QCOMPARE(textsOnPage(listed, 2).first(), QStringLiteral("Página:"));
+
+        const DrawnItem *count = listed.findText(DataReport10::kClientCount);
+        QVERIFY(count);
+        QCOMPARE(count->page, 3);
+        QCOMPARE(listed.textAt(2400, count->y)->text, QString::number(clients));
+        const DrawnItem *grand = summed.findText(DataReport11::kGrandTotal);
+        QVERIFY(grand);
+        QCOMPARE(grand->page, 3);
+        // The fixture's five answered debits, 2.322,10, and 120 of 1.000,01.
+        QCOMPARE(summed.textAt(4082, grand->y)->text, QStringLiteral("125"));
+        QCOMPARE(summed.textAt(6236, grand->y)->text, QStringLiteral("122.323,30"));
+        QCOMPARE(textsOnPage(summed, 3).last(), QStringLiteral("122.323,30"));
     }
 
     void bandLayoutPages_data()
