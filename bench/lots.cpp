@@ -407,9 +407,7 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.state.Empresa_Atual = 1;
-    context.state.Sigla_Atual = "AB";
-    context.state.Convenio_Atual = "123456";
+    context.useCompany({1, "AB", "123456", {}});
     Database::open(folder.database(), Database::kMain);
     save(folder);
 

@@ -270,9 +270,7 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.state.Empresa_Atual = 1;
-    context.state.Sigla_Atual = QStringLiteral("AB");
-    context.state.Convenio_Atual = QStringLiteral("123456");
+    context.useCompany({1, QStringLiteral("AB"), QStringLiteral("123456"), {}});
     context.state.Caminho_Reimpressao = folder.file("Reimpressao");
     Database::open(folder.database(), Database::kMain);
     Results results;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/CompanyInUse.h"
 #include "app/ScreenOpener.h"
 #include "base/Clock.h"
 #include "base/Messages.h"
@@ -26,6 +27,10 @@ public:
 
     AppState state;
 
+    // The company chosen in the companies list or given to a zel-batch command.
+    const CompanyInUse &company() const { return m_company; }
+    void useCompany(CompanyInUse company) { m_company = std::move(company); }
+
     Messages &messages() const { return m_messages; }
     ScreenOpener &screens() const { return m_screens; }
     const Clock &clock() const { return m_clock; }
@@ -40,6 +45,7 @@ private:
     ScreenOpener &m_screens;
     const Clock &m_clock;
     QString m_programFolder;
+    CompanyInUse m_company;
 };
 
 } // namespace zel

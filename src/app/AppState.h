@@ -9,9 +9,6 @@ namespace zel {
 struct AppState {
     QString Registro_Atual = QStringLiteral("0");
     QString Ordem_Atual;
-    int16_t Empresa_Atual = 0;
-    QString Sigla_Atual;
-    QString Convenio_Atual;
     int32_t Lote_Atual = 0;
     QString Arquivo_Atual;
     QString Caminho_Remessa;
@@ -24,8 +21,6 @@ struct AppState {
     QString Cliente_Escolhido;
     int16_t Modo_Reimpressao = 0;
     int16_t Critica_Vazia = 0;
-    // Text of the main window's second status-bar panel: bank name or chosen company.
-    QString Empresa_Status;
 };
 
 } // namespace zel

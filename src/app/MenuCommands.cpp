@@ -96,7 +96,7 @@ bool MenuCommands::companyInUseHasAgreement()
 {
     return hasAgreement(Database::exec(m_context.database(),
                                        QStringLiteral("SELECT EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"),
-                                       {m_context.state.Empresa_Atual}));
+                                       {m_context.company().code}));
 }
 
 // `company` selects one company's agreement number; refuses a missing company or an empty number.

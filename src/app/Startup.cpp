@@ -159,7 +159,7 @@ Startup::Activation Startup::activate(bool parametersOnDisplay, const std::funct
     AppState &state = m_context.state;
     state.Registro_Atual = QStringLiteral("0");
     bool opened = false;
-    if (state.Empresa_Atual == 0) {
+    if (!m_context.company().chosen()) {
         opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")});
         if (companyShown)
             companyShown();

@@ -109,8 +109,9 @@ std::unique_ptr<Report> bordero(AppContext &context, const Options &options)
 {
     if (!VerificaRemessa::verifica_remessa(context, options.lot))
         return nullptr;
-    return std::make_unique<DataReport4>(context, options.company, options.lot,
-                                         InterchangeFiles::remittanceFileName(context.state.Sigla_Atual, options.lot));
+    return std::make_unique<DataReport4>(
+        context, options.company, options.lot,
+        InterchangeFiles::remittanceFileName(context.company().abbreviation, options.lot));
 }
 
 std::unique_ptr<Report> bankReport(AppContext &context, const Options &options)

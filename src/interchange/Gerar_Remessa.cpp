@@ -35,7 +35,7 @@ QString lotProblem(qint64 lot, const QString &problem)
 Gerar_Remessa::Gerar_Remessa(AppContext &context, qint64 lot)
     : m_context(context)
     , m_lot(lot)
-    , m_companyFolder(InterchangeFiles::companyFolder(context.programFolder(), context.state.Convenio_Atual))
+    , m_companyFolder(InterchangeFiles::companyFolder(context.programFolder(), context.company().agreement))
 {
 }
 
@@ -46,11 +46,12 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     if (!foldersReady())
         return Outcome::Stopped;
 
-    const QString fileName = InterchangeFiles::remittanceFileName(state.Sigla_Atual, m_lot);
+    const QString fileName = InterchangeFiles::remittanceFileName(m_context.company().abbreviation, m_lot);
     const QString localPath = files::resolve(m_companyFolder + u'/' + fileName);
     RemittanceOutput output(
         localPath,
-        files::resolve(state.Caminho_Remessa + u'/' + InterchangeFiles::transferFileName(state.Sigla_Atual, m_lot)));
+        files::resolve(state.Caminho_Remessa + u'/'
+                       + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot)));
     // A run killed while it put the files in place left them for this one.
     if (!retrying([&] { return output.recover(); }))
         return Outcome::Stopped;
@@ -62,7 +63,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     // The local file is written under its staging name while the lot is
     // checked, so that it is read once: a refusal or a No discards it. The
     // pickup folder gets nothing before the user says Yes.
-    const RemittanceLot rows(m_context.database(), state.Empresa_Atual, m_lot);
+    const RemittanceLot rows(m_context.database(), m_context.company().code, m_lot);
     RemittanceDraft draft;
     if (!retrying([&] {
             draft = drafted(rows, output);
@@ -135,7 +136,7 @@ bool Gerar_Remessa::folderReady(const QString &folder, const QString &question, 
 // only counted.
 RemittanceDraft Gerar_Remessa::drafted(const RemittanceLot &rows, RemittanceOutput &output)
 {
-    m_company = rows.companyOf(m_context.state.Convenio_Atual);
+    m_company = rows.companyOf(m_context.company().agreement);
     if (!m_company || m_company->agreement.isEmpty())
         return RemittanceDraft::counted(rows.debits());
     return written(rows, output);

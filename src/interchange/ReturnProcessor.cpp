@@ -53,7 +53,7 @@ QString ReturnProcessor::agreementInUse()
 {
     return Database::scalar(context().database(),
                             QStringLiteral("SELECT EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"),
-                            {int(context().state.Empresa_Atual)})
+                            {int(context().company().code)})
         .toString();
 }
 
@@ -72,7 +72,7 @@ void ReturnProcessor::prepare(FileSnapshot &file, const QString &folder, const Q
 
 void ReturnProcessor::apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress)
 {
-    ReturnWriter writer(context().database(), name, context().state.Empresa_Atual);
+    ReturnWriter writer(context().database(), name, context().company().code);
     LineReader reader(file);
     QByteArrayView line;
     while (reader.next(line)) {

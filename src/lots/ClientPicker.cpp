@@ -44,8 +44,7 @@ bool gather(const AppContext &context, int16_t company, qint32 lot)
 } // namespace
 
 ClientPicker::ClientPicker(AppContext &context, qint32 lot)
-    : RegisterList(context,
-                   definition(context.state.Empresa_Atual, lot, gather(context, context.state.Empresa_Atual, lot)), {})
+    : RegisterList(context, definition(context.company().code, lot, gather(context, context.company().code, lot)), {})
 {
 }
 

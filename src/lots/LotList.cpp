@@ -49,7 +49,7 @@ QString LotList::confirmRemove(const QString &name, const QString &account)
 }
 
 LotList::LotList(AppContext &context, qint32 lot)
-    : RegisterList(context, definition(context.state.Empresa_Atual, lot), ScreenNames::Consulta_Reg_Lote)
+    : RegisterList(context, definition(context.company().code, lot), ScreenNames::Consulta_Reg_Lote)
     , m_lot(lot)
 {
 }
@@ -88,7 +88,7 @@ int LotList::activate()
 {
     m_created.reset();
     try {
-        m_locked = LotLock::isLocked(m_context, m_context.state.Empresa_Atual, m_lot);
+        m_locked = LotLock::isLocked(m_context, m_context.company().code, m_lot);
         m_created = firstCreation();
     } catch (const SqlError &error) {
         reportError(error);
@@ -103,7 +103,7 @@ std::optional<LotList::Creation> LotList::firstCreation() const
     QSqlQuery query = Database::exec(m_context.database(),
                                      QStringLiteral("SELECT RM_Dta_Criacao, RM_Hra_Criacao FROM ZEL_Remessas WHERE "
                                                     "RM_Cod_Emp = ? AND RM_NSA_Rem = ? ORDER BY RM_Id LIMIT 1"),
-                                     {m_context.state.Empresa_Atual, m_lot});
+                                     {m_context.company().code, m_lot});
     if (!query.next())
         return std::nullopt;
     return Creation{query.value(0).toString(), query.value(1).toString()};
@@ -169,7 +169,7 @@ std::optional<QString> LotList::askForAll(const QString &prompt)
 bool LotList::update(const std::function<void(LotRows &)> &change)
 {
     try {
-        LotRows rows(m_context.database(), m_context.state.Empresa_Atual, m_lot);
+        LotRows rows(m_context.database(), m_context.company().code, m_lot);
         Transaction transaction(m_context.database());
         change(rows);
         transaction.commit();
@@ -208,7 +208,7 @@ bool LotList::addClient(int row)
     AppState &state = m_context.state;
     const auto movement = int16_t(model().value(row, Movimento).toInt());
     state.Cliente_Escolhido.clear();
-    m_context.screens().open(LotTarget{m_lot, state.Empresa_Atual, movement}.request(ScreenNames::Form2));
+    m_context.screens().open(LotTarget{m_lot, m_context.company().code, movement}.request(ScreenNames::Form2));
     const QString picked = state.Cliente_Escolhido;
     state.Cliente_Escolhido.clear();
     if (picked.isEmpty())

@@ -16,7 +16,7 @@ bool LotLock::isLocked(const AppContext &context, int16_t company, qint32 lot)
         Database::scalar(context.database(), QStringLiteral("SELECT EM_Sigla FROM ZEL_Empresa WHERE EM_Codigo = ?"),
                          {company})
             .toString();
-    for (const QString &sigla : {stored, context.state.Sigla_Atual}) {
+    for (const QString &sigla : {stored, context.company().abbreviation}) {
         if (files::fileExists(files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(sigla, lot))))
             return true;
     }

@@ -97,7 +97,7 @@ void LotRegister::gather()
                                         "CASE WHEN LT_Valores > 0 THEN LT_Total END, "
                                         "ROW_NUMBER() OVER (ORDER BY LT_NSA_Rem DESC, LT_Dta_Criacao, "
                                         "LT_Cod_Movimento) FROM ZEL_Lotes WHERE LT_Cod_Emp = ?"),
-                   {m_context.state.Empresa_Atual, m_context.state.Empresa_Atual});
+                   {m_context.company().code, m_context.company().code});
     transaction.commit();
 }
 
@@ -186,7 +186,7 @@ void LotRegister::consult(int row)
     }
     remember(row);
     m_context.state.Registro_Atual = QStringLiteral("0");
-    const LotTarget lot{lotOf(row), m_context.state.Empresa_Atual, int16_t(model().value(row, Movimento).toInt())};
+    const LotTarget lot{lotOf(row), m_context.company().code, int16_t(model().value(row, Movimento).toInt())};
     m_context.screens().open(lot.request(ScreenNames::Lista_Lote));
 }
 
@@ -197,17 +197,17 @@ bool LotRegister::deleteLot(int row)
         messages.error(kNothingToDelete);
         return false;
     }
-    const AppState &state = m_context.state;
+    const int16_t company = m_context.company().code;
     const qint32 lot = lotOf(row);
     try {
-        if (LotLock::isLocked(m_context, state.Empresa_Atual, lot)) {
+        if (LotLock::isLocked(m_context, company, lot)) {
             messages.error(kLocked);
             return false;
         }
         if (!messages.ask(
                 {confirmDelete(lot), kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::No}))
             return false;
-        LotRows rows(m_context.database(), state.Empresa_Atual, lot);
+        LotRows rows(m_context.database(), company, lot);
         Transaction transaction(m_context.database());
         rows.removeGroup(model().value(row, Criacao), model().value(row, Movimento));
         const bool emptied = rows.count() == 0;
@@ -225,9 +225,9 @@ bool LotRegister::deleteLot(int row)
 
 void LotRegister::removeLocalCopy(qint32 lot)
 {
-    const AppState &state = m_context.state;
-    const QString path = files::resolve(InterchangeFiles::companyFolder(m_context.programFolder(), state.Convenio_Atual)
-                                        + u'/' + InterchangeFiles::remittanceFileName(state.Sigla_Atual, lot));
+    const CompanyInUse &company = m_context.company();
+    const QString path = files::resolve(InterchangeFiles::companyFolder(m_context.programFolder(), company.agreement)
+                                        + u'/' + InterchangeFiles::remittanceFileName(company.abbreviation, lot));
     QFile file(path);
     if (files::fileExists(path) && !file.remove())
         m_context.messages().error(kCopyNotRemoved + path + QStringLiteral("\r\n") + file.errorString());

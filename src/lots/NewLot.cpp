@@ -44,7 +44,7 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         return Outcome::FocusNumber;
     }
     AppState &state = m_context.state;
-    const LotTarget target{*lot, state.Empresa_Atual, movement};
+    const LotTarget target{*lot, m_context.company().code, movement};
     try {
         if (LotNumber::exists(db, target.company, target.lot)) {
             messages.show(Message::plain(LotNumber::kExists));

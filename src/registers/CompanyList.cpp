@@ -8,7 +8,7 @@ namespace zel {
 
 namespace {
 
-enum Column { Codigo, Convenio, Nome, Sigla };
+enum Column { Codigo };
 
 } // namespace
 
@@ -51,14 +51,17 @@ bool CompanyList::choose(int row)
 {
     if (isEmpty() || row < 0)
         return false;
-    const PagedQueryModel &rows = model();
-    AppState &state = m_context.state;
-    state.Convenio_Atual = rows.value(row, Convenio).toString();
-    state.Empresa_Atual = int16_t(rows.value(row, Codigo).toInt());
-    state.Sigla_Atual = rows.value(row, Sigla).toString();
-    state.Empresa_Status =
-        rows.value(row, Codigo).toString() + QStringLiteral(" - ") + rows.value(row, Nome).toString();
-    return true;
+    try {
+        const std::optional<CompanyInUse> company =
+            CompanyInUse::read(m_context.database(), int16_t(model().value(row, Codigo).toInt()));
+        if (!company)
+            return false;
+        m_context.useCompany(*company);
+        return true;
+    } catch (const SqlError &error) {
+        reportError(error);
+        return false;
+    }
 }
 
 void CompanyList::consult(int row)

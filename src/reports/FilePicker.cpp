@@ -68,7 +68,7 @@ QString FilePicker::folder() const
     case Mode::ConsultarRemessa:
     case Mode::Bordero:
         return files::resolve(
-            InterchangeFiles::companyFolder(m_context.programFolder(), m_context.state.Convenio_Atual));
+            InterchangeFiles::companyFolder(m_context.programFolder(), m_context.company().agreement));
     case Mode::ConsultarRetorno:
     case Mode::Critica:
         return files::resolve(m_context.path(kRetProc));

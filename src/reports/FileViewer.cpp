@@ -196,7 +196,7 @@ QString FileViewer::folder() const
 {
     const QString folder = m_mode == u"2"
         ? files::resolve(m_context.path(QStringLiteral("Ret_Proc")))
-        : files::resolve(InterchangeFiles::companyFolder(m_context.programFolder(), m_context.state.Convenio_Atual));
+        : files::resolve(InterchangeFiles::companyFolder(m_context.programFolder(), m_context.company().agreement));
     return folder + u'/';
 }
 

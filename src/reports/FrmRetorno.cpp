@@ -45,8 +45,8 @@ std::unique_ptr<Report> FrmRetorno::open()
     return showingFailure(m_context.messages(), std::unique_ptr<Report>(), [&]() -> std::unique_ptr<Report> {
         switch (m_kind) {
         case FileKind::Dbt: {
-            auto critique = std::make_unique<Imprimir_Retorno_aux>(m_context, state.Empresa_Atual, state.Lote_Atual,
-                                                                   state.Arquivo_Atual);
+            auto critique = std::make_unique<Imprimir_Retorno_aux>(m_context, m_context.company().code,
+                                                                   state.Lote_Atual, state.Arquivo_Atual);
             if (!critique->isEmpty())
                 return critique;
             m_context.messages().error(Imprimir_Retorno_aux::kNoRecords);

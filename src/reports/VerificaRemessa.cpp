@@ -27,7 +27,7 @@ const QString kDatesAndOddValues = QStringLiteral("SELECT DISTINCT RM_Dta_Vencim
 
 bool VerificaRemessa::verifica_remessa(AppContext &context, qint64 f_remessa)
 {
-    QSqlQuery debits = Database::exec(context.database(), kDatesAndOddValues, {context.state.Empresa_Atual, f_remessa});
+    QSqlQuery debits = Database::exec(context.database(), kDatesAndOddValues, {context.company().code, f_remessa});
     bool dateMissing = false;
     bool valueMissing = false;
     while (debits.next() && !dateMissing) {

@@ -15,7 +15,7 @@ public:
     static const QString kNoValue;
 
     // False, after the message, when a debit of lot `f_remessa` of
-    // Empresa_Atual lacks a valid due date (checked first) or a numeric
+    // the company in use lacks a valid due date (checked first) or a numeric
     // value. Throws SqlError.
     static bool verifica_remessa(AppContext &context, qint64 f_remessa);
 };

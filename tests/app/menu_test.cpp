@@ -77,6 +77,7 @@ void MenuTest::init()
     m_screens.clear();
     m_messages.clear();
     m_context.state = AppState();
+    m_context.useCompany({});
     m_menu = std::make_unique<Menu>(m_context);
     QVERIFY(m_menu->load());
     m_menu->show();
@@ -208,7 +209,7 @@ void MenuTest::sairShowsTheClosingScreenThenCloses()
 void MenuTest::activationShowsTheCompanyInUse()
 {
     auto *panel = m_menu->findChild<QLabel *>(QStringLiteral("Panel2"));
-    m_context.state.Empresa_Status = QStringLiteral("3 - PADARIA");
+    m_context.useCompany({0, {}, {}, QStringLiteral("3 - PADARIA")});
     m_menu->queueActivation();
     QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
     QCoreApplication::processEvents();
@@ -234,14 +235,12 @@ void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
     auto *panel = menu.findChild<QLabel *>(QStringLiteral("Panel2"));
     context.state.Parametros_Invalidos = 1;
     if (fromTheMenu) {
-        context.state.Empresa_Atual = 1;
-        context.state.Empresa_Status = QStringLiteral("1 - ANTIGA");
+        context.useCompany({1, {}, {}, QStringLiteral("1 - ANTIGA")});
     }
     QString shownWithTheParameters;
     m_screens.setAction([&](const ScreenRequest &request) {
         if (request.screen == QStringLiteral("Lista_Empresas")) {
-            context.state.Empresa_Atual = 3;
-            context.state.Empresa_Status = QStringLiteral("3 - PADARIA");
+            context.useCompany({3, {}, {}, QStringLiteral("3 - PADARIA")});
         } else if (request.screen == QStringLiteral("Parametros")) {
             shownWithTheParameters = panel->text();
             context.state.Parametros_Invalidos = 0;
@@ -295,7 +294,7 @@ void MenuTest::startupThenActivationThenShutdown()
     m_screens.clear();
     QCoreApplication::processEvents();
     QCOMPARE(requested(), QStringList{"Lista_Empresas|9"});
-    context.state.Empresa_Atual = 1;
+    context.useCompany({1, {}, {}, {}});
     m_screens.clear();
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
@@ -318,7 +317,7 @@ void MenuTest::failedProbeIsNotRepeatedByWindowActivation()
     AppContext &context = starting.context;
     Menu &menu = starting.menu;
     QVERIFY(menu.load());
-    context.state.Empresa_Atual = 1;
+    context.useCompany({1, {}, {}, {}});
     // A Remessas that points to itself: creating a folder in it fails with an error of its own.
     QVERIFY(QDir(folder.file("Remessas")).removeRecursively());
     QVERIFY(QFile::link(folder.file("Remessas"), folder.file("Remessas")));

@@ -71,7 +71,7 @@ private slots:
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc", "fora"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
-        m_context->state.Empresa_Atual = 1;
+        m_context->useCompany({1, {}, {}, {}});
         m_context->state.Caminho_Retorno = returnFolder();
     }
 

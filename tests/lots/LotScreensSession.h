@@ -21,11 +21,8 @@ protected:
     void openLotsSession()
     {
         openSession();
-        AppState &state = m_context->state;
-        state.Empresa_Atual = 1;
-        state.Sigla_Atual = QStringLiteral("AB");
-        state.Convenio_Atual = QStringLiteral("123");
-        state.Caminho_Remessa = m_folder->file("EDI/Remessa");
+        m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
+        m_context->state.Caminho_Remessa = m_folder->file("EDI/Remessa");
         m_registry = ScreenRegistry();
         m_registry.setContext(m_context.get());
         registerLotsScreens(m_registry);

@@ -87,7 +87,7 @@ private slots:
         runElsewhere(m_folder->database(), kInsert + kOddDebits);
         QDir().mkpath(m_folder->file(QStringLiteral("EDI")));
         openSession();
-        m_context->state.Empresa_Atual = 1;
+        m_context->useCompany({1, {}, {}, {}});
         m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI"));
     }
     void cleanup() { closeSession(); }

@@ -236,13 +236,13 @@ void CompanyRulesTest::chooseSetsTheCompanyInUse()
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('000123', 'BETA', 'BE')"));
     CompanyList list(*m_context);
     QVERIFY(!list.choose(0));
-    QCOMPARE(m_context->state.Empresa_Atual, int16_t(0));
+    QCOMPARE(m_context->company().code, int16_t(0));
     list.activate();
     QVERIFY(list.choose(1));
-    QCOMPARE(m_context->state.Empresa_Atual, int16_t(2));
-    QCOMPARE(m_context->state.Sigla_Atual, QStringLiteral("BE"));
-    QCOMPARE(m_context->state.Convenio_Atual, QStringLiteral("000123"));
-    QCOMPARE(m_context->state.Empresa_Status, QStringLiteral("2 - BETA"));
+    QCOMPARE(m_context->company().code, int16_t(2));
+    QCOMPARE(m_context->company().abbreviation, QStringLiteral("BE"));
+    QCOMPARE(m_context->company().agreement, QStringLiteral("000123"));
+    QCOMPARE(m_context->company().status, QStringLiteral("2 - BETA"));
 }
 
 void CompanyRulesTest::deleteRefusedWhileTheCompanyHasDebits()

@@ -176,7 +176,7 @@ void CompanyScreensTest::onlyTheScreenKeysWork()
     auto list = openList();
     for (Qt::Key key : {Qt::Key_F2, Qt::Key_F10, Qt::Key_A, Qt::Key_Return})
         QTest::keyClick(list->grid(), key);
-    QCOMPARE(m_context->state.Empresa_Atual, int16_t(0));
+    QCOMPARE(m_context->company().code, int16_t(0));
     QVERIFY(m_screens.requests().isEmpty());
     QVERIFY(m_messages.shown().isEmpty());
     button(list.get(), "Incluir")->setEnabled(false);
@@ -191,10 +191,10 @@ void CompanyScreensTest::chooseSetsTheCompanyAndCloses()
     auto list = openList();
     list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0));
     QTest::mouseClick(button(list.get(), "Seleciona"), Qt::LeftButton);
-    QCOMPARE(m_context->state.Empresa_Atual, int16_t(3));
-    QCOMPARE(m_context->state.Sigla_Atual, QStringLiteral("BE"));
-    QCOMPARE(m_context->state.Convenio_Atual, QStringLiteral("200"));
-    QCOMPARE(m_context->state.Empresa_Status, QStringLiteral("3 - BETA"));
+    QCOMPARE(m_context->company().code, int16_t(3));
+    QCOMPARE(m_context->company().abbreviation, QStringLiteral("BE"));
+    QCOMPARE(m_context->company().agreement, QStringLiteral("200"));
+    QCOMPARE(m_context->company().status, QStringLiteral("3 - BETA"));
     QVERIFY(!list->isVisible());
 }
 

@@ -63,8 +63,7 @@ private slots:
         m_folder->write(QStringLiteral("Ret_Proc/RET0003.Dbt"), returnHeader());
         m_folder->write(QStringLiteral("Ret_Proc/RET0004.Rel"), "RELATORIO\r\n");
         openSession();
-        m_context->state.Empresa_Atual = 1;
-        m_context->state.Convenio_Atual = QStringLiteral("123456");
+        m_context->useCompany({1, {}, QStringLiteral("123456"), {}});
         m_context->state.Caminho_Reimpressao = m_folder->file(QStringLiteral("Reimpressao"));
     }
     void cleanup() { closeSession(); }
@@ -219,6 +218,7 @@ private slots:
         registerAllScreens(registry);
         AppContext context(m_messages, registry, m_clock, m_folder->path());
         context.state = m_context->state;
+        context.useCompany(m_context->company());
         registry.setContext(&context);
 
         QString opened;

@@ -78,8 +78,7 @@ private slots:
         for (const QString &folder : {kCompanyFolder, QStringLiteral("Ret_Proc"), QStringLiteral("Reimpressao")})
             QVERIFY(QDir(m_folder->path()).mkpath(folder));
         openSession();
-        m_context->state.Empresa_Atual = 1;
-        m_context->state.Convenio_Atual = QStringLiteral("123456");
+        m_context->useCompany({1, {}, QStringLiteral("123456"), {}});
         m_context->state.Caminho_Reimpressao = m_folder->file(QStringLiteral("Reimpressao"));
     }
     void cleanup() { closeSession(); }
@@ -194,8 +193,8 @@ private slots:
         QFETCH(QString, chosen);
         for (const QString &name : {u"DAAB0007.txt"_qs, u"DAAB0008.TXT"_qs, u"LEIAME-DO-LOTE"_qs})
             file(kCompanyFolder + u'/' + name, "");
-        for (const QString &name : {u"RET0003.Dbt"_qs, u"RET00012.Dbt"_qs, u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs,
-                                    u"again_RET1.Dbt 2.Dbt"_qs})
+        for (const QString &name :
+             {u"RET0003.Dbt"_qs, u"RET00012.Dbt"_qs, u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs, u"again_RET1.Dbt 2.Dbt"_qs})
             file(QStringLiteral("Ret_Proc/") + name, "");
         FilePicker picker(*m_context, mode);
         picker.listing();

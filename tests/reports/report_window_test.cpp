@@ -234,7 +234,7 @@ private slots:
             " RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00', 4,"
             " 'RET0004.Dbt')"));
         openSession();
-        m_context->state.Empresa_Atual = 1;
+        m_context->useCompany({1, {}, {}, {}});
         m_context->state.Arquivo_Atual = file;
         ScreenRegistry registry;
         registry.setContext(m_context.get());

@@ -248,7 +248,7 @@ void Menu::activate()
 
 void Menu::refreshCompany()
 {
-    const QString &company = m_context.state.Empresa_Status;
+    const QString &company = m_context.company().status;
     m_company->setText(company.isEmpty() ? Bank::kName : company);
 }
 

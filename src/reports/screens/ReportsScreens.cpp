@@ -60,14 +60,14 @@ void registerReportsScreens(ScreenRegistry &registry)
     // The borderô of the lot read from the chosen remittance's header.
     addReportWindow(registry, ScreenNames::DataReport4, [](AppContext &context, const ScreenRequest &request) {
         const AppState &state = context.state;
-        return std::make_unique<DataReport4>(context, state.Empresa_Atual,
+        return std::make_unique<DataReport4>(context, context.company().code,
                                              request.arguments.value(QStringLiteral("remessa")).toLongLong(),
                                              state.Arquivo_Atual);
     });
     // The printed critique of return RemRet, the file chosen in the picker.
     addReportWindow(registry, ScreenNames::DataReport3, [](AppContext &context, const ScreenRequest &request) {
         const AppState &state = context.state;
-        return std::make_unique<DataReport3>(context, state.Empresa_Atual,
+        return std::make_unique<DataReport3>(context, context.company().code,
                                              request.arguments.value(QStringLiteral("RemRet")).toLongLong(),
                                              state.Arquivo_Atual);
     });
