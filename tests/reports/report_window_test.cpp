@@ -270,7 +270,7 @@ private slots:
         newFolder();
         m_folder->sql(test::kTwoCompaniesSharingNumbers);
         openSession();
-        m_context->state.Empresa_Atual = 2;
+        m_context->useCompany({2, {}, {}, {}});
         m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
         ScreenRegistry registry;
         registry.setContext(m_context.get());
