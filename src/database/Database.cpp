@@ -82,7 +82,7 @@ QSqlQuery Database::prepare(const QSqlDatabase &db, const QString &sql)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw SqlError(query.lastError());
+        throw SqlError(query.lastError(), sql);
     return query;
 }
 
@@ -92,7 +92,7 @@ void Database::run(QSqlQuery &query, std::initializer_list<QVariant> values)
     for (const QVariant &value : values)
         query.bindValue(position++, value);
     if (!query.exec())
-        throw SqlError(query.lastError());
+        throw SqlError(query.lastError(), query.lastQuery());
 }
 
 QSqlQuery Database::exec(const QSqlDatabase &db, const QString &sql, std::initializer_list<QVariant> values)

@@ -6,28 +6,23 @@
 
 namespace zel {
 
-// A database failure, carrying the engine's own number and text.
+// A database failure, carrying the engine's own number and text. The
+// description says in Portuguese what failed where the statement is known
+// ("Não foi possível alterar registros de ZEL_Remessas"), then the engine's
+// reason in words the user reads where it has some (a full disk, a database
+// another program holds), with the engine's own English text.
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(const QSqlError &error)
-        : std::runtime_error(error.text().toStdString())
-        , m_number(error.nativeErrorCode())
-        , m_description(describe(m_number, error.text()))
-    {
-    }
-    SqlError(QString number, QString description)
-        : std::runtime_error(description.toStdString())
-        , m_number(std::move(number))
-        , m_description(std::move(description))
-    {
-    }
+    // A failure the driver reports, without the statement: its text as it stands.
+    explicit SqlError(const QSqlError &error);
+    // A failure of the statement `sql`: what it did, and the engine's reason
+    // instead of the driver's own words.
+    SqlError(const QSqlError &error, const QString &sql);
+    SqlError(QString number, QString description);
 
-    // A failure reported by the engine itself: its result code and message.
-    static SqlError ofEngine(int code, const QString &text)
-    {
-        const QString number = QString::number(code);
-        return SqlError(number, describe(number, text));
-    }
+    // A failure reported by the engine itself: its result code and message,
+    // and the statement when there is one.
+    static SqlError ofEngine(int code, const QString &text, const QString &sql = {});
 
     const QString &number() const { return m_number; }
     const QString &description() const { return m_description; }
@@ -35,18 +30,7 @@ public:
     QString text() const { return m_number + QStringLiteral(" - ") + m_description; }
 
 private:
-    // The engine's text; a full disk or database, and a read or write the
-    // system refused (a file-size limit, a failing disk), are also said in
-    // words the user reads, as the engine's own text is in English.
-    static QString describe(const QString &number, const QString &text)
-    {
-        constexpr int kIoError = 10; // the primary code of every I/O failure
-        if (number == QLatin1String("13"))
-            return QStringLiteral("Disco cheio: não há espaço para gravar o banco de dados (") + text + u')';
-        if ((number.toInt() & 0xff) == kIoError)
-            return QStringLiteral("Erro de leitura ou gravação no disco (") + text + u')';
-        return text;
-    }
+    static QString describe(const QString &number, const QString &text, const QString &sql);
 
     QString m_number;
     QString m_description;

@@ -131,7 +131,8 @@ void SqliteStatement::check(int code) const
 
 void SqliteStatement::fail(int code) const
 {
-    const SqlError error = SqlError::ofEngine(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    const SqlError error =
+        SqlError::ofEngine(code, QString::fromUtf8(sqlite3_errmsg(m_db)), QString::fromUtf8(sqlite3_sql(m_statement)));
     sqlite3_reset(m_statement);
     throw error;
 }

@@ -72,7 +72,7 @@ void OrderedRows::readAll()
         m_keys.push_back(keys.value(0).toLongLong());
     }
     if (keys.lastError().isValid())
-        throw SqlError(keys.lastError());
+        throw SqlError(keys.lastError(), keys.lastQuery());
     m_size = static_cast<qint64>(m_keys.size());
     m_complete = true;
 }
@@ -92,7 +92,7 @@ bool OrderedRows::reach(qint64 index)
     while (index >= read() && m_head.next())
         m_keys.push_back(m_head.value(0).toLongLong());
     if (m_head.lastError().isValid())
-        throw SqlError(m_head.lastError());
+        throw SqlError(m_head.lastError(), m_head.lastQuery());
     return index < read();
 }
 

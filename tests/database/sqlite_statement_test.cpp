@@ -89,7 +89,9 @@ private slots:
         SqliteStatement insert(db, "INSERT INTO rows (id) VALUES (?)");
         insert.bind(1).execute();
         const SqlError duplicate = failureOf([&] { insert.bind(1).execute(); });
-        QCOMPARE(duplicate.text(), u"1555 - UNIQUE constraint failed: rows.id"_qs);
+        QCOMPARE(duplicate.text(),
+                 u"1555 - Não foi possível incluir registros em rows. Um valor repetido ou que falta, contra uma "
+                 u"regra do banco de dados (UNIQUE constraint failed: rows.id)"_qs);
         insert.bind(2).execute();
         QCOMPARE(Database::scalar(db, QStringLiteral("SELECT COUNT(*) FROM rows")).toInt(), 2);
 
@@ -109,8 +111,14 @@ private slots:
                                        << "778 - Erro de leitura ou gravação no disco (disk I/O error)";
         QTest::newRow("plain I/O") << 10 << "disk I/O error"
                                    << "10 - Erro de leitura ou gravação no disco (disk I/O error)";
-        QTest::newRow("other") << 1555 << "UNIQUE constraint failed: rows.id"
-                               << "1555 - UNIQUE constraint failed: rows.id";
+        QTest::newRow("constraint") << 1555 << "UNIQUE constraint failed: rows.id"
+                                    << "1555 - Um valor repetido ou que falta, contra uma regra do banco de dados "
+                                       "(UNIQUE constraint failed: rows.id)";
+        QTest::newRow("held by another program") << 5 << "database is locked"
+                                                 << "5 - O banco de dados está em uso por outro programa (database "
+                                                    "is locked)";
+        QTest::newRow("a fault of the statement") << 1 << "no such table: rows"
+                                                  << "1 - no such table: rows";
     }
     void engineFailuresAreSaidInWordsTheUserReads()
     {
@@ -135,7 +143,8 @@ private slots:
                 insert.bind(QByteArrayView(name)).execute();
             transaction.commit();
         });
-        QVERIFY2(full.text().startsWith(u"13 - Disco cheio: não há espaço para gravar o banco de dados ("_qs),
+        QVERIFY2(full.text().startsWith(u"13 - Não foi possível incluir registros em rows. Disco cheio: não há espaço "
+                                        u"para gravar o banco de dados ("_qs),
                  qPrintable(full.text()));
         QCOMPARE(Database::scalar(db, QStringLiteral("SELECT COUNT(*) FROM rows")).toInt(), 0);
     }

@@ -65,7 +65,8 @@ private slots:
             QFAIL("the database grew past its limit");
         } catch (const SqlError &error) {
             QCOMPARE(error.number(), QStringLiteral("13"));
-            QVERIFY2(error.text().startsWith(u"13 - Disco cheio: não há espaço para gravar o banco de dados ("_qs),
+            QVERIFY2(error.text().startsWith(u"13 - Não foi possível incluir registros em rows. Disco cheio: não há "
+                                             u"espaço para gravar o banco de dados ("_qs),
                      qPrintable(error.text()));
         }
         QCOMPARE(rowsIn(db, QStringLiteral("rows")), 1);

@@ -178,8 +178,8 @@ void UpgradeTest::answersAlreadyStoredBecomeTheReturnsHistory()
                           "3|2|RET7.Dbt|RET7.Dbt|7|<null>"}));
     QCOMPARE(folder.rows("SELECT RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito, "
                          "RS_Dta_Processamento FROM ZEL_Respostas ORDER BY RS_Id"),
-             (QStringList{"1|1|7|00|05/03/2024|05/03/2024", "2|2|8|01|05/04/2024|05/04/2024",
-                          "1|3|7|30|<null>|<null>", "3|4|7|00|06/03/2024|06/03/2024"}));
+             (QStringList{"1|1|7|00|05/03/2024|05/03/2024", "2|2|8|01|05/04/2024|05/04/2024", "1|3|7|30|<null>|<null>",
+                          "3|4|7|00|06/03/2024|06/03/2024"}));
     const QString indexes = folder.rows("PRAGMA index_list(ZEL_Remessas)").join(u',');
     QVERIFY(indexes.contains("IX_Remessas_Conta_Emp"));
     QVERIFY(!indexes.contains("IX_Remessas_Conta|"));
