@@ -13,6 +13,11 @@ CREATE TABLE ZEL_Empresa (
     EM_Sigla        VARCHAR(2)
 );
 CREATE UNIQUE INDEX ID_SIGLA ON ZEL_Empresa (EM_Sigla);
+-- The names' sort keys (the program's NameOrder adds the same columns to an
+-- older file): plain SQL, so that a row any tool writes sorts in its place.
+ALTER TABLE ZEL_Empresa ADD COLUMN EM_Nome_Maiusculas TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(trim(EM_Nome)), 'À', 'A'), 'Á', 'A'), 'Â', 'A'), 'Ã', 'A'), 'Ä', 'A'), 'Ç', 'C'), 'È', 'E'), 'É', 'E'), 'Ê', 'E'), 'Ë', 'E'), 'Ì', 'I'), 'Í', 'I'), 'Î', 'I'), 'Ï', 'I'), 'Ñ', 'N'), 'Ò', 'O'), 'Ó', 'O'), 'Ô', 'O'), 'Õ', 'O'), 'Ö', 'O'), 'Ù', 'U'), 'Ú', 'U'), 'Û', 'U'), 'Ü', 'U')) VIRTUAL;
+ALTER TABLE ZEL_Empresa ADD COLUMN EM_Nome_Ordem TEXT GENERATED ALWAYS AS (CASE WHEN EM_Nome GLOB '*[^ -~]*' THEN replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(EM_Nome_Maiusculas, 'à', 'A'), 'á', 'A'), 'â', 'A'), 'ã', 'A'), 'ä', 'A'), 'ç', 'C'), 'è', 'E'), 'é', 'E'), 'ê', 'E'), 'ë', 'E'), 'ì', 'I'), 'í', 'I'), 'î', 'I'), 'ï', 'I'), 'ñ', 'N'), 'ò', 'O'), 'ó', 'O'), 'ô', 'O'), 'õ', 'O'), 'ö', 'O'), 'ù', 'U'), 'ú', 'U'), 'û', 'U'), 'ü', 'U') ELSE upper(trim(EM_Nome)) END || char(1) || EM_Nome) VIRTUAL;
+CREATE INDEX IX_Empresa_Nome_Ordem ON ZEL_Empresa (EM_Nome_Ordem, EM_Codigo);
 
 CREATE TABLE ZEL_Clientes (
     CL_Cta_Corrente VARCHAR(14) NOT NULL PRIMARY KEY,
@@ -23,7 +28,9 @@ CREATE TABLE ZEL_Clientes (
     CL_Dta_Opcao    DATETIME,
     CL_Tp_Opcao     SMALLINT
 );
-CREATE INDEX IX_Clientes_Nome ON ZEL_Clientes (CL_Nome, CL_Cta_Corrente);
+ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Maiusculas TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(trim(CL_Nome)), 'À', 'A'), 'Á', 'A'), 'Â', 'A'), 'Ã', 'A'), 'Ä', 'A'), 'Ç', 'C'), 'È', 'E'), 'É', 'E'), 'Ê', 'E'), 'Ë', 'E'), 'Ì', 'I'), 'Í', 'I'), 'Î', 'I'), 'Ï', 'I'), 'Ñ', 'N'), 'Ò', 'O'), 'Ó', 'O'), 'Ô', 'O'), 'Õ', 'O'), 'Ö', 'O'), 'Ù', 'U'), 'Ú', 'U'), 'Û', 'U'), 'Ü', 'U')) VIRTUAL;
+ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Ordem TEXT GENERATED ALWAYS AS (CASE WHEN CL_Nome GLOB '*[^ -~]*' THEN replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(CL_Nome_Maiusculas, 'à', 'A'), 'á', 'A'), 'â', 'A'), 'ã', 'A'), 'ä', 'A'), 'ç', 'C'), 'è', 'E'), 'é', 'E'), 'ê', 'E'), 'ë', 'E'), 'ì', 'I'), 'í', 'I'), 'î', 'I'), 'ï', 'I'), 'ñ', 'N'), 'ò', 'O'), 'ó', 'O'), 'ô', 'O'), 'õ', 'O'), 'ö', 'O'), 'ù', 'U'), 'ú', 'U'), 'û', 'U'), 'ü', 'U') ELSE upper(trim(CL_Nome)) END || char(1) || CL_Nome) VIRTUAL;
+CREATE INDEX IX_Clientes_Nome_Ordem ON ZEL_Clientes (CL_Nome_Ordem, CL_Cta_Corrente);
 CREATE INDEX IX_Clientes_Id_Emp ON ZEL_Clientes (CL_Id_Emp, CL_Cta_Corrente);
 
 CREATE TABLE ZEL_Remessas (

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/DebitTotals.h"
+#include "database/NameOrder.h"
 #include "database/SqlError.h"
 #include "database/SqliteStatement.h"
 #include "database/Transaction.h"
@@ -82,6 +83,10 @@ bool SchemaUpgrade::run(const QSqlDatabase &db)
     } catch (const SqlError &) {
         // Rolled back whole: tried again at the next start.
     }
+    addNameOrder(db, QStringLiteral("ZEL_Empresa"), QStringLiteral("EM_Nome"), QStringLiteral("EM_Codigo"));
+    addNameOrder(db, QStringLiteral("ZEL_Clientes"), QStringLiteral("CL_Nome"), QStringLiteral("CL_Cta_Corrente"));
+    // The clients' names sort by their key now.
+    tryStatement(db, QStringLiteral("DROP INDEX IF EXISTS IX_Clientes_Nome"));
     return DebitTotals::ensure(db) == DebitTotals::State::Rebuilt;
 }
 
@@ -97,6 +102,18 @@ void SchemaUpgrade::addReturnHistory(const QSqlDatabase &db)
     Database::exec(db, kEarlierReturns);
     Database::exec(db, kEarlierAnswers);
     transaction.commit();
+}
+
+// The sort key of `nameColumn` and its index, with `key` breaking ties as the lists do.
+void SchemaUpgrade::addNameOrder(const QSqlDatabase &db, const QString &table, const QString &nameColumn,
+                                 const QString &key)
+{
+    for (const QString &statement : NameOrder::addColumns(table, nameColumn))
+        tryStatement(db, statement);
+    const QString order = NameOrder::keyOf(nameColumn);
+    // IX_Empresa_Nome_Ordem, IX_Clientes_Nome_Ordem.
+    tryStatement(db, QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_Nome_Ordem ON %2 (%3, %4)")
+                         .arg(QStringView(table).mid(4), table, order, key));
 }
 
 bool SchemaUpgrade::returnFileNameIsFinal(const QSqlDatabase &db)

@@ -23,6 +23,8 @@ private:
     static bool tryStatement(const QSqlDatabase &db, const QString &sql);
     static void rebuildReturnFileName(const QSqlDatabase &db);
     static void addReturnHistory(const QSqlDatabase &db);
+    static void addNameOrder(const QSqlDatabase &db, const QString &table, const QString &nameColumn,
+                             const QString &key);
 };
 
 } // namespace zel

@@ -9,14 +9,17 @@
 namespace zel {
 
 // One grid column of a list screen: its title, the data column behind it,
-// its width in twips (0 hides it), the alignment of its cells and how a
-// stored value is shown (as it is when there is no format).
+// its width in twips (0 hides it), the alignment of its cells, how a stored
+// value is shown (as it is when there is no format) and what the list is
+// sorted by when this column is chosen (the data column when empty: a
+// name's sort key, for instance).
 struct ListColumn {
     QString title;
     QString field;
     int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QString (*format)(const QVariant &stored) = nullptr;
+    QString sortField = {};
 };
 
 // The list query of a list screen: which rows (a table or join and an

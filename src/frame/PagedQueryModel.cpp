@@ -99,9 +99,9 @@ int PagedQueryModel::rowOfKey(const QVariant &key) const
     return rows.isEmpty() ? -1 : place(anchorOf(rows.first()));
 }
 
-int PagedQueryModel::firstRowWhere(const QString &field, const QVariant &value) const
+int PagedQueryModel::firstRowWhere(const QString &condition, const QVariantList &values) const
 {
-    const QList<QVariantList> rows = select(field + QStringLiteral(" = ?"), {value}, orderBy(), 1);
+    const QList<QVariantList> rows = select(condition, values, orderBy(), 1);
     return rows.isEmpty() ? -1 : place(anchorOf(rows.first()));
 }
 
@@ -122,7 +122,7 @@ int PagedQueryModel::place(const Anchor &anchor) const
 // values with a smaller key. Each part is one index range.
 int PagedQueryModel::positionOf(const Anchor &anchor) const
 {
-    const QString &order = m_order;
+    const QString order = sortExpression();
     const QString &keyField = m_definition.keyField;
     if (order == keyField)
         return int(countBelow(keyField, anchor.key, m_count));
@@ -164,11 +164,19 @@ QVariantList PagedQueryModel::boundValues(const QVariantList &extra) const
     return m_definition.whereValues + extra;
 }
 
+QString PagedQueryModel::sortExpression() const
+{
+    const int column = m_definition.columnOf(m_order);
+    if (column >= 0 && !m_definition.columns[column].sortField.isEmpty())
+        return m_definition.columns[column].sortField;
+    return m_order;
+}
+
 QString PagedQueryModel::orderBy() const
 {
     if (m_order == m_definition.keyField)
         return m_order;
-    return m_order + QStringLiteral(", ") + m_definition.keyField;
+    return sortExpression() + QStringLiteral(", ") + m_definition.keyField;
 }
 
 // The order read backwards: nulls, which come first, come last.
@@ -177,29 +185,24 @@ QString PagedQueryModel::reversedOrderBy() const
     const QString keyDown = m_definition.keyField + QStringLiteral(" DESC");
     if (m_order == m_definition.keyField)
         return keyDown;
-    return m_order + QStringLiteral(" DESC, ") + keyDown;
+    return sortExpression() + QStringLiteral(" DESC, ") + keyDown;
 }
 
-// Index of the sort value within a row read by select().
-int PagedQueryModel::orderIndex() const
-{
-    const int column = m_definition.columnOf(m_order);
-    return column >= 0 ? column : int(m_definition.columns.size());
-}
-
+// A row read by select() holds the grid columns, the key, then the sort value.
 PagedQueryModel::Anchor PagedQueryModel::anchorOf(const QVariantList &row) const
 {
-    return {row.value(orderIndex()), row.value(int(m_definition.columns.size()))};
+    const int key = int(m_definition.columns.size());
+    return {row.value(key + 1), row.value(key)};
 }
 
-// Rows of the grid columns and the key, in `order`.
+// Rows of the grid columns, the key and the sort value, in `order`.
 QList<QVariantList> PagedQueryModel::select(const QString &extra, const QVariantList &values, const QString &order,
                                             qint64 limit, qint64 offset) const
 {
     QStringList fields;
     for (const ListColumn &column : m_definition.columns)
         fields << column.field;
-    fields << m_definition.keyField;
+    fields << m_definition.keyField << sortExpression();
     QString sql = QStringLiteral("SELECT %1 FROM %2%3")
                       .arg(fields.join(QStringLiteral(", ")), m_definition.from, condition(extra));
     if (!order.isEmpty())
@@ -220,7 +223,7 @@ QList<QVariantList> PagedQueryModel::select(const QString &extra, const QVariant
 // Up to `limit` rows from `anchor` on (the anchor's own row too when `inclusive`), in order.
 QList<QVariantList> PagedQueryModel::following(const Anchor &anchor, bool inclusive, int limit) const
 {
-    const QString &order = m_order;
+    const QString order = sortExpression();
     const QString &keyField = m_definition.keyField;
     const QString after = keyField + (inclusive ? QStringLiteral(" >= ?") : QStringLiteral(" > ?"));
     if (limit <= 0)
@@ -243,7 +246,7 @@ QList<QVariantList> PagedQueryModel::following(const Anchor &anchor, bool inclus
 // Up to `limit` rows before `anchor`, the nearest first.
 QList<QVariantList> PagedQueryModel::preceding(const Anchor &anchor, int limit) const
 {
-    const QString &order = m_order;
+    const QString order = sortExpression();
     const QString &keyField = m_definition.keyField;
     const QString before = keyField + QStringLiteral(" < ?");
     const QString keyDown = keyField + QStringLiteral(" DESC");

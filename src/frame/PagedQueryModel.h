@@ -34,9 +34,9 @@ public:
     QVariant key(int row) const { return value(row, -1); }
     // Position of the row with this key under the current order; -1 when absent. Throws SqlError.
     int rowOfKey(const QVariant &key) const;
-    // Position of the first row, in the current order, whose `field` equals `value`; -1 when none.
-    // Throws SqlError.
-    int firstRowWhere(const QString &field, const QVariant &value) const;
+    // Position of the first row, in the current order, that meets `condition` with its bound
+    // `values`; -1 when none. Throws SqlError.
+    int firstRowWhere(const QString &condition, const QVariantList &values) const;
 
     static constexpr int kPageSize = 256;
 
@@ -51,7 +51,8 @@ private:
     QVariantList boundValues(const QVariantList &extra) const;
     QString orderBy() const;
     QString reversedOrderBy() const;
-    int orderIndex() const;
+    // What the rows are sorted by: the sort field of the column of m_order, else m_order itself.
+    QString sortExpression() const;
     Anchor anchorOf(const QVariantList &row) const;
     qint64 count(const QString &extra, const QVariantList &values) const;
     qint64 countBelow(const QString &field, const QVariant &value, qint64 rows) const;

@@ -1,6 +1,7 @@
 #include "frame/RegisterList.h"
 
 #include "database/Database.h"
+#include "database/NameOrder.h"
 #include "database/SqlError.h"
 
 namespace zel {
@@ -72,11 +73,17 @@ std::optional<int> RegisterList::search()
     const std::optional<QString> answer = m_context.messages().input(search.prompt, search.title, QString());
     if (!answer || answer->isEmpty())
         return std::nullopt;
-    const std::optional<QString> value = searchValue(*answer);
-    if (!value)
-        return std::nullopt;
+    QString condition = NameOrder::startsWith(search.nameKey);
+    QVariantList values = NameOrder::startsWithValues(*answer);
+    if (search.nameKey.isEmpty() || !NameOrder::isName(*answer)) {
+        const std::optional<QString> value = searchValue(*answer);
+        if (!value)
+            return std::nullopt;
+        condition = search.field + QStringLiteral(" = ?");
+        values = {*value};
+    }
     try {
-        const int row = m_model.firstRowWhere(search.field, *value);
+        const int row = m_model.firstRowWhere(condition, values);
         if (row >= 0)
             return row;
         m_context.messages().error(search.notFound);

@@ -41,6 +41,8 @@ public:
     void close();
 
     // The search: the row to move the cursor to, or nothing when it stays.
+    // Where the list has a name key, an answer that holds a letter finds the
+    // first row in list order whose name starts with it.
     std::optional<int> search();
     // The delete: true when the row was deleted and the grid must be read again.
     bool remove(int row);
@@ -58,6 +60,8 @@ protected:
         QString title;
         QString field;
         QString notFound;
+        // The sort key of the name searched for, when the list has one.
+        QString nameKey = {};
     };
     virtual Search searchSpec() const = 0;
     // The answer as the search column holds it; nothing (after a message) to stop.

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "database/SqlError.h"
+#include "registers/ClientList.h"
 
 namespace zel {
 
@@ -27,18 +28,30 @@ bool gather(const AppContext &context, int16_t company, qint32 lot)
     try {
         Database::exec(db,
                        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Form2 "
-                                      "(CL_Nome, CL_Cta_Corrente PRIMARY KEY)"));
+                                      "(CL_Nome, CL_Cta_Corrente PRIMARY KEY, CL_Nome_Ordem)"));
+        Database::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS temp.IX_Form2_Nome_Ordem ON ZEL_Form2 "
+                                          "(CL_Nome_Ordem, CL_Cta_Corrente)"));
         Database::exec(db, QStringLiteral("DELETE FROM ") + kGathered);
         const QSqlQuery added =
             Database::exec(db,
-                           QStringLiteral("INSERT INTO %1 SELECT CL_Nome, CL_Cta_Corrente FROM %2 WHERE %3 "
-                                          "ORDER BY CL_Cta_Corrente LIMIT ?")
+                           QStringLiteral("INSERT INTO %1 SELECT CL_Nome, CL_Cta_Corrente, CL_Nome_Ordem FROM %2 "
+                                          "WHERE %3 ORDER BY CL_Cta_Corrente LIMIT ?")
                                .arg(kGathered, kMissing, kMissingWhere),
                            {company, lot, kMostGathered + 1});
         return added.numRowsAffected() <= kMostGathered;
     } catch (const SqlError &) {
         return false;
     }
+}
+
+QString shownName(const QVariant &stored)
+{
+    QString name = stored.toString();
+    qsizetype end = name.size();
+    while (end > 0 && name[end - 1] == u' ')
+        --end;
+    name.truncate(end);
+    return name;
 }
 
 } // namespace
@@ -58,11 +71,13 @@ ListDefinition ClientPicker::definition(int16_t company, qint32 lot, bool gather
         definition.where = kMissingWhere;
         definition.whereValues = {company, lot};
     }
+    // Names whole, without the blanks an import leaves after them.
     definition.columns = {
-        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 2000, Qt::AlignCenter},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 4200, Qt::AlignCenter, shownName,
+         QStringLiteral("CL_Nome_Ordem")},
         {QStringLiteral("Conta Corrente"), QStringLiteral("CL_Cta_Corrente"), 2300, Qt::AlignCenter},
     };
-    definition.defaultOrder = QStringLiteral("CL_Cta_Corrente");
+    definition.defaultOrder = QStringLiteral("CL_Nome");
     definition.keyField = QStringLiteral("CL_Cta_Corrente");
     definition.sortable = false;
     return definition;
@@ -78,7 +93,12 @@ bool ClientPicker::choose(int row)
 
 RegisterList::Search ClientPicker::searchSpec() const
 {
-    return {};
+    return ClientList::clientSearch(QStringLiteral("CL_Cta_Corrente"));
+}
+
+std::optional<QString> ClientPicker::searchValue(const QString &answer)
+{
+    return ClientList::accountOf(answer);
 }
 
 std::optional<QString> ClientPicker::dependency(const QVariant &)

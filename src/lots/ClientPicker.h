@@ -6,7 +6,7 @@ namespace zel {
 
 // The client picker (Form2, "Clientes"): the clients with no row in one lot
 // of the company in use (an outer join on the lot-and-account index), by
-// account; when few are missing they are gathered once when the picker opens. The screen calls activate() on
+// name, searched by account or name as the clients list is; when few are missing they are gathered once when the picker opens. The screen calls activate() on
 // activation, choose(row) when a row is picked (then closes), and closes
 // without choosing on "&Fechar". The pick is handed back in
 // Cliente_Escolhido (empty when nothing was picked).
@@ -24,6 +24,7 @@ public:
 
 protected:
     Search searchSpec() const override;
+    std::optional<QString> searchValue(const QString &answer) override;
     std::optional<QString> dependency(const QVariant &key) override;
 };
 

@@ -30,7 +30,8 @@ ListDefinition ClientSelection::definition()
     definition.from = QStringLiteral("ZEL_Clientes");
     definition.columns = {
         {QStringLiteral("C. Corrente"), QStringLiteral("CL_Cta_Corrente"), 1500},
-        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 4000},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 4000, Qt::AlignLeft | Qt::AlignVCenter, nullptr,
+         QStringLiteral("CL_Nome_Ordem")},
         {QStringLiteral("Id. Na Empresa"), QStringLiteral("CL_Id_Emp"), 3700},
         {QStringLiteral("Selecionado"), QStringLiteral("CL_Selecionado"), 1500},
     };

@@ -12,6 +12,7 @@
 #include "lots/LotTarget.h"
 #include "lots/TypedAmount.h"
 #include "lots/ValueRule.h"
+#include "registers/ClientList.h"
 
 #include <QDate>
 
@@ -62,12 +63,15 @@ ListDefinition LotList::definition(int16_t company, qint32 lot)
     // The name is read only for the rows shown (or sorted by it): a count or
     // a page far down the lot walks the lot's index alone.
     definition.from = QStringLiteral("(SELECT ZEL_Remessas.*, (SELECT CL_Nome FROM ZEL_Clientes WHERE "
-                                     "CL_Cta_Corrente = RM_Cta_Corrente) AS CL_Nome FROM ZEL_Remessas)");
+                                     "CL_Cta_Corrente = RM_Cta_Corrente) AS CL_Nome, (SELECT CL_Nome_Ordem FROM "
+                                     "ZEL_Clientes WHERE CL_Cta_Corrente = RM_Cta_Corrente) AS CL_Nome_Ordem "
+                                     "FROM ZEL_Remessas)");
     definition.where = QStringLiteral("RM_Cod_Emp = ? AND RM_NSA_Rem = ?");
     definition.whereValues = {company, lot};
     definition.columns = {
         {QString(), QStringLiteral("RM_NSA_Rem"), 0},
-        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 3500},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 3500, Qt::AlignLeft | Qt::AlignVCenter, nullptr,
+         QStringLiteral("CL_Nome_Ordem")},
         {QStringLiteral("C.Corrente"), QStringLiteral("RM_Cta_Corrente"), 1300},
         {QStringLiteral("Id. Na Empresa"), QStringLiteral("RM_Id_Emp"), 2200},
         {QStringLiteral("Vencimento"), QStringLiteral("RM_Dta_Vencimento"), 1300},
@@ -238,16 +242,12 @@ bool LotList::refused() const
 
 RegisterList::Search LotList::searchSpec() const
 {
-    return {QStringLiteral("Informe o número da Conta Corrente"), QStringLiteral("PESQUISA DE CLIENTE"),
-            QStringLiteral("RM_Cta_Corrente"), QStringLiteral("Cliente não cadastrado...")};
+    return ClientList::clientSearch(QStringLiteral("RM_Cta_Corrente"));
 }
 
 std::optional<QString> LotList::searchValue(const QString &answer)
 {
-    const QString account = Suporte::Formata_Conta(answer);
-    if (!Suporte::Valida_Conta(account))
-        return std::nullopt;
-    return Suporte::storedAccount(account);
+    return ClientList::accountOf(answer);
 }
 
 std::optional<QString> LotList::dependency(const QVariant &)

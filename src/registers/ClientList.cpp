@@ -22,7 +22,8 @@ ListDefinition ClientList::definition()
     definition.from = QStringLiteral("ZEL_Clientes");
     definition.columns = {
         {QStringLiteral("C. Corrente"), QStringLiteral("CL_Cta_Corrente"), 2000},
-        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 5000},
+        {QStringLiteral("Nome"), QStringLiteral("CL_Nome"), 5000, Qt::AlignLeft | Qt::AlignVCenter, nullptr,
+         QStringLiteral("CL_Nome_Ordem")},
         {QStringLiteral("Id. Na Empresa"), QStringLiteral("CL_Id_Emp"), 3500},
     };
     definition.defaultOrder = QStringLiteral("CL_Cta_Corrente");
@@ -38,20 +39,31 @@ void ClientList::consult(int row)
         RegisterList::consult(row);
 }
 
+RegisterList::Search ClientList::clientSearch(const QString &accountField)
+{
+    return {QStringLiteral("Informe o número da Conta Corrente"), QStringLiteral("PESQUISA DE CLIENTE"), accountField,
+            QStringLiteral("Cliente não cadastrado..."), QStringLiteral("CL_Nome_Ordem")};
+}
+
+std::optional<QString> ClientList::accountOf(const QString &answer)
+{
+    const QString account = Suporte::Formata_Conta(answer);
+    if (!Suporte::Valida_Conta(account))
+        return std::nullopt;
+    return Suporte::storedAccount(account);
+}
+
 RegisterList::Search ClientList::searchSpec() const
 {
-    return {QStringLiteral("Informe o número da Conta Corrente"), QStringLiteral("PESQUISA DE CLIENTE"),
-            QStringLiteral("CL_Cta_Corrente"), QStringLiteral("Cliente não cadastrado...")};
+    return clientSearch(QStringLiteral("CL_Cta_Corrente"));
 }
 
 std::optional<QString> ClientList::searchValue(const QString &answer)
 {
-    const QString account = Suporte::Formata_Conta(answer);
-    if (!Suporte::Valida_Conta(account)) {
+    const std::optional<QString> account = accountOf(answer);
+    if (!account)
         m_context.messages().error(kInvalidAccount);
-        return std::nullopt;
-    }
-    return Suporte::storedAccount(account);
+    return account;
 }
 
 std::optional<QString> ClientList::dependency(const QVariant &key)

@@ -5,7 +5,7 @@
 namespace zel {
 
 // The clients list: every client of the installation, the search by account
-// number, the delete refused while any lot holds the account.
+// number or name, the delete refused while any lot holds the account.
 class ClientList final : public RegisterList {
 public:
     explicit ClientList(AppContext &context);
@@ -14,6 +14,11 @@ public:
     void consult(int row) override;
 
     static ListDefinition definition();
+    // The search for a client that the lot screen and Form2 share: by the
+    // account in `accountField`, or by the client's name.
+    static Search clientSearch(const QString &accountField);
+    // The answer as the tables hold the account; nothing when Valida_Conta rejects it.
+    static std::optional<QString> accountOf(const QString &answer);
     static const QString kDependency;
     static const QString kNothingToConsult;
     static const QString kInvalidAccount;

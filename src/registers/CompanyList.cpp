@@ -27,7 +27,8 @@ ListDefinition CompanyList::definition()
     definition.columns = {
         {QStringLiteral("Código"), QStringLiteral("EM_Codigo"), 2000},
         {QStringLiteral("Convênio"), QStringLiteral("EM_Cod_Convenio"), 4000},
-        {QStringLiteral("Nome"), QStringLiteral("EM_Nome"), 3500},
+        {QStringLiteral("Nome"), QStringLiteral("EM_Nome"), 3500, Qt::AlignLeft | Qt::AlignVCenter, nullptr,
+         QStringLiteral("EM_Nome_Ordem")},
         {QStringLiteral("Sigla"), QStringLiteral("EM_Sigla"), 1000},
     };
     definition.defaultOrder = QStringLiteral("EM_Codigo");

@@ -11,7 +11,7 @@ namespace zel {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-const QString kKeys = QStringLiteral("SELECT rowid, 0, 0 FROM ZEL_Clientes ORDER BY CL_Nome, CL_Cta_Corrente");
+const QString kKeys = QStringLiteral("SELECT rowid, 0, 0 FROM ZEL_Clientes ORDER BY CL_Nome_Ordem, CL_Cta_Corrente");
 const QString kRow = QStringLiteral("SELECT CL_Nome, CL_Cta_Corrente FROM ZEL_Clientes WHERE rowid = ?");
 
 BandLayout::Heights heights()

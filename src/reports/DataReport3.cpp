@@ -19,7 +19,7 @@ const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr
                                      " JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
                                      " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
     + QLatin1String(BandedReportParts::kChosenReturn)
-    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome, R.RM_Id");
+    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome_Ordem, R.RM_Id");
 const QString kCompany = QStringLiteral("SELECT E.EM_Nome, E.EM_Cod_Convenio, R.RM_Nm_Arq_Ret FROM ZEL_Remessas R"
                                         " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
     + QLatin1String(BandedReportParts::kChosenReturn) + QStringLiteral(" LIMIT 1");

@@ -13,7 +13,7 @@ namespace {
 // them, or, from the head query, reads them in the clients' name order.
 const QString kDebits = QStringLiteral(" JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
                                        " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Rem = ?");
-const QString kOrder = QStringLiteral(" ORDER BY C.CL_Nome, C.CL_Cta_Corrente, R.RM_Id");
+const QString kOrder = QStringLiteral(" ORDER BY C.CL_Nome_Ordem, C.CL_Cta_Corrente, R.RM_Id");
 const QString kKeys =
     QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Emp, R.RM_Vlr_Debito FROM ZEL_Remessas R") + kDebits + kOrder;
 const QString kHead = QStringLiteral("SELECT R.RM_Id FROM ZEL_Clientes C CROSS JOIN ZEL_Remessas R"

@@ -24,7 +24,7 @@ const QString kKeys =
                    " LEFT JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
                    " LEFT JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente")
     + QLatin1String(BandedReportParts::kChosenReturn)
-    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome, R.RM_Id");
+    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome_Ordem, R.RM_Id");
 const QString kRow = QStringLiteral("SELECT R.RM_Cod_Retorno, K.CR_Descricao, C.CL_Nome, E.EM_Nome, E.EM_Cod_Convenio,"
                                     " R.RM_Dta_Vencimento, R.RM_Vlr_Debito, R.RM_Cta_Corrente, R.RM_Cod_Movimento")
     + kJoins + QStringLiteral(" WHERE R.RM_Id = ?");

@@ -81,6 +81,10 @@ void UpgradeTest::oldFileReachesCurrentSchema()
     QVERIFY(!remittanceColumns.join(u',').contains("RM_Nm_Arq_Ret2"));
     QCOMPARE(returnFileNames(folder), namesBefore);
     QVERIFY(folder.rows("PRAGMA index_list(ZEL_Empresa)").join(u',').contains("ID_SIGLA|1"));
+    QVERIFY(folder.rows("PRAGMA index_list(ZEL_Empresa)").join(u',').contains("IX_Empresa_Nome_Ordem|0"));
+    const QString clientIndexes = folder.rows("PRAGMA index_list(ZEL_Clientes)").join(u',');
+    QVERIFY(clientIndexes.contains("IX_Clientes_Nome_Ordem|0"));
+    QVERIFY(!clientIndexes.contains("IX_Clientes_Nome|"));
     QCOMPARE(folder.rows("SELECT EM_Sigla FROM ZEL_Empresa ORDER BY rowid"),
              (QStringList{"AL", "AE", "AB", "AC", "A "}));
 

@@ -12,6 +12,7 @@ Form2Screen::Form2Screen(AppContext &context, const ScreenRequest &request, QWid
     : ListScreen(std::make_unique<ClientPicker>(context, LotTarget::of(request).lot), parent)
 {
     setObjectName(QStringLiteral("Form2"));
+    addButton(QStringLiteral("Pesquisa"), QStringLiteral("&Pesquisa(F4)"), {}, Qt::Key_F4, [this] { search(); });
     m_exit = addButton(QStringLiteral("Fechar"), QStringLiteral("&Fechar"), {}, 0, [this] { closeList(); });
     setUnsorted();
     setHints({}, HintPlace::UnderGrid);
