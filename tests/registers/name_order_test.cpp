@@ -95,7 +95,7 @@ private slots:
         }
         m_folder->sql(sql + QStringLiteral("COMMIT"));
         openSession();
-        m_context->state.Empresa_Atual = 1;
+        m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
     }
     void cleanup() { closeSession(); }
 
