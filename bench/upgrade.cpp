@@ -13,6 +13,7 @@
 
 #include "app/AppContext.h"
 #include "app/DatabaseStartup.h"
+#include "app/RunMarker.h"
 #include "app/InstanceLock.h"
 #include "database/Database.h"
 #include "database/DatabaseCheck.h"
@@ -64,8 +65,9 @@ void openAsBatch(const QString &folder)
     InstanceLock lock(folder);
     if (lock.acquire() != InstanceLock::Result::Acquired)
         qFatal("folder locked");
+    RunMarker marker(folder);
     DatabaseStartup startup(context);
-    if (startup.Abre_Banco_Dados() != DatabaseStartup::Outcome::Opened)
+    if (startup.Abre_Banco_Dados(marker) != DatabaseStartup::Outcome::Opened)
         qFatal("database not opened");
     DatabaseStartup::createWorkFolders(context);
     Atualiza_Banco(startup.databaseFile(), folder);
@@ -93,8 +95,8 @@ int main(int argc, char **argv)
                     opening);
     }
 
-    std::printf("consistency check alone: structure %.1f ms, full (indexes against tables) %.1f ms\n",
-                millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Structure); }),
+    std::printf("consistency check alone: light %.1f ms, full (every page, indexes against tables) %.1f ms\n",
+                millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Light); }),
                 millisecondsOf([&] { DatabaseCheck::problems(file, DatabaseCheck::Depth::Full); }));
 
     for (int round = 1; round <= 3; ++round) {

@@ -2,11 +2,13 @@
 
 #include "app/BusyCursor.h"
 #include "app/Parametros.h"
+#include "app/RunMarker.h"
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
 #include "base/Files.h"
 #include "database/DatabaseCheck.h"
 #include "database/DatabaseUpgrade.h"
+#include "database/DebitTotals.h"
 #include "database/ScopedConnection.h"
 #include "database/SqlError.h"
 
@@ -32,7 +34,7 @@ QString DatabaseStartup::databaseFile() const
     return QFileInfo(found).isFile() ? found : QString();
 }
 
-DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
+DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados(RunMarker &marker, bool full)
 {
     QDir::setCurrent(m_context.programFolder());
     const QString file = databaseFile();
@@ -46,8 +48,14 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
                                                      : StartupTexts::kDatabaseUnreadable);
         return Outcome::Failed;
     }
-    if (const Outcome checked = Repara_Banco(file); checked != Outcome::Opened)
+    full = full || !marker.previousRunEnded() || endedMidTransaction(file);
+    marker.hold();
+    m_depth = full ? DatabaseCheck::Depth::Full : DatabaseCheck::Depth::Light;
+    if (const Outcome checked = Repara_Banco(file, m_depth); checked != Outcome::Opened) {
+        if (checked == Outcome::Damaged)
+            marker.keep();
         return checked;
+    }
     try {
         const QSqlDatabase db = Database::open(file, Database::kMain);
         ensureParameterTable(file);
@@ -60,12 +68,18 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados()
     return Outcome::Opened;
 }
 
-DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFile)
+DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth)
 {
     QList<SqlError> problems;
     {
         const BusyCursor busy;
-        problems = DatabaseCheck::problems(databaseFile, DatabaseCheck::Depth::Structure);
+        problems = DatabaseCheck::problems(databaseFile, depth);
+        try {
+            if (problems.isEmpty() && depth == DatabaseCheck::Depth::Full && totalsMended(databaseFile))
+                m_context.messages().show({StartupTexts::kTotalsRebuilt, kTitleMensagem, MessageIcon::Information});
+        } catch (const SqlError &error) {
+            problems = {error};
+        }
     }
     if (problems.isEmpty())
         return Outcome::Opened;
@@ -82,6 +96,33 @@ DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFi
                                    + problem.description());
     m_context.messages().error(StartupTexts::kReplaceDatabase);
     return Outcome::Damaged;
+}
+
+// A journal beside the database with bytes in it was left by a transaction
+// that never ended: the engine rolls it back at the next opening.
+bool DatabaseStartup::endedMidTransaction(const QString &databaseFile)
+{
+    const QFileInfo journal(databaseFile + QStringLiteral("-journal"));
+    return journal.isFile() && journal.size() > 0;
+}
+
+// The totals are made where they are missing, and compared with the debits
+// where they are not; true when they had to be summed again.
+bool DatabaseStartup::totalsMended(const QString &databaseFile)
+{
+    const ScopedConnection connection(databaseFile, QStringLiteral("zel-totals"));
+    switch (DebitTotals::ensure(connection.db())) {
+    case DebitTotals::State::Rebuilt:
+        return true;
+    case DebitTotals::State::Created:
+        return false;
+    case DebitTotals::State::Intact:
+        break;
+    }
+    if (DebitTotals::inStep(connection.db()))
+        return false;
+    DebitTotals::rebuild(connection.db());
+    return true;
 }
 
 void DatabaseStartup::upgrade()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "database/DatabaseCheck.h"
 
 #include <QString>
 
 namespace zel {
+
+class RunMarker;
 
 // Opening the program folder's database at start-up, shared by the program
 // and zel-batch: the check for the file, its consistency check, the main
@@ -16,11 +19,20 @@ public:
     explicit DatabaseStartup(AppContext &context);
 
     // Shows its messages itself; anything but Opened ends the program.
-    Outcome Abre_Banco_Dados();
+    // The file is checked whole (DatabaseCheck::Depth::Full) when `full` is
+    // asked for, when `marker` shows that the last run did not end (killed,
+    // crashed, the machine stopped) or when a journal shows a transaction of
+    // some program that never ended; else the light check does. `marker` is
+    // held from then on, and kept for the next start when the file is damaged.
+    Outcome Abre_Banco_Dados(RunMarker &marker, bool full = false);
     // Checks the closed database file. On damage shows one message per
     // problem, then the message to restore the backup, and returns Damaged;
     // a file another program holds locked gives Failed after its own message.
-    Outcome Repara_Banco(const QString &databaseFile);
+    // The full check also compares the totals kept beside the debits with the
+    // debits, and sums them again (saying so) when they differ.
+    Outcome Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth);
+    // The check the last Abre_Banco_Dados made.
+    DatabaseCheck::Depth depth() const { return m_depth; }
 
     // Atualiza_Banco on the program folder's database; says so when the
     // totals kept beside the debits had to be summed again. Throws SqlError.
@@ -37,8 +49,11 @@ private:
     void ensureParameterTable(const QString &databaseFile);
     void ensureParameterRow(const QSqlDatabase &db);
     void readParameters();
+    static bool endedMidTransaction(const QString &databaseFile);
+    bool totalsMended(const QString &databaseFile);
 
     AppContext &m_context;
+    DatabaseCheck::Depth m_depth = DatabaseCheck::Depth::Light;
 };
 
 } // namespace zel

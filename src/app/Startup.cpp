@@ -55,6 +55,7 @@ bool isMissingPath(const std::error_code &error)
 Startup::Startup(AppContext &context)
     : m_context(context)
     , m_lock(context.programFolder())
+    , m_marker(context.programFolder())
     , m_shortDateText(systemShortDate)
 {
 }
@@ -126,7 +127,7 @@ bool Startup::openEnvironment()
 
 bool Startup::openDatabaseAndFolders()
 {
-    if (DatabaseStartup(m_context).Abre_Banco_Dados() != DatabaseStartup::Outcome::Opened)
+    if (DatabaseStartup(m_context).Abre_Banco_Dados(m_marker) != DatabaseStartup::Outcome::Opened)
         return false;
     DatabaseStartup::createWorkFolders(m_context);
     return true;
@@ -196,6 +197,7 @@ Startup::Probe Startup::probeFolderCreation()
 void Startup::shutdown()
 {
     Database::close(Database::kMain);
+    m_marker.release();
     m_lock.release();
 }
 

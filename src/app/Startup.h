@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/InstanceLock.h"
+#include "app/RunMarker.h"
 
 #include <QDate>
 #include <QString>
@@ -40,7 +41,8 @@ public:
     // opens, so that the main window shows the company chosen in it.
     Activation activate(bool parametersOnDisplay, const std::function<void()> &companyShown = {});
 
-    // Closes the main connection and releases the single-instance lock.
+    // Closes the main connection, removes the run's mark and releases the
+    // single-instance lock.
     void shutdown();
 
     // How today's date is written in the system's short-date format
@@ -57,6 +59,7 @@ private:
 
     AppContext &m_context;
     InstanceLock m_lock;
+    RunMarker m_marker;
     ShortDateText m_shortDateText;
 };
 

@@ -15,7 +15,8 @@ const std::vector<BatchCommand> &batchCommands()
 {
     static const std::vector<BatchCommand> commands{
         {"verificar",
-         {},
+         {{"completo", nullptr, false, BatchOption::Value::Text,
+           "verifica o banco de dados por inteiro, também os totais dos lotes (demora com um banco grande)"}},
          {},
          "mostra a pasta do programa, abre-a com as verificações do programa e atualiza o banco de dados",
          runVerificar},

@@ -17,6 +17,7 @@ namespace zel {
 BatchSession::BatchSession(QString programFolder, int waitSeconds)
     : m_context(m_messages, m_screens, m_clock, programFolder)
     , m_lock(programFolder)
+    , m_marker(programFolder)
     , m_waitSeconds(waitSeconds)
 {
 }
@@ -24,13 +25,14 @@ BatchSession::BatchSession(QString programFolder, int waitSeconds)
 BatchSession::~BatchSession()
 {
     Database::close(Database::kMain);
+    m_marker.release();
     m_lock.release();
 }
 
-int BatchSession::open()
+int BatchSession::open(bool full)
 {
     const int locked = lockFolder();
-    return locked == kSuccess ? openDatabase() : locked;
+    return locked == kSuccess ? openDatabase(full) : locked;
 }
 
 int BatchSession::lockFolder()
@@ -68,10 +70,10 @@ InstanceLock::Result BatchSession::acquireLock()
     }
 }
 
-int BatchSession::openDatabase()
+int BatchSession::openDatabase(bool full)
 {
     DatabaseStartup startup(m_context);
-    switch (startup.Abre_Banco_Dados()) {
+    switch (startup.Abre_Banco_Dados(m_marker, full)) {
     case DatabaseStartup::Outcome::Opened:
         break;
     case DatabaseStartup::Outcome::Damaged:

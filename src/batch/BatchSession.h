@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/InstanceLock.h"
+#include "app/RunMarker.h"
 #include "app/ScreenOpener.h"
 #include "base/Clock.h"
 #include "batch/ConsoleMessages.h"
@@ -29,8 +30,9 @@ public:
     // Takes the single-instance lock (waiting for it as long as asked),
     // opens the database (missing-database message, consistency check,
     // parameter row), creates the work folders and runs the schema upgrades.
-    // Returns kSuccess or the exit code.
-    int open();
+    // Returns kSuccess or the exit code. The check is the full one when
+    // `full`, or when the last run did not end.
+    int open(bool full = false);
     // Only the first part of open(): the folder is there and its lock taken,
     // the database untouched. Returns kSuccess or the exit code.
     int lockFolder();
@@ -45,13 +47,14 @@ private:
     };
 
     InstanceLock::Result acquireLock();
-    int openDatabase();
+    int openDatabase(bool full);
 
     ConsoleMessages m_messages;
     NoScreens m_screens;
     SystemClock m_clock;
     AppContext m_context;
     InstanceLock m_lock;
+    RunMarker m_marker;
     int m_waitSeconds;
 };
 

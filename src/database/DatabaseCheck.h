@@ -15,10 +15,11 @@ class DatabaseCheck {
 public:
     static inline const QString kCorruptNumber = QStringLiteral("11");
 
-    // Structure checks every page, record and b-tree in time linear in the
-    // file's size (what every start can afford); Full also matches every
-    // index against its table, several times slower on a large file.
-    enum class Depth { Structure, Full };
+    // Light reads what costs the same whatever the file holds: the header
+    // (a file shorter than the header says is cut off) and the schema, with
+    // the delivered tables. Full reads every page, record and b-tree and
+    // matches every index against its table, in time that grows with the file.
+    enum class Depth { Light, Full };
 
     static QList<SqlError> problems(const QString &file, Depth depth);
     // True when the check could not read the file because another program

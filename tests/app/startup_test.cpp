@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/InstanceLock.h"
+#include "app/RunMarker.h"
 #include "app/Startup.h"
 #include "app/StartupTexts.h"
 #include "base/Files.h"
@@ -214,6 +215,8 @@ void StartupTest::damagedDatabaseGivesOneMessagePerProblem()
     QCOMPARE(int(bytes.at(header)), 0x05);
     bytes.replace(header + 8, 4, QByteArray("\x7f\xff\xff\x00", 4));
     folder.write("ZEL.mdb", bytes);
+    // A run that did not end left its mark: this start reads every page.
+    folder.write(RunMarker::kFileName, "1\n");
 
     Run run(folder);
     QVERIFY(run.startup.checkInstance());

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.errors, QStringList{});
         QCOMPARE(result.lines.value(0), kUsageStart);
-        for (const char *command : {"verificar", "remessa --empresa CODIGO --lote N [--substituir]",
+        for (const char *command : {"verificar [--completo]", "remessa --empresa CODIGO --lote N [--substituir]",
                                     "retorno --empresa CODIGO ARQUIVO", "importar ARQUIVO"})
             QVERIFY2(result.lines.contains(QStringLiteral("  ") + QLatin1String(command)), command);
         // The exit codes close the text.
