@@ -52,7 +52,9 @@ QSqlDatabase Database::open(const QString &file, const QString &connectionName)
         throw failure;
     }
     std::optional<SqlError> failure = engineMismatch(db);
-    for (const char *pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"}) {
+    // EXTRA also syncs the folder once the journal is removed: without it a
+    // power cut can bring the journal back, and the last commit is rolled back.
+    for (const char *pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=EXTRA"}) {
         QSqlQuery pragmas(db);
         if (!failure && !pragmas.exec(QString::fromLatin1(pragma)))
             failure = SqlError(pragmas.lastError());

@@ -30,8 +30,11 @@ ActionOutcome FileJob::run(const QString &folder, const QString &name, const Pro
         if (!applied(file, name, lines, progress))
             return ActionOutcome::Refused;
         committed();
+        // The end of the job is said once the file is where it belongs, or
+        // after the failure that keeps it where it was.
+        const ActionOutcome moved = moveToProcessed(file, folder, name);
         report(name);
-        return moveToProcessed(file, folder, name);
+        return moved;
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
     } catch (const FileAccessError &error) {

@@ -30,8 +30,8 @@ class FileSnapshot;
 //   3. every byte must be Windows-1252 text, and the file not saved in UTF-8;
 //   4. the job prepares, then applies the file in one transaction, committed
 //      only when the file on disk is still the snapshot;
-//   5. the job finishes what follows the commit and reports;
-//   6. the file moves to Ret_Proc.
+//   5. the job finishes what follows the commit;
+//   6. the file moves to Ret_Proc, and the job reports.
 // A refusal (steps 2-4) changes nothing and leaves the file where it is.
 class FileJob {
 public:

@@ -73,6 +73,11 @@ bool FileSnapshot::isAt(const QString &path) const
     return files::identityAt(path) == m_identity;
 }
 
+std::error_code FileSnapshot::sync() const
+{
+    return files::syncFile(m_file.handle(), m_path);
+}
+
 FileAccessError FileSnapshot::readFailure() const
 {
     return FileAccessError(QStringLiteral("Não foi possível ler o arquivo ") + m_path + QStringLiteral(".\r")

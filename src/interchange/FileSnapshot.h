@@ -37,6 +37,8 @@ public:
     bool changed() const;
     // True when the name `path` is this very file (not a copy, not a link).
     bool isAt(const QString &path) const;
+    // Syncs the file's bytes to disk.
+    std::error_code sync() const;
     // The failure to read this file, with the reason the system gave.
     FileAccessError readFailure() const;
 

@@ -69,13 +69,16 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
         return;
     const QString from = QDir(folder).filePath(name);
     const QString to = QDir(processed).filePath(name);
-    if (renamed(from, to))
-        return;
     QString error;
     const int fd = files::openPlainForReading(from, &error);
     QFile report;
     if (fd < 0 || !report.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw FileAccessError(error);
+    // The bank's bytes are on disk before their name moves.
+    if (const std::error_code failure = files::syncFile(fd, from))
+        throw FileAccessError(files::describe(failure));
+    if (renamed(from, to))
+        return;
     copy(report, to);
     files::keepModificationTime(from, to);
     report.close();
@@ -103,13 +106,11 @@ bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, co
     const QString target = QDir(processed).filePath(name);
     if (files::fileExists(target))
         return false;
-    // Another file put in its place since it was read (the bank's program
-    // writing a new return of that name) is not the one applied: it stays,
-    // and what was applied is filed from the bytes read.
-    if (!file.isAt(file.path()))
-        return fileWhatWasRead(file, target);
-    if (file.changed())
+    if (file.changed() && file.isAt(file.path()))
         throw FileAccessError(QStringLiteral("O arquivo foi alterado depois de lido."));
+    // The bytes applied are on disk before their name moves.
+    if (const std::error_code failure = file.sync())
+        throw FileAccessError(files::describe(failure));
     // A rename leaves no moment at which the file is in both folders: a run
     // stopped between a copy and the removal would leave it to be applied
     // again by the next run, which would then find its name in Ret_Proc.
@@ -128,16 +129,20 @@ bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, co
         break;
     }
     copy(file.rewound(), target);
-    files::keepModificationTime(file.path(), target);
     file.close();
-    // Removed only while it is still the file read and copied.
-    if (file.isAt(file.path()))
+    // Removed only while it is still the file read and copied: another file
+    // put in its place since (the bank's program writing a new return of
+    // that name) is not the one applied, and stays.
+    if (file.isAt(file.path())) {
+        files::keepModificationTime(file.path(), target);
         remove(file.path());
+    }
     return true;
 }
 
-// The rename took a file put in the place of the one read between the check
-// and the move: it goes back, unapplied, and what was read is filed instead.
+// The rename took another file put in the place of the one read (the bank's
+// program writing a new return of that name): it goes back, unapplied, and
+// what was applied is filed from the bytes read.
 bool HandledFiles::putBack(FileSnapshot &file, const QString &target) const
 {
     std::error_code error;
@@ -145,11 +150,6 @@ bool HandledFiles::putBack(FileSnapshot &file, const QString &target) const
         throw FileAccessError(QStringLiteral("Outro arquivo de mesmo nome foi movido para a pasta Ret_Proc sem ser "
                                              "processado: ")
                               + target + u'.');
-    return fileWhatWasRead(file, target);
-}
-
-bool HandledFiles::fileWhatWasRead(FileSnapshot &file, const QString &target) const
-{
     copy(file.rewound(), target);
     file.close();
     return true;

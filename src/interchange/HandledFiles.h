@@ -31,7 +31,6 @@ public:
 
 private:
     bool putBack(FileSnapshot &file, const QString &target) const;
-    bool fileWhatWasRead(FileSnapshot &file, const QString &target) const;
 
     // The folder of the program named `name`, made again when it has gone.
     QString workFolder(const QString &name) const;

@@ -225,7 +225,8 @@ private slots:
     // A handled file that cannot leave the return folder ends the run with 3:
     // one that cannot reach Ret_Proc (here a plain file holds that name, as a
     // full disk would refuse the copy) is reported; one whose name is already
-    // in Ret_Proc stays without a word, as the screen leaves it.
+    // in Ret_Proc stays without a word, as the screen leaves it. The end of
+    // the job is said last.
     void reportsAHandledFileThatStays_data()
     {
         QTest::addColumn<QString>("command");
@@ -261,12 +262,12 @@ private slots:
         const BatchRun result = runBatch(arguments << folder.file("EDI/RET.Dbt"));
         QCOMPARE(result.exitCode, 3);
         QCOMPARE(result.lines.size(), nameProcessed ? 1 : 4);
-        QCOMPARE(result.lines.at(0), lastSuccess);
+        QCOMPARE(result.lines.constLast(), lastSuccess);
         if (!nameProcessed) {
-            QCOMPARE(result.lines.at(1),
+            QCOMPARE(result.lines.at(0),
                      u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
-            QVERIFY(!result.lines.at(2).isEmpty());
-            QCOMPARE(result.lines.at(3),
+            QVERIFY(!result.lines.at(1).isEmpty());
+            QCOMPARE(result.lines.at(2),
                      u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
         }
         QCOMPARE(folder.read("EDI/RET.Dbt"), data);

@@ -78,28 +78,45 @@ private slots:
     void cleanup() { closeSession(); }
 
     // The bank's program writes a new return of the same name once the
-    // first is applied and before it is moved, with the same size and time
-    // or not: the return applied is filed, the new one stays to be applied.
+    // first is applied, as it is about to be moved (here while its bytes are
+    // synced), with the same size and time or not: the return applied is
+    // filed, the new one stays to be applied. On another file system the
+    // return is copied, and the new one is not removed after the copy.
     void aReturnReplacedBeforeItsMoveStaysUnapplied_data()
     {
         QTest::addColumn<bool>("sameTime");
-        QTest::newRow("same size and time") << true;
-        QTest::newRow("another time") << false;
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("same size and time") << true << false;
+        QTest::newRow("another time") << false << false;
+        QTest::newRow("same size and time, copied") << true << true;
     }
     void aReturnReplacedBeforeItsMoveStaysUnapplied()
     {
         QFETCH(bool, sameTime);
-        const QString path = returnFolder() + u"/RET.Dbt"_qs;
-        m_folder->write(QStringLiteral("EDI/Retorno/RET.Dbt"), m_first);
+        QFETCH(bool, elsewhere);
+        QTemporaryDir other(QStringLiteral("/dev/shm/zel-XXXXXX"));
+        if (elsewhere && (!other.isValid() || QStorageInfo(other.path()) == QStorageInfo(m_folder->path())))
+            QSKIP("no second file system here");
+        const QString folder = elsewhere ? other.path() : returnFolder();
+        const QString path = folder + u"/RET.Dbt"_qs;
+        replaceByRename(path, m_first, {});
         const QDateTime time = QFileInfo(path).lastModified();
-        m_messages.setAction([&](const Message &message) {
-            if (message.text.startsWith(u"Fim do processamento"_qs))
-                replaceByRename(path, m_second, sameTime ? time : QDateTime());
-        });
-        QCOMPARE(process(returnFolder(), u"RET.Dbt"_qs), ActionOutcome::Done);
+        m_context->state.Caminho_Retorno = folder;
+        ActionOutcome outcome = ActionOutcome::Failed;
+        {
+            const SyncFault swap([&](const QString &synced) {
+                if (synced == path && debits() == u"57=00 "_qs)
+                    replaceByRename(path, m_second, sameTime ? time : QDateTime());
+                return false;
+            });
+            outcome = process(folder, u"RET.Dbt"_qs);
+        }
+        QCOMPARE(outcome, ActionOutcome::Done);
         QCOMPARE(debits(), u"57=00 "_qs);
         QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/RET.Dbt")), m_first);
-        QCOMPARE(m_folder->read(QStringLiteral("EDI/Retorno/RET.Dbt")), m_second);
+        QFile left(path);
+        QVERIFY(left.open(QIODevice::ReadOnly));
+        QCOMPARE(left.readAll(), m_second);
     }
 
     // A return on another file system is copied to Ret_Proc and removed. A
@@ -136,8 +153,8 @@ private slots:
         }
         if (!failing.isEmpty()) {
             QCOMPARE(outcome, ActionOutcome::Stayed);
-            QVERIFY2(m_messages.texts().constLast().contains(QString::fromLocal8Bit(std::strerror(EIO))),
-                     qPrintable(m_messages.texts().constLast()));
+            const QString failure = m_messages.texts().value(0);
+            QVERIFY2(failure.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(failure));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), m_first);
             return;

@@ -469,9 +469,11 @@ private slots:
         m_folder->write(blocked, "not a folder");
         const QString before = database();
         QCOMPARE(int(process(name)), outcome);
-        const QString shown = m_messages.texts().constLast();
+        // A return applied ends with the end of its job, said after the failure.
+        const qsizetype failure = m_messages.shown().size() - (applied ? 2 : 1);
+        const QString shown = m_messages.texts().value(failure);
         QVERIFY2(shown.startsWith(message), qPrintable(shown));
-        QCOMPARE(m_messages.shown().constLast().icon, MessageIcon::Error);
+        QCOMPARE(m_messages.shown().value(failure).icon, MessageIcon::Error);
         QCOMPARE(database() != before, applied);
         QCOMPARE(m_folder->read("EDI/Retorno/" + name), data);
     }
