@@ -34,6 +34,7 @@ private slots:
     void emptyTableClosesWhenNothingWasSaved();
     void captionsTitlesAndTotal();
     void onlyTheScreenKeysWork();
+    void chooseSetsTheCompanyAndCloses_data();
     void chooseSetsTheCompanyAndCloses();
     void searchAndDeleteMessages();
     void consultReturnsToTheEditedRowInAnotherOrder();
@@ -174,7 +175,7 @@ void CompanyScreensTest::onlyTheScreenKeysWork()
 {
     addCompanies();
     auto list = openList();
-    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F10, Qt::Key_A, Qt::Key_Return})
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_A, Qt::Key_Return})
         QTest::keyClick(list->grid(), key);
     QCOMPARE(m_context->company().code, int16_t(0));
     QVERIFY(m_screens.requests().isEmpty());
@@ -185,12 +186,23 @@ void CompanyScreensTest::onlyTheScreenKeysWork()
     QVERIFY(list->isVisible());
 }
 
+void CompanyScreensTest::chooseSetsTheCompanyAndCloses_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("F2, as its caption says") << true;
+}
+
 void CompanyScreensTest::chooseSetsTheCompanyAndCloses()
 {
+    QFETCH(bool, byKey);
     addCompanies();
     auto list = openList();
     list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0));
-    QTest::mouseClick(button(list.get(), "Seleciona"), Qt::LeftButton);
+    if (byKey)
+        QTest::keyClick(list->grid(), Qt::Key_F2);
+    else
+        QTest::mouseClick(button(list.get(), "Seleciona"), Qt::LeftButton);
     QCOMPARE(m_context->company().code, int16_t(3));
     QCOMPARE(m_context->company().abbreviation, QStringLiteral("BE"));
     QCOMPARE(m_context->company().agreement, QStringLiteral("200"));

@@ -13,7 +13,7 @@ CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &r
     , m_mandatory(request.mode == kMandatoryMode)
 {
     setObjectName(ScreenNames::Lista_Empresas);
-    addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, 0, [this] { choose(); });
+    addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, Qt::Key_F2, [this] { choose(); });
     addRegisterButtons();
     build(QStringLiteral("EMPRESAS"), QStringLiteral("Total de Empresas"));
 }
