@@ -172,7 +172,8 @@ void timeReportWindow(AppContext &context, Results &results, const char *name, d
     std::unique_ptr<ReportWindow> window;
     const QByteArray title(name);
     results.add(title + ": opened on page 1", millisecondsOf([&] {
-                    window = std::make_unique<ReportWindow>(context, build(), QString::fromLatin1(name));
+                    window = std::make_unique<ReportWindow>(context, build(), QString::fromLatin1(name),
+                                                            QString::fromLatin1(name));
                     window->show();
                     QApplication::processEvents();
                 }),

@@ -5,7 +5,9 @@
 #include "reports/Report.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace zel {
 
@@ -29,9 +31,22 @@ QString ReportPrintJob::progressText(qint64 done, qint64 total)
         + brazil.toString(total) + QStringLiteral("...");
 }
 
-QString ReportPrintJob::suggestedPdf(const QString &name) const
+QString ReportPrintJob::suggestedPdf(const QString &name)
 {
-    return m_context.path(name + QStringLiteral(".pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+QString ReportPrintJob::pdfName(const QString &report, const QString &abbreviation, qint64 number)
+{
+    QString company = abbreviation.trimmed();
+    for (QChar &c : company) {
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    }
+    return report + u'-' + (company.isEmpty() ? QString() : company + u'-')
+        + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
 QString ReportPrintJob::pdfFailed(const QString &path, const QString &reason)

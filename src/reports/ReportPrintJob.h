@@ -33,8 +33,13 @@ public:
 
     // The progress line of a long printing: "Imprimindo página 3 de 1.000...".
     static QString progressText(qint64 done, qint64 total);
-    // The PDF file offered for a report: `name` with ".pdf" in the program folder.
-    QString suggestedPdf(const QString &name) const;
+    // The PDF file offered for a report: `name` with ".pdf" in the user's
+    // documents folder, or in the home folder when there is none.
+    static QString suggestedPdf(const QString &name);
+    // The name of a report's PDF: the report, the company's abbreviation and
+    // the lot or return number in four digits, "bordero-PJ-0007"; a character
+    // a file name may not hold becomes "_".
+    static QString pdfName(const QString &report, const QString &abbreviation, qint64 number);
     static QString pdfFailed(const QString &path, const QString &reason);
 
 private:

@@ -64,6 +64,40 @@ private:
     int m_msPerPage;
 };
 
+// A home folder of its own for the time of a test, with its documents
+// folder "Documentos" named in the user's folder settings, made or not.
+class UserFolders {
+public:
+    UserFolders(const QString &home, bool documents)
+        : m_home(home)
+        , m_oldHome(qgetenv("HOME"))
+        , m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        QDir().mkpath(home + QStringLiteral("/config"));
+        QFile settings(home + QStringLiteral("/config/user-dirs.dirs"));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
+        if (documents)
+            QDir().mkpath(this->documents());
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+    }
+    ~UserFolders()
+    {
+        qputenv("HOME", m_oldHome);
+        m_oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
+    UserFolders(const UserFolders &) = delete;
+    UserFolders &operator=(const UserFolders &) = delete;
+
+    QString documents() const { return m_home + QStringLiteral("/Documentos"); }
+
+private:
+    QString m_home;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+};
+
 } // namespace
 
 class ReportWindowTest : public QObject, private test::SessionFixture {
@@ -76,7 +110,8 @@ private:
     {
         m_drawn.clear();
         auto window = std::make_unique<ReportWindow>(
-            *m_context, std::make_unique<NumberedPages>(pages, m_drawn, failing, msPerPage), QStringLiteral("TESTE"));
+            *m_context, std::make_unique<NumberedPages>(pages, m_drawn, failing, msPerPage), QStringLiteral("TESTE"),
+            QStringLiteral("teste"));
         window->show();
         QCoreApplication::processEvents();
         return window;
@@ -210,13 +245,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("file");
-        QTest::newRow("clients") << u"DataReport10"_qs << u"CLIENTES CADASTRADOS"_qs << u"CLIENTE UM"_qs << QString();
+        QTest::addColumn<QString>("pdf");
+        QTest::newRow("clients") << u"DataReport10"_qs << u"CLIENTES CADASTRADOS"_qs << u"CLIENTE UM"_qs << QString()
+                                 << u"clientes.pdf"_qs;
         QTest::newRow("totals") << u"DataReport11"_qs << u"TOTAIS DE REMESSAS POR CLIENTE"_qs << u"CLIENTE UM"_qs
-                                << QString();
+                                << QString() << u"totais-por-cliente.pdf"_qs;
         QTest::newRow("borderô") << u"DataReport4"_qs << u"BORDERÔ DE REMESSA PARA DÉBITO NORMAL"_qs
-                                 << u"DAAB0007.txt"_qs << u"DAAB0007.txt"_qs;
+                                 << u"DAAB0007.txt"_qs << u"DAAB0007.txt"_qs << u"bordero-AB-0007.pdf"_qs;
         QTest::newRow("critique") << u"DataReport3"_qs << u"CRÍTICA DE RETORNO DE DÉBITO NORMAL"_qs << u"CLIENTE UM"_qs
-                                  << u"RET0004.Dbt"_qs;
+                                  << u"RET0004.Dbt"_qs << u"critica-AB-0004.pdf"_qs;
     }
     void reportsOpenByName()
     {
@@ -224,6 +261,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, shown);
         QFETCH(QString, file);
+        QFETCH(QString, pdf);
         closeSession();
         newFolder();
         m_folder->sql(QStringLiteral(
@@ -234,7 +272,7 @@ private slots:
             " RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00', 4,"
             " 'RET0004.Dbt')"));
         openSession();
-        m_context->useCompany({1, {}, {}, {}});
+        m_context->useCompany({1, QStringLiteral("AB"), {}, {}});
         m_context->state.Arquivo_Atual = file;
         ScreenRegistry registry;
         registry.setContext(m_context.get());
@@ -250,6 +288,42 @@ private slots:
         auto *report = static_cast<ReportWindow *>(window.get())->report();
         report->drawPage(1, page);
         QVERIFY2(page.findText(shown), qPrintable(page.texts().join(u'|')));
+
+        // The PDF offered is named after the report, in the documents folder.
+        const UserFolders home(m_folder->file(QStringLiteral("casa")), true);
+        QString offered;
+        whenDialogOpens([&](QDialog *dialog) {
+            offered = qobject_cast<QFileDialog *>(dialog)->selectedFiles().value(0);
+            dialog->reject();
+        });
+        window->findChild<QPushButton *>("cmdPdf")->click();
+        QCOMPARE(offered, home.documents() + u'/' + pdf);
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    // The PDF offered goes to the documents folder, or to the home folder
+    // when there is none; its name follows the report, the company and the
+    // number, with what a file name cannot hold replaced.
+    void thePdfOffered_data()
+    {
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("documents folder") << "PJ" << 7 << true << "Documentos/bordero-PJ-0007.pdf";
+        QTest::newRow("no documents folder") << "PJ" << 7 << false << "bordero-PJ-0007.pdf";
+        QTest::newRow("a slash in the abbreviation") << "A/" << 12345 << true << "Documentos/bordero-A_-12345.pdf";
+        QTest::newRow("no abbreviation") << "" << 7 << true << "Documentos/bordero-0007.pdf";
+    }
+    void thePdfOffered()
+    {
+        QFETCH(QString, abbreviation);
+        QFETCH(int, number);
+        QFETCH(bool, documents);
+        QFETCH(QString, offered);
+        const UserFolders home(m_folder->file(QStringLiteral("casa")), documents);
+        QCOMPARE(ReportPrintJob::suggestedPdf(ReportPrintJob::pdfName(u"bordero"_qs, abbreviation, number)),
+                 m_folder->file(QStringLiteral("casa/")) + offered);
     }
 
     // A borderô of a lot without debits of the company, or a printed

@@ -189,7 +189,8 @@ void FrmRetornoScreen::action()
         accept();
         return;
     }
-    if (ReportPrinting(m_context, this).print(*m_report, m_context.state.Arquivo_Atual) == ReportOutput::Outcome::Done)
+    const QString &file = m_context.state.Arquivo_Atual;
+    if (ReportPrinting(m_context, this).print(*m_report, file, file) == ReportOutput::Outcome::Done)
         m_frm.printFinished();
 }
 

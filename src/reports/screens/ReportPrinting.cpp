@@ -87,10 +87,10 @@ ReportPrinting::ReportPrinting(AppContext &context, QWidget *window)
 {
 }
 
-ReportOutput::Outcome ReportPrinting::print(Report &report, const QString &name)
+ReportOutput::Outcome ReportPrinting::print(Report &report, const QString &name, const QString &pdfName)
 {
     if (QPrinterInfo::availablePrinters().isEmpty())
-        return savePdf(report, name, ReportPrintJob::kNoPrinterPdfTitle);
+        return savePdf(report, pdfName, ReportPrintJob::kNoPrinterPdfTitle);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(name);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -105,15 +105,15 @@ ReportOutput::Outcome ReportPrinting::print(Report &report, const QString &name)
     return ReportPrintJob(m_context, report).toPrinter(printer, progress.progress(), progress.cancelled());
 }
 
-ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &name)
+ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &pdfName)
 {
-    return savePdf(report, name, ReportPrintJob::kPdfTitle);
+    return savePdf(report, pdfName, ReportPrintJob::kPdfTitle);
 }
 
-ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &name, const QString &title)
+ReportOutput::Outcome ReportPrinting::savePdf(Report &report, const QString &pdfName, const QString &title)
 {
     ReportPrintJob job(m_context, report);
-    const QString path = choosePdf(job.suggestedPdf(name), title);
+    const QString path = choosePdf(ReportPrintJob::suggestedPdf(pdfName), title);
     if (path.isEmpty())
         return ReportOutput::Outcome::Cancelled;
     PrintProgress progress(m_window);

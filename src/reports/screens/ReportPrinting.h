@@ -19,12 +19,12 @@ class ReportPrinting {
 public:
     ReportPrinting(AppContext &context, QWidget *window);
 
-    // `name` names the job and the PDF file offered.
-    ReportOutput::Outcome print(Report &report, const QString &name);
-    ReportOutput::Outcome savePdf(Report &report, const QString &name);
+    // `name` names the job, `pdfName` the PDF file offered (see ReportPrintJob::suggestedPdf).
+    ReportOutput::Outcome print(Report &report, const QString &name, const QString &pdfName);
+    ReportOutput::Outcome savePdf(Report &report, const QString &pdfName);
 
 private:
-    ReportOutput::Outcome savePdf(Report &report, const QString &name, const QString &title);
+    ReportOutput::Outcome savePdf(Report &report, const QString &pdfName, const QString &title);
     QString choosePdf(const QString &suggested, const QString &title) const;
 
     AppContext &m_context;

@@ -28,11 +28,13 @@ constexpr int kDefaultZoom = 2; // 100 %
 
 } // namespace
 
-ReportWindow::ReportWindow(AppContext &context, std::unique_ptr<Report> report, const QString &name, QWidget *parent)
+ReportWindow::ReportWindow(AppContext &context, std::unique_ptr<Report> report, const QString &name,
+                           const QString &pdfName, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_report(std::move(report))
     , m_name(name)
+    , m_pdfName(pdfName)
 {
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(name);
@@ -141,12 +143,12 @@ void ReportWindow::last()
 
 void ReportWindow::print()
 {
-    ReportPrinting(m_context, this).print(*m_report, m_name);
+    ReportPrinting(m_context, this).print(*m_report, m_name, m_pdfName);
 }
 
 void ReportWindow::savePdf()
 {
-    ReportPrinting(m_context, this).savePdf(*m_report, m_name);
+    ReportPrinting(m_context, this).savePdf(*m_report, m_pdfName);
 }
 
 // Page Up and Page Down turn the pages, Home and End go to the first and

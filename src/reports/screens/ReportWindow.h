@@ -20,8 +20,10 @@ class ReportWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    // `name` is the window's title, the print job's name and the PDF offered.
-    ReportWindow(AppContext &context, std::unique_ptr<Report> report, const QString &name, QWidget *parent = nullptr);
+    // `name` is the window's title and the print job's name, `pdfName` the
+    // name of the PDF offered (see ReportPrintJob::suggestedPdf).
+    ReportWindow(AppContext &context, std::unique_ptr<Report> report, const QString &name, const QString &pdfName,
+                 QWidget *parent = nullptr);
     ~ReportWindow() override;
 
     Report *report() const { return m_report.get(); }
@@ -46,6 +48,7 @@ private:
     AppContext &m_context;
     std::unique_ptr<Report> m_report;
     QString m_name;
+    QString m_pdfName;
     int m_page = 0;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_picture = nullptr;

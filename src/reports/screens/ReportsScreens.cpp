@@ -7,24 +7,43 @@
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"
 #include "reports/DataReport4.h"
+#include "reports/ReportPrintJob.h"
 #include "reports/screens/EditarRemessaRetornoScreen.h"
 #include "reports/screens/Form3Screen.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "reports/screens/ReportWindow.h"
 
+#include <functional>
 #include <memory>
 
 namespace zel {
 
 namespace {
 
+// The PDF a report window offers, named after its report (and the company
+// and lot or return it shows).
+using PdfName = std::function<QString(const AppContext &, const ScreenRequest &)>;
+
+PdfName named(const QString &report)
+{
+    return [report](const AppContext &, const ScreenRequest &) { return report; };
+}
+
+PdfName namedWithNumber(const QString &report, const QString &argument)
+{
+    return [report, argument](const AppContext &context, const ScreenRequest &request) {
+        return ReportPrintJob::pdfName(report, context.company().abbreviation,
+                                       request.arguments.value(argument).toLongLong());
+    };
+}
+
 // A banded report in its report window. Building the report reads its rows;
 // when they cannot be read the window does not open, after "number - description",
 // nor when there is nothing to show, after saying so.
 template <typename Built>
-void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
+void addReportWindow(ScreenRegistry &registry, const QString &name, Built build, PdfName pdfName)
 {
-    registry.add(name, [name, build](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
+    registry.add(name, [=](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
         try {
             auto report = build(context, request);
             if (const QString nothing = report->nothingToShow(); !nothing.isEmpty()) {
@@ -32,7 +51,7 @@ void addReportWindow(ScreenRegistry &registry, const QString &name, Built build)
                 return nullptr;
             }
             const QString title = std::remove_reference_t<decltype(*report)>::kTitle;
-            auto *window = new ReportWindow(context, std::move(report), title, parent);
+            auto *window = new ReportWindow(context, std::move(report), title, pdfName(context, request), parent);
             window->setObjectName(name);
             return window;
         } catch (const SqlError &error) {
@@ -58,23 +77,33 @@ void registerReportsScreens(ScreenRegistry &registry)
         return new FrmRetornoScreen(context, parent);
     });
     // The borderô of the lot read from the chosen remittance's header.
-    addReportWindow(registry, ScreenNames::DataReport4, [](AppContext &context, const ScreenRequest &request) {
-        const AppState &state = context.state;
-        return std::make_unique<DataReport4>(context, context.company().code,
-                                             request.arguments.value(QStringLiteral("remessa")).toLongLong(),
-                                             state.Arquivo_Atual);
-    });
+    addReportWindow(
+        registry, ScreenNames::DataReport4,
+        [](AppContext &context, const ScreenRequest &request) {
+            const AppState &state = context.state;
+            return std::make_unique<DataReport4>(context, context.company().code,
+                                                 request.arguments.value(QStringLiteral("remessa")).toLongLong(),
+                                                 state.Arquivo_Atual);
+        },
+        namedWithNumber(QStringLiteral("bordero"), QStringLiteral("remessa")));
     // The printed critique of return RemRet, the file chosen in the picker.
-    addReportWindow(registry, ScreenNames::DataReport3, [](AppContext &context, const ScreenRequest &request) {
-        const AppState &state = context.state;
-        return std::make_unique<DataReport3>(context, context.company().code,
-                                             request.arguments.value(QStringLiteral("RemRet")).toLongLong(),
-                                             state.Arquivo_Atual);
-    });
-    addReportWindow(registry, ScreenNames::DataReport10,
-                    [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport10>(context); });
-    addReportWindow(registry, ScreenNames::DataReport11,
-                    [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport11>(context); });
+    addReportWindow(
+        registry, ScreenNames::DataReport3,
+        [](AppContext &context, const ScreenRequest &request) {
+            const AppState &state = context.state;
+            return std::make_unique<DataReport3>(context, context.company().code,
+                                                 request.arguments.value(QStringLiteral("RemRet")).toLongLong(),
+                                                 state.Arquivo_Atual);
+        },
+        namedWithNumber(QStringLiteral("critica"), QStringLiteral("RemRet")));
+    addReportWindow(
+        registry, ScreenNames::DataReport10,
+        [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport10>(context); },
+        named(QStringLiteral("clientes")));
+    addReportWindow(
+        registry, ScreenNames::DataReport11,
+        [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport11>(context); },
+        named(QStringLiteral("totais-por-cliente")));
 }
 
 } // namespace zel
