@@ -1,5 +1,6 @@
 #include "base/Centavos.h"
 
+#include <QLocale>
 #include <QString>
 #include <cmath>
 
@@ -13,6 +14,15 @@ bool isDigit(QChar c)
 }
 
 } // namespace
+
+QString Centavos::shown() const
+{
+    static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const quint64 magnitude = m_value < 0 ? 0 - static_cast<quint64>(m_value) : static_cast<quint64>(m_value);
+    QString text = brazil.toString(static_cast<qulonglong>(magnitude / 100)) + u','
+        + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QChar(u'0'));
+    return m_value < 0 ? u'-' + text : text;
+}
 
 // Reads "[-+]digits[(.|,)digits]" exactly, rounding at the third decimal.
 std::optional<Centavos> Centavos::fromTextReais(QStringView text)

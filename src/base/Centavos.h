@@ -33,6 +33,9 @@ public:
     static std::optional<Centavos> fromDigits(QStringView digits);
 
     constexpr qint64 value() const { return m_value; }
+    // As the program shows money, grouped by thousands as in Brazil:
+    // 1234567 centavos as "12.345,67", 5 as "0,05", -5 as "-0,05".
+    QString shown() const;
 
     // Adds `other`; false (and unchanged) when the sum would overflow.
     [[nodiscard]] bool tryAdd(Centavos other);

@@ -30,6 +30,22 @@ sqlite3 *SqliteStatement::engineOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+std::optional<Centavos> SqliteStatement::reais(int column) const
+{
+    switch (type(column)) {
+    case Type::Integer:
+        return Centavos::fromWholeReais(int64(column));
+    case Type::Real:
+        return Centavos::fromRealReais(real(column));
+    case Type::Null:
+        return std::nullopt;
+    case Type::Text:
+    case Type::Blob:
+        break;
+    }
+    return Centavos::fromTextReais(QString::fromUtf8(text(column)));
+}
+
 void SqliteStatement::runScript(const QSqlDatabase &db, const QByteArray &script)
 {
     sqlite3 *engine = engineOf(db);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Centavos.h"
+
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QtGlobal>
@@ -50,6 +52,9 @@ public:
     // The value as UTF-8 text (a number as the engine writes it), valid until
     // the next step or reset.
     QByteArrayView text(int column) const;
+    // A stored amount in reais, whatever the engine holds it as, in
+    // centavos; nothing for null and for what is not an amount.
+    std::optional<Centavos> reais(int column) const;
 
     // Rows written by the last run of the statement.
     qint64 changes() const;

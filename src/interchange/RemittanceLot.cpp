@@ -23,21 +23,6 @@ QByteArrayView textOf(const SqliteStatement &query, int column, QByteArray &real
     return realText;
 }
 
-// A stored amount in reais, whatever the engine holds it as.
-std::optional<Centavos> amountOf(const SqliteStatement &query, int column)
-{
-    switch (query.type(column)) {
-    case SqliteStatement::Type::Integer:
-        return Centavos::fromWholeReais(query.int64(column));
-    case SqliteStatement::Type::Real:
-        return Centavos::fromRealReais(query.real(column));
-    case SqliteStatement::Type::Null:
-        return std::nullopt;
-    default:
-        return Centavos::fromTextReais(QString::fromUtf8(query.text(column)));
-    }
-}
-
 } // namespace
 
 RemittanceLot::RemittanceLot(QSqlDatabase db, qint64 company, qint64 lot)
@@ -81,7 +66,7 @@ void RemittanceLot::forEachDebit(const std::function<void(const RemittanceRecord
         debit.clientId = textOf(query, 1, realTexts[1]);
         debit.account = textOf(query, 2, realTexts[2]);
         debit.dueDate = FileDates::fromStored(textOf(query, 3, realTexts[3]));
-        debit.amount = amountOf(query, 4);
+        debit.amount = query.reais(4);
         debit.cpfCnpj = query.isNull(5) ? std::nullopt : std::optional(textOf(query, 5, realTexts[5]));
         debit.movement = textOf(query, 6, realTexts[6]);
         each(debit);

@@ -16,11 +16,7 @@ const QLocale &brazil()
 
 QString amount(Centavos value)
 {
-    const qint64 centavos = value.value();
-    const quint64 magnitude = centavos < 0 ? 0 - static_cast<quint64>(centavos) : static_cast<quint64>(centavos);
-    QString text = brazil().toString(static_cast<qulonglong>(magnitude / 100)) + u','
-        + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QChar(u'0'));
-    return centavos < 0 ? u'-' + text : text;
+    return value.shown();
 }
 
 QString count(qint64 value)
