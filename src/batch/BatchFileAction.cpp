@@ -49,9 +49,11 @@ int runOnFile(BatchSession &session, ReturnFileAction::Mode mode, const QString 
     case ActionOutcome::Transferred:
         return BatchSession::kSuccess;
     case ActionOutcome::Stayed:
+    case ActionOutcome::DoneWithGap:
         return BatchSession::kLeftToUser;
     case ActionOutcome::NothingChosen:
     case ActionOutcome::Ignored:
+    case ActionOutcome::AlreadyProcessed:
     case ActionOutcome::Refused:
     case ActionOutcome::Failed:
         break;

@@ -13,9 +13,10 @@
 
 namespace zel {
 
-FileJob::FileJob(AppContext &context, Texts texts)
+FileJob::FileJob(AppContext &context, Texts texts, Digest digest)
     : m_context(context)
     , m_texts(std::move(texts))
+    , m_wantsDigest(digest)
 {
 }
 
@@ -26,15 +27,17 @@ ActionOutcome FileJob::run(const QString &folder, const QString &name, const Pro
         qint64 lines = 0;
         if (!accepts(name, firstLine(file)) || !isText(file, name, lines))
             return ActionOutcome::Refused;
+        if (const std::optional<ActionOutcome> ended = ends(file, folder, name))
+            return *ended;
         prepare(file, folder, name);
         if (!applied(file, name, lines, progress))
             return ActionOutcome::Refused;
         committed();
         // The end of the job is said once the file is where it belongs, or
         // after the failure that keeps it where it was.
-        const ActionOutcome moved = moveToProcessed(file, folder, name);
+        const ActionOutcome moved = moveToProcessed(file, folder, name, keptName(folder, name));
         report(name);
-        return moved;
+        return moved == ActionOutcome::Done ? done() : moved;
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
     } catch (const FileAccessError &error) {
@@ -52,9 +55,15 @@ QByteArray FileJob::firstLine(FileSnapshot &file) const
     return line.toByteArray();
 }
 
-bool FileJob::isText(FileSnapshot &file, const QString &name, qint64 &lines) const
+bool FileJob::isText(FileSnapshot &file, const QString &name, qint64 &lines)
 {
+    std::optional<QCryptographicHash> hash;
+    if (m_wantsDigest == Digest::Sha256)
+        file.feed(&hash.emplace(QCryptographicHash::Sha256));
     const TextFileScan scan = TextFileScan::of(file.rewound());
+    file.feed(nullptr);
+    if (hash)
+        m_digest = hash->result().toHex();
     if (scan.readFailed)
         throw file.readFailure();
     if (scan.firstNonTextLine != 0) {
@@ -96,10 +105,11 @@ bool FileJob::applied(FileSnapshot &file, const QString &name, qint64 lines, con
 
 // The job is done: a file that cannot leave its folder is said, as a later
 // run would find it there and handle it again.
-ActionOutcome FileJob::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const
+ActionOutcome FileJob::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name,
+                                       const QString &kept) const
 {
     try {
-        return HandledFiles(m_context).moveToProcessed(file, folder, name) ? ActionOutcome::Done
+        return HandledFiles(m_context).moveToProcessed(file, folder, kept) ? ActionOutcome::Done
                                                                            : ActionOutcome::Stayed;
     } catch (const FileAccessError &error) {
         m_context.messages().error(QStringLiteral("O arquivo ") + name

@@ -3,8 +3,10 @@
 #include "base/Progress.h"
 #include "interchange/ActionOutcome.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 namespace zel {
 
@@ -28,11 +30,15 @@ class FileSnapshot;
 //      copy sees the bytes it held when it was opened;
 //   2. the job accepts or refuses it, by its first line and its own checks;
 //   3. every byte must be Windows-1252 text, and the file not saved in UTF-8;
-//   4. the job prepares, then applies the file in one transaction, committed
+//      the pass that checks it also takes the bytes' SHA-256 when the job
+//      asks for it;
+//   4. the job may end there, by what it finds of the file so far;
+//   5. the job prepares, then applies the file in one transaction, committed
 //      only when the file on disk is still the snapshot;
-//   5. the job finishes what follows the commit;
-//   6. the file moves to Ret_Proc, and the job reports.
-// A refusal (steps 2-4) changes nothing and leaves the file where it is.
+//   6. the job finishes what follows the commit;
+//   7. the file moves to Ret_Proc, under the name the job keeps it by, and
+//      the job reports.
+// A refusal (steps 2-5) changes nothing and leaves the file where it is.
 class FileJob {
 public:
     // The words in which the refusals of a job end.
@@ -42,7 +48,9 @@ public:
         QString notTextAdvice; // the last line of the refusal of a file that is not text
     };
 
-    FileJob(AppContext &context, Texts texts);
+    enum class Digest { None, Sha256 };
+
+    FileJob(AppContext &context, Texts texts, Digest digest = Digest::None);
     virtual ~FileJob() = default;
     FileJob(const FileJob &) = delete;
     FileJob &operator=(const FileJob &) = delete;
@@ -52,10 +60,23 @@ public:
 
 protected:
     AppContext &context() const { return m_context; }
+    // The SHA-256 of the file's bytes in hexadecimal, once they are checked
+    // as text; empty when the job does not ask for it.
+    const QByteArray &digest() const { return m_digest; }
+    // Moves the handled file to Ret_Proc as `kept`: Done, or Stayed after
+    // saying why it could not leave its folder.
+    ActionOutcome moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name,
+                                  const QString &kept) const;
 
 private:
     // False, after showing why, when the job refuses the file.
     virtual bool accepts(const QString &name, QByteArrayView firstLine) = 0;
+    // The outcome of a job that ends before it applies anything, once the
+    // file is known to be text; nothing to go on.
+    virtual std::optional<ActionOutcome> ends(FileSnapshot &, const QString & /*folder*/, const QString & /*name*/)
+    {
+        return std::nullopt;
+    }
     // Before the transaction.
     virtual void prepare(FileSnapshot &, const QString & /*folder*/, const QString & /*name*/) {}
     // Inside the transaction; `file` stands at its first byte.
@@ -64,14 +85,19 @@ private:
     virtual void committed() {}
     // The messages of a job done.
     virtual void report(const QString &name) = 0;
+    // The name the file is kept by in Ret_Proc.
+    virtual QString keptName(const QString & /*folder*/, const QString &name) const { return name; }
+    // The outcome of a job done whose file reached Ret_Proc.
+    virtual ActionOutcome done() const { return ActionOutcome::Done; }
 
     QByteArray firstLine(FileSnapshot &file) const;
-    bool isText(FileSnapshot &file, const QString &name, qint64 &lines) const;
+    bool isText(FileSnapshot &file, const QString &name, qint64 &lines);
     bool applied(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress);
-    ActionOutcome moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const;
 
     AppContext &m_context;
     Texts m_texts;
+    Digest m_wantsDigest;
+    QByteArray m_digest;
 };
 
 } // namespace zel

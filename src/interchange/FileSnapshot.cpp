@@ -92,6 +92,8 @@ qint64 FileSnapshot::readData(char *data, qint64 maxSize)
     const qint64 got = m_file.read(data, std::min(maxSize, left));
     if (got < 0)
         setErrorString(m_file.errorString());
+    else if (m_hash)
+        m_hash->addData(QByteArrayView(data, got));
     return got;
 }
 

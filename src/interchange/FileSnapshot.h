@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>
@@ -41,6 +42,8 @@ public:
     std::error_code sync() const;
     // The failure to read this file, with the reason the system gave.
     FileAccessError readFailure() const;
+    // Every byte read from now on is added to `hash`, until it is given null.
+    void feed(QCryptographicHash *hash) { m_hash = hash; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -52,6 +55,7 @@ private:
     qint64 m_size = 0;
     QDateTime m_modified;
     files::FileIdentity m_identity;
+    QCryptographicHash *m_hash = nullptr;
 };
 
 } // namespace zel

@@ -98,12 +98,33 @@ void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QSt
                               + u'.');
 }
 
-bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const
+QString HandledFiles::freeName(const QString &folder, const QString &name,
+                               const std::function<bool(const QString &)> &taken) const
+{
+    const QString processed = workFolder(kRetProc);
+    if (files::sameFolder(folder, processed))
+        return name;
+    const auto free = [&](const QString &candidate) {
+        return !files::fileExists(QDir(processed).filePath(candidate)) && !taken(candidate);
+    };
+    if (free(name))
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = stem + u'-' + QString::number(n) + extension;
+        if (free(candidate))
+            return candidate;
+    }
+}
+
+bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &kept) const
 {
     const QString processed = workFolder(kRetProc);
     if (files::sameFolder(folder, processed))
         return true;
-    const QString target = QDir(processed).filePath(name);
+    const QString target = QDir(processed).filePath(kept);
     if (files::fileExists(target))
         return false;
     if (file.changed() && file.isAt(file.path()))

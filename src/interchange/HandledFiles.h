@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace zel {
 
@@ -22,12 +23,18 @@ public:
     // chosen there. The copy replaces a file whose name differs only in
     // letter case, and takes the return's own name.
     void keepCopy(FileSnapshot &file, const QString &folder, const QString &name) const;
-    // Puts the bytes of a handled file in "Ret_Proc" and removes the file from
-    // its folder; a file chosen inside "Ret_Proc" counts as moved. False when
-    // the file stays because a file of that name is already in "Ret_Proc".
-    // A file changed on disk since it was read is not removed; one that
-    // took its name since then stays, and the bytes read are filed.
-    bool moveToProcessed(FileSnapshot &file, const QString &folder, const QString &name) const;
+    // Puts the bytes of a handled file in "Ret_Proc" as `kept` and removes the
+    // file from its folder; a file chosen inside "Ret_Proc" counts as moved.
+    // False when the file stays because a file named `kept` is already in
+    // "Ret_Proc". A file changed on disk since it was read is not removed; one
+    // that took its name since then stays, and the bytes read are filed.
+    bool moveToProcessed(FileSnapshot &file, const QString &folder, const QString &kept) const;
+    // The name a file `name` from `folder` is kept by in "Ret_Proc": its own
+    // when it is chosen there, or when no file of "Ret_Proc" has it (in any
+    // letter case) and `taken` does not refuse it; else the first of
+    // name-2, name-3, ... (before the extension) that is free.
+    QString freeName(const QString &folder, const QString &name,
+                     const std::function<bool(const QString &)> &taken) const;
 
 private:
     bool putBack(FileSnapshot &file, const QString &target) const;

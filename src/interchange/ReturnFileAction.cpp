@@ -49,6 +49,7 @@ ActionOutcome ReturnFileAction::transferReport(const QString &folder, const QStr
 
 ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, const Progress &progress)
 {
+    m_summary.reset();
     if (name.isEmpty()) {
         m_context.messages().show(
             {QStringLiteral("Não há arquivo selecionado."), kTitleMensagem, MessageIcon::Information});
@@ -68,7 +69,10 @@ ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, 
         return ActionOutcome::Ignored;
     if (m_mode == Mode::ImportClients)
         return ClientImport(m_context).run(folder, name, progress);
-    return ReturnProcessor(m_context).run(folder, name, progress);
+    ReturnProcessor processor(m_context);
+    const ActionOutcome outcome = processor.run(folder, name, progress);
+    m_summary = processor.summary();
+    return outcome;
 }
 
 } // namespace zel

@@ -2,6 +2,7 @@
 
 #include "base/Progress.h"
 #include "interchange/ActionOutcome.h"
+#include "interchange/ReturnSummary.h"
 
 #include <QString>
 
@@ -26,12 +27,15 @@ public:
 
     // `name` is the chosen file inside `folder`; empty when none is chosen.
     ActionOutcome run(const QString &folder, const QString &name, const Progress &progress = {});
+    // What the return of the last run applied; nothing when none was applied.
+    const std::optional<ReturnSummary> &summary() const { return m_summary; }
 
 private:
     ActionOutcome transferReport(const QString &folder, const QString &name);
 
     AppContext &m_context;
     Mode m_mode;
+    std::optional<ReturnSummary> m_summary;
 };
 
 } // namespace zel

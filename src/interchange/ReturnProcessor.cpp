@@ -20,7 +20,7 @@ const QString kNothingApplied = QStringLiteral("Nenhum registro foi aplicado.");
 } // namespace
 
 ReturnProcessor::ReturnProcessor(AppContext &context)
-    : FileJob(context, {QStringLiteral("processe-o"), kNothingApplied, kCheckFile})
+    : FileJob(context, {QStringLiteral("processe-o"), kNothingApplied, kCheckFile}, Digest::Sha256)
 {
 }
 
@@ -46,7 +46,74 @@ bool ReturnProcessor::accepts(const QString &, QByteArrayView firstLine)
         messages.error(QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo..."));
         return false;
     }
+    m_sequenceNumber = line.number(records::header::sequenceNumber).value_or(0);
     return true;
+}
+
+// Bytes applied before are not applied again, and a sequence number that
+// does not follow the company's last return is applied only when the user
+// says so. A company's first return is not checked.
+std::optional<ActionOutcome> ReturnProcessor::ends(FileSnapshot &file, const QString &folder, const QString &name)
+{
+    const ProcessedReturns returns(context().database());
+    if (const auto earlier = returns.withDigest(digest()))
+        return alreadyProcessed(file, folder, name, *earlier);
+    m_last = returns.lastOf(context().company().code);
+    if (m_last && m_sequenceNumber <= m_last->sequenceNumber && !repeatAccepted(name))
+        return ActionOutcome::Refused;
+    return std::nullopt;
+}
+
+// Moved out of the return folder, so that no later run finds it again.
+ActionOutcome ReturnProcessor::alreadyProcessed(FileSnapshot &file, const QString &folder, const QString &name,
+                                                const ProcessedReturns::Earlier &earlier)
+{
+    const QString kept = freeName(folder, name);
+    const ActionOutcome moved = moveToProcessed(file, folder, name, kept);
+    if (moved != ActionOutcome::Done)
+        return moved;
+    context().messages().error(QStringLiteral("O arquivo ") + name
+                               + QStringLiteral(" já foi processado: tem os mesmos dados do retorno ")
+                               + earlier.keptName + QStringLiteral(", processado em ")
+                               + ProcessedReturns::shown(earlier.when) + QStringLiteral(".\r") + kNothingApplied
+                               + QStringLiteral("\rO arquivo foi guardado na pasta Ret_Proc como ") + kept + u'.');
+    return ActionOutcome::AlreadyProcessed;
+}
+
+bool ReturnProcessor::repeatAccepted(const QString &name)
+{
+    Messages &messages = context().messages();
+    const QString when =
+        m_last->when.isValid() ? QStringLiteral(", em ") + ProcessedReturns::shown(m_last->when) : QString();
+    if (messages.ask(Message::question(
+            QStringLiteral("O retorno ") + name + QStringLiteral(" tem o NSA ") + QString::number(m_sequenceNumber)
+                + QStringLiteral(", e o último retorno processado desta empresa tem o NSA ")
+                + QString::number(m_last->sequenceNumber) + QStringLiteral(" (") + m_last->keptName + when
+                + QStringLiteral(").\rProvavelmente é um retorno repetido. ") + kRepeatQuestion,
+            kTitleMensagem, Answer::No)))
+        return true;
+    messages.show({kNothingApplied + QStringLiteral("\rO arquivo ") + name + QStringLiteral(" ficou onde estava."),
+                   kTitleMensagem, MessageIcon::Information});
+    return false;
+}
+
+// A name no file of Ret_Proc has and no earlier return was kept by, so that
+// both files stay and each critique finds its own return.
+QString ReturnProcessor::freeName(const QString &folder, const QString &name) const
+{
+    const ProcessedReturns returns(context().database());
+    return HandledFiles(context()).freeName(folder, name,
+                                            [&](const QString &candidate) { return returns.keeps(candidate); });
+}
+
+QString ReturnProcessor::keptName(const QString &, const QString &) const
+{
+    return m_keptName;
+}
+
+ActionOutcome ReturnProcessor::done() const
+{
+    return m_summary && m_summary->hasGap() ? ActionOutcome::DoneWithGap : ActionOutcome::Done;
 }
 
 QString ReturnProcessor::agreementInUse()
@@ -61,8 +128,9 @@ QString ReturnProcessor::agreementInUse()
 // so the copy is kept only now.
 void ReturnProcessor::prepare(FileSnapshot &file, const QString &folder, const QString &name)
 {
+    m_keptName = freeName(folder, name);
     try {
-        HandledFiles(context()).keepCopy(file, folder, name);
+        HandledFiles(context()).keepCopy(file, folder, m_keptName);
     } catch (const FileAccessError &error) {
         throw FileAccessError(QStringLiteral("Não foi possível guardar a cópia do arquivo ") + name
                               + QStringLiteral(" na pasta Retornos:\r") + error.description() + u'\r'
@@ -72,22 +140,35 @@ void ReturnProcessor::prepare(FileSnapshot &file, const QString &folder, const Q
 
 void ReturnProcessor::apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress)
 {
-    ReturnWriter writer(context().database(), name, context().company().code);
+    const int company = context().company().code;
+    const ProcessedReturns returns(context().database());
+    const qint64 id = returns.add({company, name, m_keptName, m_sequenceNumber, digest(), context().clock().now()});
+    ReturnSummary summary;
+    summary.follows(m_sequenceNumber, m_last ? std::optional(m_last->sequenceNumber) : std::nullopt);
+    ReturnWriter writer(context().database(), {m_keptName, company, id}, summary);
     LineReader reader(file);
     QByteArrayView line;
     while (reader.next(line)) {
-        writer.apply(RecordLine(line));
+        writer.apply(RecordLine(line), reader.lineNumber());
         if (progress)
             progress(reader.lineNumber(), std::max(lines, reader.lineNumber()));
     }
     if (reader.failed())
         throw file.readFailure();
+    returns.count(id, summary);
+    m_applying = std::move(summary);
+}
+
+void ReturnProcessor::committed()
+{
+    m_summary = std::move(m_applying);
 }
 
 void ReturnProcessor::report(const QString &name)
 {
-    context().messages().show(
-        {QStringLiteral("Fim do processamento do arquivo: ") + name, kTitleMensagem, MessageIcon::Information});
+    context().messages().show({QStringLiteral("Fim do processamento do arquivo: ") + name + QStringLiteral("\r\r")
+                                   + m_summary->text().join(u'\r'),
+                               kTitleMensagem, MessageIcon::Information});
 }
 
 } // namespace zel

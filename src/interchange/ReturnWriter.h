@@ -10,28 +10,50 @@
 namespace zel {
 
 class RecordLine;
+class ReturnSummary;
 
 // Applies the records of one return of a company to its debits and to the
-// clients, with its statements prepared once. Applying the same file again
-// changes nothing. Throws SqlError; the caller owns the transaction.
+// clients, with its statements prepared once: each debit keeps its latest
+// answer, and every answer is also kept as the return's in ZEL_Respostas.
+// Only debits of the company change. What each record did is counted in
+// the summary. Throws SqlError; the caller owns the transaction.
 class ReturnWriter {
 public:
-    ReturnWriter(const QSqlDatabase &db, const QString &fileName, int company);
+    // The return being applied: the name its debits keep, its company and
+    // its id in ZEL_Retornos.
+    struct Target {
+        QString fileName;
+        int company = 0;
+        qint64 returnId = 0;
+    };
 
-    void apply(const RecordLine &line);
+    ReturnWriter(const QSqlDatabase &db, const Target &target, ReturnSummary &summary);
+
+    // Applies `line`, the line numbered `lineNumber` of the file.
+    void apply(const RecordLine &line, qint64 lineNumber);
+
+    // The statements that look a record's debit or client up, for a check
+    // of how the engine finds their rows.
+    static QList<const char *> lookups();
 
 private:
     void header(const RecordLine &line);
-    void debitResult(const RecordLine &line);
-    void clientOption(const RecordLine &line);
-    void clientOccurrence(const RecordLine &line);
+    void debitResult(const RecordLine &line, qint64 lineNumber);
+    void clientOption(const RecordLine &line, qint64 lineNumber);
+    void clientOccurrence(const RecordLine &line, qint64 lineNumber);
+    bool markedBefore(const QString &account, const std::optional<QByteArray> &text,
+                      const std::optional<QByteArray> &other);
 
     QByteArray m_fileName;
     int m_company;
+    qint64 m_returnId;
+    ReturnSummary &m_summary;
     qint64 m_sequenceNumber = 0;
     // Occurrences met so far in this file, by account and sequence number.
     QHash<QString, qint64> m_occurrences;
     SqliteStatement m_debit;
+    SqliteStatement m_debitExists;
+    SqliteStatement m_answer;
     SqliteStatement m_option;
     SqliteStatement m_occurrence;
     SqliteStatement m_marked;

@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(result.errors, QStringList{});
         QCOMPARE(result.lines.value(0), kUsageStart);
         for (const char *command : {"verificar [--completo]", "remessa --empresa CODIGO --lote N [--substituir]",
-                                    "retorno --empresa CODIGO ARQUIVO", "importar ARQUIVO"})
+                                    "retorno --empresa CODIGO [--confirmar] ARQUIVO", "importar ARQUIVO"})
             QVERIFY2(result.lines.contains(QStringLiteral("  ") + QLatin1String(command)), command);
         // The exit codes close the text.
         QCOMPARE(result.lines.mid(result.lines.size() - 8, 2), (QStringList{"saída:", "  0   feito"}));

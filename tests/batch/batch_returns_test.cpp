@@ -67,7 +67,11 @@ private slots:
         folder.write(QStringLiteral("EDI/RET.Dbt"), returnOf(3));
         const BatchRun result =
             runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
-        QCOMPARE(result.lines, QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
+        QCOMPARE(result.lines,
+                 (QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs, QString(),
+                              u"Registros lidos: 4 (A: 1, F: 3)"_qs, u"Código 00: 3 débito(s), 0,00"_qs,
+                              u"Valor arrecadado (código 00): 0,00"_qs, u"Opções (B) aplicadas: 0"_qs,
+                              u"Ocorrências (C) aplicadas: 0"_qs, u"Registros ignorados: 0"_qs}));
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(applied(folder), 3);
         QVERIFY(!QFileInfo::exists(folder.file("EDI/RET.Dbt")));
@@ -213,7 +217,7 @@ private slots:
 
         const BatchRun result =
             runBatchFrom(folder.file("EDI"), {"--pasta", folder.path(), "retorno", "--empresa", "1", "RET\\0347.Dbt"});
-        QCOMPARE(result.lines, lines.replaceInStrings("EDIPATH", folder.file("EDI")));
+        QCOMPARE(result.lines.mid(0, lines.size()), lines.replaceInStrings("EDIPATH", folder.file("EDI")));
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(applied(folder), exitCode == 0 ? 3 : 0);
         QCOMPARE(std::filesystem::exists(latin1), exitCode != 0);
@@ -222,11 +226,57 @@ private slots:
             QCOMPARE(folder.read(u"Ret_Proc/RETç.Dbt"_qs), data);
     }
 
+    // After the company's return 7: the same bytes again, a number already
+    // sent (refused, then with --confirmar) and a number after a gap.
+    void answersForTheBanksSequence_data()
+    {
+        QTest::addColumn<QByteArray>("nsa");
+        QTest::addColumn<bool>("sameBytes");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("same bytes") << QByteArray("000007") << true << false << 1 << false
+                                    << "Nenhum registro foi aplicado.";
+        QTest::newRow("repeated") << QByteArray("000007") << false << false << 1 << true
+                                  << "Nenhum registro foi aplicado.";
+        QTest::newRow("repeated, confirmed")
+            << QByteArray("000007") << false << true << 0 << false << "Registros ignorados: 0";
+        QTest::newRow("after a gap") << QByteArray("000010") << false << false << 3 << false
+                                     << "Retornos do banco não recebidos (NSA): 8 e 9";
+    }
+    void answersForTheBanksSequence()
+    {
+        QFETCH(QByteArray, nsa);
+        QFETCH(bool, sameBytes);
+        QFETCH(bool, confirm);
+        QFETCH(int, exitCode);
+        QFETCH(bool, waiting);
+        QFETCH(QString, line);
+        TestProgramFolder folder;
+        addDebits(folder, 3);
+        folder.write(QStringLiteral("EDI/RET7.Dbt"), returnOf(3));
+        const QStringList run{"--pasta", folder.path(), "retorno", "--empresa", "1"};
+        QCOMPARE(runBatch(QStringList(run) << folder.file("EDI/RET7.Dbt")).exitCode, 0);
+        const QByteArray data =
+            sameBytes ? returnOf(3) : lines({returnHeader("2", "1234", nsa), returnResult("1", "01")});
+        folder.write(QStringLiteral("EDI/NOVO.Dbt"), data);
+        QStringList arguments = run;
+        if (confirm)
+            arguments << "--confirmar";
+        const BatchRun result = runBatch(arguments << folder.file("EDI/NOVO.Dbt"));
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.lines.contains(line), qPrintable(result.lines.join(u'\n')));
+        QCOMPARE(QFileInfo::exists(folder.file("EDI/NOVO.Dbt")), waiting);
+        QCOMPARE(QFileInfo::exists(folder.file("Ret_Proc/NOVO.Dbt")), !waiting);
+        QCOMPARE(folder.value("SELECT COUNT(*) FROM ZEL_Retornos").toInt(), exitCode == 1 ? 1 : 2);
+    }
+
     // A handled file that cannot leave the return folder ends the run with 3:
     // one that cannot reach Ret_Proc (here a plain file holds that name, as a
-    // full disk would refuse the copy) is reported; one whose name is already
-    // in Ret_Proc stays without a word, as the screen leaves it. The end of
-    // the job is said last.
+    // full disk would refuse the copy) is reported; a client file whose name
+    // is already in Ret_Proc stays without a word, as the screen leaves it.
+    // The end of the job is said last.
     void reportsAHandledFileThatStays_data()
     {
         QTest::addColumn<QString>("command");
@@ -236,7 +286,6 @@ private slots:
         const QString imported = u"Os clientes com Contas Correntes válidas foram importadas..."_qs;
         QTest::newRow("return") << "retorno" << false << processed;
         QTest::newRow("client import") << "importar" << false << imported;
-        QTest::newRow("return already in Ret_Proc") << "retorno" << true << processed;
         QTest::newRow("client file already in Ret_Proc") << "importar" << true << imported;
     }
     void reportsAHandledFileThatStays()
@@ -261,8 +310,8 @@ private slots:
                       << "1";
         const BatchRun result = runBatch(arguments << folder.file("EDI/RET.Dbt"));
         QCOMPARE(result.exitCode, 3);
-        QCOMPARE(result.lines.size(), nameProcessed ? 1 : 4);
-        QCOMPARE(result.lines.constLast(), lastSuccess);
+        QCOMPARE(result.lines.size(), (nameProcessed ? 1 : 4) + (command == u"retorno"_qs ? 7 : 0));
+        QCOMPARE(result.lines.at(nameProcessed ? 0 : 3), lastSuccess);
         if (!nameProcessed) {
             QCOMPARE(result.lines.at(0),
                      u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
@@ -316,12 +365,14 @@ private slots:
                 if (QFileInfo::exists(folder.file(QLatin1String(copy))))
                     QCOMPARE(folder.read(QLatin1String(copy)), data);
             }
-            // The next run finishes the job.
+            // The next run finishes the job; a return applied before the kill
+            // is not applied again, and leaves the return folder with exit 1.
             if (waiting) {
                 const BatchRun next =
                     runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
-                QVERIFY2(next.exitCode == 0, qPrintable((next.lines + next.errors).join(u'\n')));
+                QVERIFY2(next.exitCode == (done == 0 ? 0 : 1), qPrintable((next.lines + next.errors).join(u'\n')));
                 QCOMPARE(applied(folder), debits);
+                QVERIFY(!QFileInfo::exists(folder.file("EDI/RET.Dbt")));
             }
         }
         qInfo("killed before the commit in %d of 8 runs (a run takes %lld ms)", killedBeforeCommit, duration);

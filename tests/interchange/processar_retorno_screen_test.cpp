@@ -40,6 +40,15 @@ void choose(QListWidget *list, const QString &text)
     list->setCurrentItem(found.first());
 }
 
+// The first line of each message: a return's summary follows it.
+QStringList firstLines(const QStringList &texts)
+{
+    QStringList first;
+    for (const QString &text : texts)
+        first << text.section(u'\r', 0, 0);
+    return first;
+}
+
 } // namespace
 
 class ProcessarRetornoScreenTest : public QObject, private test::SessionFixture {
@@ -101,7 +110,10 @@ private slots:
 
         choose(files, QStringLiteral("RET.Dbt"));
         QTest::keyClick(files, Qt::Key_F10);
-        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
+        QCOMPARE(m_messages.texts().size(), 1);
+        QVERIFY2(m_messages.texts()[0].startsWith(u"Fim do processamento do arquivo: RET.Dbt\r\rRegistros lidos: "
+                                                  "1.500 (A: 1, F: 1.499)\rCódigo 00: 1.499 débito(s), 0,00\r"),
+                 qPrintable(m_messages.texts()[0]));
         QCOMPARE(screen->findChild<QLabel *>("lblContador")->text(), u" Contador: 1.500 de 1.500 "_qs);
         QCOMPARE(screen->findChild<QProgressBar *>("ProgressBar1")->value(), 1500);
         QCOMPARE(screen->findChild<QProgressBar *>("ProgressBar1")->maximum(), 1500);
@@ -123,19 +135,19 @@ private slots:
     // file handled, its first file chosen, so F10 alone handles file after file.
     void theFileListKeepsTheFocus()
     {
-        const QByteArray data = lines({returnHeader(), returnResult("1")});
-        for (const char *name : {"A.Dbt", "B.Dbt"})
-            m_folder->write(QStringLiteral("EDI/Retorno/") + QLatin1String(name), data);
+        m_folder->write(QStringLiteral("EDI/Retorno/A.Dbt"), lines({returnHeader(), returnResult("1")}));
+        m_folder->write(QStringLiteral("EDI/Retorno/B.Dbt"),
+                        lines({returnHeader("2", "1234", "000008"), returnResult("1")}));
         const auto screen =
             open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         auto *files = screen->findChild<QListWidget *>("File1");
         QCOMPARE(screen->focusWidget(), files);
         QTest::keyClick(files, Qt::Key_F10);
-        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: A.Dbt"_qs});
+        QCOMPARE(firstLines(m_messages.texts()), QStringList{u"Fim do processamento do arquivo: A.Dbt"_qs});
         QCOMPARE(screen->focusWidget(), files);
         QTest::keyClick(files, Qt::Key_F10);
         QCOMPARE(
-            m_messages.texts(),
+            firstLines(m_messages.texts()),
             (QStringList{u"Fim do processamento do arquivo: A.Dbt"_qs, u"Fim do processamento do arquivo: B.Dbt"_qs}));
         QVERIFY(items(files).isEmpty());
     }
@@ -159,7 +171,7 @@ private slots:
         QVERIFY(listsLocked);
         QVERIFY(screen->isVisible());
         QVERIFY(files->isEnabled());
-        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
+        QCOMPARE(firstLines(m_messages.texts()), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
     }
 
     void importsFromTheProgramFolder()

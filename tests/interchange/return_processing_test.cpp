@@ -1,6 +1,8 @@
 #include "app/AppContext.h"
 #include "database/Database.h"
+#include "database/SqliteStatement.h"
 #include "interchange/ReturnFileAction.h"
+#include "interchange/ReturnWriter.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"
@@ -124,6 +126,9 @@ private slots:
             },
             "\n");
         leave(QStringLiteral("RET01.Dbt"), data);
+        Database::exec(m_context->database(),
+                       QStringLiteral("UPDATE ZEL_Remessas SET RM_Vlr_Debito = CASE RM_Id WHEN 57 THEN 1234.56 "
+                                      "WHEN 58 THEN 10 WHEN 59 THEN '0.5' ELSE 2000 END"));
         qint64 lastDone = 0, lastTotal = 0;
         QCOMPARE(process(QStringLiteral("RET01.Dbt"), Mode::ProcessReturns,
                          [&](qint64 done, qint64 total) {
@@ -132,7 +137,20 @@ private slots:
                          }),
                  ActionOutcome::Done);
 
-        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET01.Dbt"_qs});
+        QCOMPARE(m_messages.texts(),
+                 QStringList{u"Fim do processamento do arquivo: RET01.Dbt\r\r"
+                             "Registros lidos: 13 (A: 3, F: 5, B: 2, C: 2, outros: 1)\r"
+                             "Código 00: 1 débito(s), 1.234,56\r"
+                             "Código 05: 1 débito(s), 10,00\r"
+                             "Código 13: 1 débito(s), 2.000,00\r"
+                             "Código 30: 2 débito(s), 10,50\r"
+                             "Valor arrecadado (código 00): 1.234,56\r"
+                             "Opções (B) aplicadas: 1\r"
+                             "Ocorrências (C) aplicadas: 2\r"
+                             "Registros ignorados: 4\r"
+                             "  débito inexistente: 2 (linhas 4, 5)\r"
+                             "  tipo de registro desconhecido: 1 (linha 3)\r"
+                             "  opção de cliente não cadastrado: 1 (linha 7)"_qs});
         QCOMPARE(m_messages.shown()[0].icon, MessageIcon::Information);
         QCOMPARE(database(),
                  QStringLiteral("57|00|05/03/2024|05/03/2024|7|RET01.Dbt|\n"
@@ -264,9 +282,9 @@ private slots:
                  u"00"_qs);
     }
 
-    // Applied a second time (a move that failed, a kill after the commit, a
-    // user who processes it again), the same return changes no row: its
-    // occurrences pass over the debits it marked the first time.
+    // Applied a second time from Ret_Proc, with a line added and its number
+    // confirmed, the same return changes no row: its occurrences pass over
+    // the debits it marked the first time.
     void aReturnAppliedTwiceChangesNothingMore()
     {
         const QByteArray data =
@@ -282,11 +300,13 @@ private slots:
                                 "60||||||\n"
                                 "1.234.566|2024-01-10|2\n"
                                 "12.345.674||\n"));
-        leave(QStringLiteral("RET.Dbt"), data);
-        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Stayed);
+        m_folder->write(QStringLiteral("Ret_Proc/RET.Dbt"), data + lines({record('E', {})}));
+        m_messages.setNextAnswer(Answer::Yes);
+        QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns)
+                     .run(m_folder->file(QStringLiteral("Ret_Proc")), QStringLiteral("RET.Dbt")),
+                 ActionOutcome::Done);
         QCOMPARE(database(), once);
-        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Stayed);
-        QCOMPARE(database(), once);
+        QVERIFY(m_messages.texts().constLast().contains(u"\rOcorrências (C) aplicadas: 2\r"));
     }
 
     // An occurrence marks a debit of the company whose return it is, never an
@@ -410,17 +430,185 @@ private slots:
         QVERIFY(!inProcessed("RET.Cad"));
     }
 
-    // Processed again while its name is in Ret_Proc: applied, but it stays,
-    // and the outcome says so.
-    void keepsAReturnWhoseNameIsAlreadyProcessed()
+    // A return against the returns before it: the first return RET1.Dbt of
+    // the company (sequence number 7) is processed first, then the case's
+    // file. Each case gives what the database holds after (the debits'
+    // latest answers, every answer of every return, the returns recorded
+    // with the counts of their summaries), where the files are, the outcome
+    // and the first line of the last message.
+    void aReturnAgainstTheReturnsBeforeIt_data()
     {
-        const QByteArray data = lines({returnHeader(), occurrence("0012345674")});
-        leave(QStringLiteral("RET.Dbt"), data);
-        m_folder->write(QStringLiteral("Ret_Proc/ret.DBT"), "old");
-        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::Stayed);
-        QCOMPARE(m_messages.texts(), QStringList{u"Fim do processamento do arquivo: RET.Dbt"_qs});
-        QVERIFY(inReturnFolder("RET.Dbt"));
-        QCOMPARE(m_folder->read("Ret_Proc/ret.DBT"), QByteArray("old"));
+        QTest::addColumn<bool>("afterFirst");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("grows");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("waiting");   // left in the return folder
+        QTest::addColumn<QStringList>("processed"); // in Ret_Proc
+        QTest::addColumn<QStringList>("debits");    // id|code|NSA|file of the debits answered
+        QTest::addColumn<QStringList>("history");   // return|debit|code
+        QTest::addColumn<QStringList>("returns");   // id|name|kept|NSA|F|no debit|other company|missing
+        QTest::addColumn<QString>("message");
+        const QByteArray first = lines({returnHeader("2", "1234", "000007"), returnResult("57", "00")});
+        const QByteArray second = lines({returnHeader("2", "1234", "000008"), returnResult("58", "01")});
+        const QString firstDebit = QStringLiteral("57|00|7|RET1.Dbt");
+        const QString firstHistory = QStringLiteral("1|57|00");
+        const QString firstReturn = QStringLiteral("1|RET1.Dbt|RET1.Dbt|7|1|0|0|");
+        const QString done = QStringLiteral("Fim do processamento do arquivo: ");
+        const QString again = QStringLiteral("O arquivo %1 já foi processado: tem os mesmos dados do retorno "
+                                             "RET1.Dbt, processado em 06/03/2024 às 10:00:00.");
+        const QString nothing = QStringLiteral("Nenhum registro foi aplicado.");
+        const QStringList none;
+        QTest::newRow("first return") << false << "RET1.Dbt" << first << QList<Answer>{} << false
+                                      << int(ActionOutcome::Done) << none << QStringList{"RET1.Dbt"}
+                                      << QStringList{firstDebit} << QStringList{firstHistory}
+                                      << QStringList{firstReturn} << done + "RET1.Dbt";
+        QTest::newRow("same bytes, same name")
+            << true << "RET1.Dbt" << first << QList<Answer>{} << false << int(ActionOutcome::AlreadyProcessed) << none
+            << QStringList{"RET1-2.Dbt", "RET1.Dbt"} << QStringList{firstDebit} << QStringList{firstHistory}
+            << QStringList{firstReturn} << again.arg("RET1.Dbt");
+        QTest::newRow("same bytes, another name")
+            << true << "COPIA.Dbt" << first << QList<Answer>{} << false << int(ActionOutcome::AlreadyProcessed) << none
+            << QStringList{"COPIA.Dbt", "RET1.Dbt"} << QStringList{firstDebit} << QStringList{firstHistory}
+            << QStringList{firstReturn} << again.arg("COPIA.Dbt");
+        QTest::newRow("namesake with other bytes")
+            << true << "RET1.Dbt" << second << QList<Answer>{} << false << int(ActionOutcome::Done) << none
+            << QStringList{"RET1-2.Dbt", "RET1.Dbt"} << QStringList{firstDebit, "58|01|8|RET1-2.Dbt"}
+            << QStringList{firstHistory, "2|58|01"} << QStringList{firstReturn, "2|RET1.Dbt|RET1-2.Dbt|8|1|0|0|"}
+            << done + "RET1.Dbt";
+        const QByteArray repeated = lines({returnHeader("2", "1234", "000007"), returnResult("58", "01")});
+        QTest::newRow("sequence number repeated, refused")
+            << true << "RET2.Dbt" << repeated << QList<Answer>{Answer::No} << false << int(ActionOutcome::Refused)
+            << QStringList{"RET2.Dbt"} << QStringList{"RET1.Dbt"} << QStringList{firstDebit}
+            << QStringList{firstHistory} << QStringList{firstReturn} << nothing;
+        QTest::newRow("sequence number repeated, confirmed")
+            << true << "RET2.Dbt" << repeated << QList<Answer>{Answer::Yes} << false << int(ActionOutcome::Done) << none
+            << QStringList{"RET1.Dbt", "RET2.Dbt"} << QStringList{firstDebit, "58|01|7|RET2.Dbt"}
+            << QStringList{firstHistory, "2|58|01"} << QStringList{firstReturn, "2|RET2.Dbt|RET2.Dbt|7|1|0|0|"}
+            << done + "RET2.Dbt";
+        QTest::newRow("sequence number after a gap")
+            << true << "RET2.Dbt" << lines({returnHeader("2", "1234", "000010"), returnResult("58", "01")})
+            << QList<Answer>{} << false << int(ActionOutcome::DoneWithGap) << none
+            << QStringList{"RET1.Dbt", "RET2.Dbt"} << QStringList{firstDebit, "58|01|10|RET2.Dbt"}
+            << QStringList{firstHistory, "2|58|01"} << QStringList{firstReturn, "2|RET2.Dbt|RET2.Dbt|10|1|0|0|8 e 9"}
+            << done + "RET2.Dbt";
+        QTest::newRow("a debit of another company")
+            << true << "RET2.Dbt"
+            << lines({returnHeader("2", "1234", "000008"), returnResult("70", "00"), returnResult("58", "01")})
+            << QList<Answer>{} << false << int(ActionOutcome::Done) << none << QStringList{"RET1.Dbt", "RET2.Dbt"}
+            << QStringList{firstDebit, "58|01|8|RET2.Dbt"} << QStringList{firstHistory, "2|58|01"}
+            << QStringList{firstReturn, "2|RET2.Dbt|RET2.Dbt|8|2|0|1|"} << done + "RET2.Dbt";
+        QTest::newRow("no such debit") << true << "RET2.Dbt"
+                                       << lines({returnHeader("2", "1234", "000008"), returnResult("999", "00")})
+                                       << QList<Answer>{} << false << int(ActionOutcome::Done) << none
+                                       << QStringList{"RET1.Dbt", "RET2.Dbt"} << QStringList{firstDebit}
+                                       << QStringList{firstHistory}
+                                       << QStringList{firstReturn, "2|RET2.Dbt|RET2.Dbt|8|1|1|0|"} << done + "RET2.Dbt";
+        QTest::newRow("changed while processed")
+            << true << "RET2.Dbt" << second << QList<Answer>{} << true << int(ActionOutcome::Refused)
+            << QStringList{"RET2.Dbt"} << QStringList{"RET1.Dbt"} << QStringList{firstDebit}
+            << QStringList{firstHistory} << QStringList{firstReturn}
+            << "O arquivo RET2.Dbt foi alterado enquanto era lido.";
+    }
+    void aReturnAgainstTheReturnsBeforeIt()
+    {
+        QFETCH(bool, afterFirst);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, grows);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, waiting);
+        QFETCH(QStringList, processed);
+        QFETCH(QStringList, debits);
+        QFETCH(QStringList, history);
+        QFETCH(QStringList, returns);
+        QFETCH(QString, message);
+        Database::exec(m_context->database(),
+                       QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
+                                      "VALUES (70, 2, 7, '1.234.566')"));
+        if (afterFirst) {
+            leave(QStringLiteral("RET1.Dbt"), lines({returnHeader("2", "1234", "000007"), returnResult("57", "00")}));
+            QCOMPARE(process(QStringLiteral("RET1.Dbt")), ActionOutcome::Done);
+        }
+        leave(name, bytes);
+        for (const Answer answer : answers)
+            m_messages.setNextAnswer(answer);
+        QFile file(returnFolder() + u'/' + name);
+        const auto append = [&](qint64 done, qint64) {
+            if (grows && done == 1)
+                QVERIFY(file.open(QIODevice::Append) && file.write("F\r\n") == 3 && file.flush());
+        };
+        QCOMPARE(int(process(name, Mode::ProcessReturns, append)), outcome);
+        file.close();
+
+        const QDir::Filters plainFiles = QDir::Files;
+        QCOMPARE(QDir(returnFolder()).entryList(plainFiles), waiting);
+        QCOMPARE(QDir(m_folder->file(QStringLiteral("Ret_Proc"))).entryList(plainFiles), processed);
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/") + processed.constLast()).isEmpty(), false);
+        QCOMPARE(m_folder->rows(QStringLiteral("SELECT RM_Id, RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret FROM "
+                                               "ZEL_Remessas WHERE RM_Cod_Retorno <> '' ORDER BY RM_Id")),
+                 debits);
+        QCOMPARE(m_folder->rows(QStringLiteral("SELECT RS_Retorno, RS_Id_Remessa, RS_Cod_Retorno FROM ZEL_Respostas "
+                                               "ORDER BY RS_Id")),
+                 history);
+        QCOMPARE(m_folder->rows(QStringLiteral(
+                     "SELECT RT_Id, RT_Nm_Arquivo, RT_Nm_Arq_Proc, RT_NSA, RT_Qtd_F, RT_Qtd_Sem_Debito, "
+                     "RT_Qtd_Outra_Empresa, COALESCE(RT_NSA_Faltantes, '') FROM ZEL_Retornos ORDER BY RT_Id")),
+                 returns);
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(DISTINCT RT_SHA256) FROM ZEL_Retornos")).toInt(),
+                 returns.size());
+        QCOMPARE(m_messages.texts().constLast().section(u'\r', 0, 0), message);
+    }
+
+    // The summary names each kind of record skipped with its first lines,
+    // and the bank's numbers missing before the return.
+    void theSummaryNamesWhatWasSkippedAndWhatIsMissing()
+    {
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Retornos (RT_Cod_Emp, RT_Nm_Arquivo, RT_NSA) VALUES "
+                                     "(1, 'ANTES.Dbt', 3)"));
+        QList<QByteArray> records{returnHeader("2", "1234", "000009")};
+        for (int i = 0; i < 7; ++i)
+            records << returnResult("999");
+        records << record('B', {{31, "0001234566"}, {45, "2024 1 0"}, {150, "2"}}) << record('C', {{31, "0099999999"}})
+                << QByteArray() << record('Z', {});
+        leave(QStringLiteral("RET.Dbt"), lines(records));
+        QCOMPARE(process(QStringLiteral("RET.Dbt")), ActionOutcome::DoneWithGap);
+        QCOMPARE(m_messages.texts().constLast().section(u'\r', 2),
+                 u"Registros lidos: 12 (A: 1, F: 7, B: 1, C: 1, Z: 1, outros: 1)\r"
+                 "Valor arrecadado (código 00): 0,00\r"
+                 "Opções (B) aplicadas: 0\r"
+                 "Ocorrências (C) aplicadas: 0\r"
+                 "Registros ignorados: 10\r"
+                 "  débito inexistente: 7 (linhas 2, 3, 4, 5, 6, ...)\r"
+                 "  tipo de registro desconhecido: 1 (linha 11)\r"
+                 "  opção sem data ou tipo válido: 1 (linha 9)\r"
+                 "  ocorrência sem débito em aberto: 1 (linha 10)\r"
+                 "Retornos do banco não recebidos (NSA): 4 a 8"_qs);
+    }
+
+    // Each record looks its debit or client up by its key: the debit's number,
+    // or the account within the company, never every debit of the company.
+    void recordsFindTheirRowsByTheirKeys()
+    {
+        const QStringList expected{
+            "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)",
+            "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)",
+            "SEARCH ZEL_Clientes USING INDEX sqlite_autoindex_ZEL_Clientes_1 (CL_Cta_Corrente=?)",
+            "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)|SCALAR SUBQUERY 1|SEARCH ZEL_Remessas USING "
+            "INDEX IX_Remessas_Conta_Emp (RM_Cta_Corrente=? AND RM_Cod_Emp=?)|USE TEMP B-TREE FOR ORDER BY",
+            "SEARCH ZEL_Remessas USING INDEX IX_Remessas_Conta_Emp (RM_Cta_Corrente=? AND RM_Cod_Emp=?)",
+        };
+        QStringList plans;
+        for (const char *sql : ReturnWriter::lookups()) {
+            SqliteStatement plan(m_context->database(), QByteArray("EXPLAIN QUERY PLAN ").append(sql).constData());
+            QStringList steps;
+            while (plan.step())
+                steps << QString::fromUtf8(plan.text(3));
+            plans << steps.join(u'|');
+        }
+        QCOMPARE(plans, expected);
     }
 
     // A return chosen inside Ret_Proc is where processed files go: done.
