@@ -1,11 +1,13 @@
 // A whole return's bytes applied, record by record, to a small database of
 // debits and clients as the return processing applies them: no input crashes
-// and none makes a statement fail. Every input is rolled back.
+// and none makes a statement fail; its summary is written. Every input is
+// rolled back.
 #include "FuzzSupport.h"
 
 #include "database/Database.h"
 #include "database/Transaction.h"
 #include "interchange/RecordLine.h"
+#include "interchange/ReturnSummary.h"
 #include "interchange/ReturnWriter.h"
 
 #include <QCoreApplication>
@@ -58,8 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QSqlDatabase db = QSqlDatabase::database(kConnection, false);
     const Transaction transaction(db);
-    ReturnWriter writer(db, QStringLiteral("RET.Dbt"), 1);
+    ReturnSummary summary;
+    summary.follows(7, 6);
+    ReturnWriter writer(db, {QStringLiteral("RET.Dbt"), 1, 1}, summary);
+    qint64 number = 0;
     fuzz::forEachLine(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)),
-                      [&writer](QByteArrayView line) { writer.apply(RecordLine(line)); });
+                      [&](QByteArrayView line) { writer.apply(RecordLine(line), ++number); });
+    (void)summary.text();
     return 0;
 }
