@@ -546,7 +546,7 @@ int main(int argc, char **argv)
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
     context.useCompany({1, "AB", "123456", {}});
-    context.state.Caminho_Remessa = folder.file("EDI");
+    context.useParameters({.remittances = folder.file("EDI")});
     Database::open(folder.database(), Database::kMain);
 
     Bench bench{folder, context, messages, {}};

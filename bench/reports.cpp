@@ -272,7 +272,7 @@ int main(int argc, char **argv)
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
     context.useCompany({1, QStringLiteral("AB"), QStringLiteral("123456"), {}});
-    context.state.Caminho_Reimpressao = folder.file("Reimpressao");
+    context.useParameters({.reprints = folder.file("Reimpressao")});
     Database::open(folder.database(), Database::kMain);
     Results results;
     resetPeakMemory();

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/CompanyInUse.h"
+#include "app/Parameters.h"
 #include "app/ScreenOpener.h"
 #include "base/Clock.h"
 #include "base/Messages.h"
@@ -30,6 +31,9 @@ public:
     // The company chosen in the companies list or given to a zel-batch command.
     const CompanyInUse &company() const { return m_company; }
     void useCompany(CompanyInUse company) { m_company = std::move(company); }
+    // The folders in use; the parameters screen's rules (Parametros) put them in use.
+    const Parameters &parameters() const { return m_parameters; }
+    void useParameters(Parameters parameters) { m_parameters = std::move(parameters); }
 
     Messages &messages() const { return m_messages; }
     ScreenOpener &screens() const { return m_screens; }
@@ -46,6 +50,7 @@ private:
     const Clock &m_clock;
     QString m_programFolder;
     CompanyInUse m_company;
+    Parameters m_parameters;
 };
 
 } // namespace zel

@@ -11,10 +11,6 @@ struct AppState {
     QString Ordem_Atual;
     int32_t Lote_Atual = 0;
     QString Arquivo_Atual;
-    QString Caminho_Remessa;
-    QString Caminho_Retorno;
-    QString Caminho_EDI;
-    QString Caminho_Reimpressao;
     int16_t Parametros_Invalidos = 0;
     QString Caminho_Selecionado;
     // Account picked in the client picker of a lot; empty when none was picked.

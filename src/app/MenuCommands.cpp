@@ -131,9 +131,9 @@ bool MenuCommands::debitsExist(const QString &refusal)
 
 bool MenuCommands::transferProgramExists()
 {
-    if (files::fileExists(m_context.state.Caminho_EDI))
+    if (files::fileExists(m_context.parameters().transferProgram))
         return true;
-    m_context.messages().error(transferProgramMissing(m_context.state.Caminho_EDI));
+    m_context.messages().error(transferProgramMissing(m_context.parameters().transferProgram));
     return false;
 }
 
@@ -142,7 +142,7 @@ void MenuCommands::startTransferProgram()
     bool started = false;
     {
         BusyCursor busy;
-        started = m_startProgram(m_context.state.Caminho_EDI);
+        started = m_startProgram(m_context.parameters().transferProgram);
     }
     if (!started)
         m_context.messages().show(Message::plain(kTransferProgramInvalid));

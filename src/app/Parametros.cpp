@@ -99,17 +99,13 @@ std::optional<QString> Parametros::firstInvalid(const QStringList &paths)
 
 QStringList Parametros::inUse() const
 {
-    const AppState &state = m_context.state;
-    return {state.Caminho_Remessa, state.Caminho_Retorno, state.Caminho_EDI, state.Caminho_Reimpressao};
+    const Parameters &parameters = m_context.parameters();
+    return {parameters.remittances, parameters.returns, parameters.transferProgram, parameters.reprints};
 }
 
 void Parametros::putInUse(const QStringList &paths)
 {
-    AppState &state = m_context.state;
-    state.Caminho_Remessa = paths.value(0);
-    state.Caminho_Retorno = paths.value(1);
-    state.Caminho_EDI = paths.value(2);
-    state.Caminho_Reimpressao = paths.value(3);
+    m_context.useParameters({paths.value(0), paths.value(1), paths.value(2), paths.value(3)});
 }
 
 // Writes the fields into the first parameter row (adding it when the table is empty).

@@ -87,15 +87,16 @@ QString SelecionarCaminho::driveOf(const QString &path)
 SelecionarCaminho::Start SelecionarCaminho::activate()
 {
     AppState &state = m_context.state;
+    const Parameters &parameters = m_context.parameters();
     QString value;
     if (m_mode == u"2")
-        value = state.Caminho_Remessa;
+        value = parameters.remittances;
     else if (m_mode == u"3")
-        value = state.Caminho_Retorno;
+        value = parameters.returns;
     else if (m_mode == u"5")
-        value = state.Caminho_Reimpressao;
+        value = parameters.reprints;
     else if (m_mode == u"4")
-        value = state.Caminho_EDI;
+        value = parameters.transferProgram;
     else
         return {};
 

@@ -86,7 +86,7 @@ QString findReturnFile(const AppContext &context, const QString &file)
 {
     if (QFileInfo(file).isFile())
         return file;
-    for (const QString &folder : {context.path(QStringLiteral("Ret_Proc")), context.state.Caminho_Reimpressao}) {
+    for (const QString &folder : {context.path(QStringLiteral("Ret_Proc")), context.parameters().reprints}) {
         const QString found = files::findInFolder(files::resolve(folder), file);
         if (!found.isEmpty())
             return found;

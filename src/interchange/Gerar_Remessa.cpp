@@ -41,7 +41,7 @@ Gerar_Remessa::Gerar_Remessa(AppContext &context, qint64 lot)
 
 Gerar_Remessa::Outcome Gerar_Remessa::run()
 {
-    const AppState &state = m_context.state;
+    const QString &pickup = m_context.parameters().remittances;
     Messages &messages = m_context.messages();
     if (!foldersReady())
         return Outcome::Stopped;
@@ -50,8 +50,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     const QString localPath = files::resolve(m_companyFolder + u'/' + fileName);
     RemittanceOutput output(
         localPath,
-        files::resolve(state.Caminho_Remessa + u'/'
-                       + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot)));
+        files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot)));
     // A run killed while it put the files in place left them for this one.
     if (!retrying([&] { return output.recover(); }))
         return Outcome::Stopped;
@@ -82,7 +81,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
         return Outcome::Stopped;
 
     messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ") + fileName
-                       + QStringLiteral("\r\rLocalização: ") + state.Caminho_Remessa + u'/',
+                       + QStringLiteral("\r\rLocalização: ") + pickup + u'/',
                    kTitleMensagem, MessageIcon::Information});
     return Outcome::Generated;
 }
@@ -117,7 +116,7 @@ bool Gerar_Remessa::foldersReady()
                        QStringLiteral("Processo de geração de remessa não poderá ser feito sem o "
                                       "diretório de remessa ")
                            + m_companyFolder + QStringLiteral(" . Retorne com o diretório. ") + kCancelled)
-        && folderReady(m_context.state.Caminho_Remessa,
+        && folderReady(m_context.parameters().remittances,
                        QStringLiteral("Atenção. O diretório de recebimento de Remessa do EDI "
                                       "definido na tela de Parâmetros foi removido ou renomeado. "
                                       "Quer que crie um novo ditório vazio?"),

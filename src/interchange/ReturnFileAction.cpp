@@ -22,7 +22,7 @@ ReturnFileAction::ReturnFileAction(AppContext &context, Mode mode)
 
 bool ReturnFileAction::ensureReturnFolder()
 {
-    const QString folder = m_context.state.Caminho_Retorno;
+    const QString folder = m_context.parameters().returns;
     if (files::folderExists(folder))
         return true;
     return MissingFolder::offerToCreate(

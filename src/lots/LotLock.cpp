@@ -9,7 +9,7 @@ namespace zel {
 
 bool LotLock::isLocked(const AppContext &context, int16_t company, qint32 lot)
 {
-    const QString &pickup = context.state.Caminho_Remessa;
+    const QString &pickup = context.parameters().remittances;
     if (pickup.isEmpty())
         return false;
     const QString stored =

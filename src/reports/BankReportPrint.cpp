@@ -50,7 +50,7 @@ BankReportPrint::BankReportPrint(const AppContext &context, const QString &path,
 
 QString BankReportPrint::filePath(const AppContext &context, const QString &glb_arquivo, int Sta)
 {
-    const QString folder = Sta == 1 ? files::resolve(context.state.Caminho_Reimpressao)
+    const QString folder = Sta == 1 ? files::resolve(context.parameters().reprints)
                                     : files::resolve(context.path(QStringLiteral("Ret_Proc")));
     return files::resolve(folder + u'/' + glb_arquivo);
 }

@@ -73,7 +73,7 @@ QString FilePicker::folder() const
     case Mode::Critica:
         return files::resolve(m_context.path(kRetProc));
     case Mode::Reimpressao:
-        return files::resolve(m_context.state.Caminho_Reimpressao);
+        return files::resolve(m_context.parameters().reprints);
     }
     return {};
 }
@@ -306,10 +306,10 @@ bool FilePicker::readReturnHeader(const QString &path)
 // Ret_Proc itself moves nothing.
 void FilePicker::moveToReprint()
 {
-    const QString reprint = files::resolve(m_context.state.Caminho_Reimpressao);
+    const QString reprint = files::resolve(m_context.parameters().reprints);
     if (!files::folderExists(reprint) || !QFileInfo(reprint).isDir()) {
         m_context.messages().show(
-            Message::plain(QStringLiteral("76 - Caminho não encontrado: ") + m_context.state.Caminho_Reimpressao));
+            Message::plain(QStringLiteral("76 - Caminho não encontrado: ") + m_context.parameters().reprints));
         return;
     }
     if (files::sameFolder(folder(), reprint))

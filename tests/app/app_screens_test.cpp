@@ -68,11 +68,7 @@ void AppScreensTest::cleanup()
 
 void AppScreensTest::useValidPaths()
 {
-    AppState &state = m_context->state;
-    state.Caminho_Remessa = path("Remessas");
-    state.Caminho_Retorno = path("Retornos");
-    state.Caminho_EDI = path("edi/Transfer.exe");
-    state.Caminho_Reimpressao = path("Reimpressao");
+    m_context->useParameters({path("Remessas"), path("Retornos"), path("edi/Transfer.exe"), path("Reimpressao")});
 }
 
 void AppScreensTest::parametrosShowsTheStoredRow()
@@ -134,7 +130,7 @@ void AppScreensTest::parametrosPlusBringsThePickedPath()
     QCOMPARE(m_screens.requests().size(), 1);
     QCOMPARE(m_screens.requests().first().mode, QStringLiteral("4"));
     QCOMPARE(field(&screen, 2)->text(), path("edi/Transfer.exe"));
-    QCOMPARE(m_context->state.Caminho_EDI, path("edi/Transfer.exe"));
+    QCOMPARE(m_context->parameters().transferProgram, path("edi/Transfer.exe"));
 }
 
 void AppScreensTest::parametrosSaveStoresAndCloses()
@@ -224,7 +220,9 @@ void AppScreensTest::pickerShortensALongFolderToItsFrame()
     QList<int> fileListWidths;
     QStringList tooltips;
     for (const QString &program : programs) {
-        m_context->state.Caminho_EDI = program;
+        Parameters parameters = m_context->parameters();
+        parameters.transferProgram = program;
+        m_context->useParameters(parameters);
         SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
         test::showActive(&picker);
         fileListWidths << picker.findChild<QListWidget *>(QStringLiteral("File1"))->width();

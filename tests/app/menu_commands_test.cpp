@@ -206,7 +206,7 @@ void MenuCommandsTest::transferProgram()
     m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
     openContext({});
     const QString setting = edi == u"-" ? QString() : m_folder->file(edi);
-    m_context->state.Caminho_EDI = setting;
+    m_context->useParameters({.transferProgram = setting});
 
     MenuCommands commands(*m_context, [this, startSucceeds](const QString &program) {
         m_started << program;

@@ -153,7 +153,7 @@ void ParametrosTest::failedSaveKeepsTheScreenOpen()
     QCOMPARE(m_messages.shown().size(), 1);
     QCOMPARE(m_messages.shown().first().title, QStringLiteral("ZEL"));
     QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
-    QVERIFY(m_context->state.Caminho_Remessa.isEmpty());
+    QVERIFY(m_context->parameters().remittances.isEmpty());
 }
 
 void ParametrosTest::exitTestsThePathsInUse()
@@ -161,10 +161,7 @@ void ParametrosTest::exitTestsThePathsInUse()
     Parametros parametros(*m_context);
     QStringList paths = validPaths();
     paths[3] = path("Nada");
-    m_context->state.Caminho_Remessa = paths[0];
-    m_context->state.Caminho_Retorno = paths[1];
-    m_context->state.Caminho_EDI = paths[2];
-    m_context->state.Caminho_Reimpressao = paths[3];
+    m_context->useParameters({paths[0], paths[1], paths[2], paths[3]});
 
     QVERIFY(!parametros.exit());
     QCOMPARE(m_messages.texts(),
@@ -173,7 +170,7 @@ void ParametrosTest::exitTestsThePathsInUse()
                            "informação inválida. Favor corrigir."});
     QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
 
-    m_context->state.Caminho_Reimpressao = validPaths()[3];
+    m_context->useParameters({paths[0], paths[1], paths[2], validPaths()[3]});
     QVERIFY(parametros.exit());
     QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
     QCOMPARE(storedRows(), QStringList{"old-remessa|old-retorno|old-edi|old-reimpressao"});
@@ -182,10 +179,7 @@ void ParametrosTest::exitTestsThePathsInUse()
 void ParametrosTest::pickedPathIsUsedButNotStored()
 {
     const QStringList valid = validPaths();
-    m_context->state.Caminho_Remessa = valid[0];
-    m_context->state.Caminho_Retorno = valid[1];
-    m_context->state.Caminho_EDI = QStringLiteral("old-edi");
-    m_context->state.Caminho_Reimpressao = valid[3];
+    m_context->useParameters({valid[0], valid[1], QStringLiteral("old-edi"), valid[3]});
     m_screens.setAction([this](const ScreenRequest &) {
         m_context->state.Caminho_Selecionado = validPaths()[2];
         return true;
@@ -197,7 +191,7 @@ void ParametrosTest::pickedPathIsUsedButNotStored()
     QCOMPARE(m_screens.requests().size(), 1);
     QCOMPARE(m_screens.requests().first().screen, QStringLiteral("Selecionar_Caminho"));
     QCOMPARE(m_screens.requests().first().mode, QStringLiteral("4"));
-    QCOMPARE(m_context->state.Caminho_EDI, valid[2]);
+    QCOMPARE(m_context->parameters().transferProgram, valid[2]);
     QVERIFY(parametros.exit());
     QCOMPARE(storedRows(), QStringList{"old-remessa|old-retorno|old-edi|old-reimpressao"});
 }

@@ -99,17 +99,17 @@ void SelecionarCaminhoTest::activation()
     QFETCH(QString, folder);
     QFETCH(QString, selected);
     QFETCH(bool, fileList);
-    AppState &state = m_context.state;
-    state.Caminho_Remessa = state.Caminho_Retorno = state.Caminho_EDI = state.Caminho_Reimpressao = QStringLiteral("-");
-    (mode == u"2"       ? state.Caminho_Remessa
-         : mode == u"3" ? state.Caminho_Retorno
-         : mode == u"4" ? state.Caminho_EDI
-                        : state.Caminho_Reimpressao) = value;
+    Parameters parameters{u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs};
+    (mode == u"2"       ? parameters.remittances
+         : mode == u"3" ? parameters.returns
+         : mode == u"4" ? parameters.transferProgram
+                        : parameters.reprints) = value;
+    m_context.useParameters(parameters);
 
     const SelecionarCaminho::Start start = SelecionarCaminho(m_context, mode).activate();
 
     QCOMPARE(start.folder, folder);
-    QCOMPARE(state.Caminho_Selecionado, selected);
+    QCOMPARE(m_context.state.Caminho_Selecionado, selected);
     QCOMPARE(start.fileListEnabled, fileList);
     if (value.size() < 2 && mode != u"7")
         QCOMPARE(start.drive, QStringLiteral("/"));

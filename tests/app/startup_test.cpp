@@ -111,8 +111,8 @@ void StartupTest::firstStartCreatesParametersFoldersAndMarker()
              QStringList{base + "/Remessas|" + base + "/Retornos|" + root + "|" + base + "/Reimpressao"});
     for (const char *name : {"Remessas", "Retornos", "Ret_Proc", "Reimpressao", "Init.log"})
         QVERIFY2(QFileInfo::exists(folder.file(QLatin1String(name))), name);
-    QCOMPARE(run.context.state.Caminho_Remessa, base + "/Remessas");
-    QCOMPARE(run.context.state.Caminho_EDI, root);
+    QCOMPARE(run.context.parameters().remittances, base + "/Remessas");
+    QCOMPARE(run.context.parameters().transferProgram, root);
     QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(files::fileExists(root) ? 0 : 1));
     QVERIFY(run.context.database().isOpen());
 }
@@ -144,7 +144,7 @@ void StartupTest::existingParameterRowIsKept()
     QVERIFY(run.startup.openEnvironment());
     QVERIFY(run.messages.shown().isEmpty());
     QCOMPARE(folder.rows("SELECT * FROM ZEL_Parametro").size(), 1);
-    QCOMPARE(run.context.state.Caminho_Reimpressao, folder.path() + "/gone");
+    QCOMPARE(run.context.parameters().reprints, folder.path() + "/gone");
     QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(1));
     QVERIFY(!QFileInfo::exists(folder.file("Reimpressao")));
     QVERIFY(QFileInfo::exists(folder.file("Ret_Proc")));

@@ -121,7 +121,7 @@ void GerarRemessaTest::init()
     m_messages = std::make_unique<ActingMessages>(*m_script);
     m_context = std::make_unique<AppContext>(*m_messages, m_screens, m_clock, m_folder->path());
     m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
-    m_context->state.Caminho_Remessa = m_pickup;
+    m_context->useParameters({.remittances = m_pickup});
     Database::open(m_folder->database(), Database::kMain);
 }
 

@@ -38,8 +38,8 @@ private:
     QString debits() const
     {
         QString text;
-        QSqlQuery rows = Database::exec(m_context->database(),
-                                        u"SELECT RM_Id, RM_Cod_Retorno FROM ZEL_Remessas ORDER BY RM_Id"_qs);
+        QSqlQuery rows =
+            Database::exec(m_context->database(), u"SELECT RM_Id, RM_Cod_Retorno FROM ZEL_Remessas ORDER BY RM_Id"_qs);
         while (rows.next())
             text += rows.value(0).toString() + u'=' + rows.value(1).toString() + u' ';
         return text;
@@ -54,8 +54,7 @@ private:
         if (time.isValid())
             QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
         file.close();
-        QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData())
-                == 0);
+        QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
     }
 
     const QByteArray m_first = lines({returnHeader(), returnResult("57", "00", "20240305")});
@@ -72,7 +71,7 @@ private slots:
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
         m_context->useCompany({1, {}, {}, {}});
-        m_context->state.Caminho_Retorno = returnFolder();
+        m_context->useParameters({.returns = returnFolder()});
     }
 
     void cleanup() { closeSession(); }
@@ -140,14 +139,13 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_first) == m_first.size());
         file.close();
-        m_context->state.Caminho_Retorno = elsewhere.path();
+        m_context->useParameters({.returns = elsewhere.path()});
         const QString processed = m_folder->file(QStringLiteral("Ret_Proc"));
         ActionOutcome outcome = ActionOutcome::Failed;
         QStringList synced;
         {
-            const SyncFault fault([&](const QString &syncedPath) {
-                return !failing.isEmpty() && syncedPath == m_folder->file(failing);
-            });
+            const SyncFault fault(
+                [&](const QString &syncedPath) { return !failing.isEmpty() && syncedPath == m_folder->file(failing); });
             outcome = process(elsewhere.path(), u"RET.Dbt"_qs);
             synced = fault.synced();
         }

@@ -85,7 +85,7 @@ private slots:
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
         m_context->useCompany({1, {}, {}, {}});
-        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Retorno"));
+        m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI/Retorno"))});
         m_registry.setContext(m_context.get());
         registerInterchangeScreens(m_registry);
     }
@@ -191,13 +191,13 @@ private slots:
 
     void closesWhenTheMissingReturnFolderIsNotCreated()
     {
-        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI/Sumiu"));
+        m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI/Sumiu"))});
         m_messages.setNextAnswer(Answer::No);
         const auto screen =
             open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         QTRY_VERIFY(!screen->isVisible());
         QCOMPARE(m_messages.shown().size(), 2);
-        QVERIFY(!QFileInfo::exists(m_context->state.Caminho_Retorno));
+        QVERIFY(!QFileInfo::exists(m_context->parameters().returns));
     }
 };
 

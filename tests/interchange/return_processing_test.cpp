@@ -99,7 +99,7 @@ private slots:
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
         m_context->useCompany({1, {}, {}, {}});
-        m_context->state.Caminho_Retorno = returnFolder();
+        m_context->useParameters({.returns = returnFolder()});
     }
 
     void cleanup() { closeSession(); }
@@ -400,7 +400,7 @@ private slots:
         const QDateTime written = QDateTime::currentDateTime().addDays(-2);
         QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
         file.close();
-        m_context->state.Caminho_Retorno = elsewhere.path();
+        m_context->useParameters({.returns = elsewhere.path()});
         QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns).run(elsewhere.path(), u"RET.Dbt"_qs, {}),
                  ActionOutcome::Done);
         QVERIFY(!QFileInfo::exists(path));
@@ -740,16 +740,16 @@ private slots:
         QFETCH(bool, create);
         QFETCH(QString, afterwards);
         m_folder->write(QStringLiteral("Arquivo"), "A");
-        m_context->state.Caminho_Retorno = m_folder->file(folder);
+        m_context->useParameters({.returns = m_folder->file(folder)});
         m_messages.setNextAnswer(create ? Answer::Yes : Answer::No);
         const bool ready = afterwards.isEmpty();
         QCOMPARE(ReturnFileAction(*m_context, Mode::ProcessReturns).ensureReturnFolder(), ready);
         QCOMPARE(m_messages.shown()[0].title, u"Diretório não encontrado"_qs);
         QVERIFY(m_messages.texts()[0].endsWith(u"Quer que crie um novo ditório vazio?"));
-        QCOMPARE(QFileInfo(m_context->state.Caminho_Retorno).isDir(), ready);
+        QCOMPARE(QFileInfo(m_context->parameters().returns).isDir(), ready);
         if (!ready) {
             QCOMPARE(m_messages.texts().value(1),
-                     QString(afterwards).replace(u"FOLDER"_qs, m_context->state.Caminho_Retorno));
+                     QString(afterwards).replace(u"FOLDER"_qs, m_context->parameters().returns));
             QCOMPARE(m_messages.shown()[1].title, kAppTitle);
         }
     }

@@ -22,7 +22,7 @@ protected:
     {
         openSession();
         m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
-        m_context->state.Caminho_Remessa = m_folder->file("EDI/Remessa");
+        m_context->useParameters({.remittances = m_folder->file("EDI/Remessa")});
         m_registry = ScreenRegistry();
         m_registry.setContext(m_context.get());
         registerLotsScreens(m_registry);

@@ -88,7 +88,7 @@ private slots:
         QDir().mkpath(m_folder->file(QStringLiteral("EDI")));
         openSession();
         m_context->useCompany({1, {}, {}, {}});
-        m_context->state.Caminho_Retorno = m_folder->file(QStringLiteral("EDI"));
+        m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI"))});
     }
     void cleanup() { closeSession(); }
 
@@ -126,7 +126,10 @@ void DebitTotalsTest::inStepAfterEveryWriter()
         {"generation", [&] { generate(Gerar_Novo_Lote::Source::AllClients, 20, 0); }},
         {"value", [&] { LotRows(db, 1, 20).setValue(Centavos(1050)); }},
         {"due date", [&] { LotRows(db, 1, 20).setDueDate(QDate(2024, 4, 10)); }},
-        {"include", [&] { QVERIFY(LotRows(db, 1, 20).addClient("2.000.001", 1, QDateTime({2024, 3, 7}, {}))); }},
+        {"include",
+         [&] {
+             QVERIFY(LotRows(db, 1, 20).addClient("2.000.001", 1, QDateTime({2024, 3, 7}, {})));
+         }},
         {"remove", [&] { QVERIFY(LotRows(db, 1, 20).removeRow(firstDebitOf(20))); }},
         {"generation from a lot", [&] { generate(Gerar_Novo_Lote::Source::PreviousLot, 21, 20); }},
         {"return",
@@ -189,9 +192,10 @@ void DebitTotalsTest::registerShowsTheGroupsOfTheDebits()
 void DebitTotalsTest::summedAgainWhenATriggerWasMissing()
 {
     QVERIFY(!Atualiza_Banco(m_folder->database(), m_folder->path()));
-    runElsewhere(m_folder->database(), "DROP TRIGGER TR_Lotes_Alteracao; DROP TRIGGER TR_Totais_Conta_Exclusao;"
-                                       "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 99 WHERE RM_NSA_Rem = 8;"
-                                       "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 2");
+    runElsewhere(m_folder->database(),
+                 "DROP TRIGGER TR_Lotes_Alteracao; DROP TRIGGER TR_Totais_Conta_Exclusao;"
+                 "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 99 WHERE RM_NSA_Rem = 8;"
+                 "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 2");
     QVERIFY(!DebitTotals::inStep(m_context->database()));
     QVERIFY(Atualiza_Banco(m_folder->database(), m_folder->path()));
     verifyInStep("the upgrade");

@@ -289,7 +289,7 @@ private slots:
     {
         m_folder->write(QStringLiteral("Reimpressao/B.Rap"),
                         lines({record('A', {{23, "EMPRESA UM"}}), "X", "j000001", "J000002"}));
-        m_context->state.Caminho_Reimpressao = m_folder->file(QStringLiteral("REIMPRESSAO"));
+        m_context->useParameters({.reprints = m_folder->file(QStringLiteral("REIMPRESSAO"))});
         m_context->state.Arquivo_Atual = QStringLiteral("b.rap");
         m_context->state.Modo_Reimpressao = 1;
         const std::unique_ptr<Report> report = FrmRetorno(*m_context).open();

@@ -64,7 +64,7 @@ private slots:
         m_folder->write(QStringLiteral("Ret_Proc/RET0004.Rel"), "RELATORIO\r\n");
         openSession();
         m_context->useCompany({1, {}, QStringLiteral("123456"), {}});
-        m_context->state.Caminho_Reimpressao = m_folder->file(QStringLiteral("Reimpressao"));
+        m_context->useParameters({.reprints = m_folder->file(QStringLiteral("Reimpressao"))});
     }
     void cleanup() { closeSession(); }
 
@@ -219,6 +219,7 @@ private slots:
         AppContext context(m_messages, registry, m_clock, m_folder->path());
         context.state = m_context->state;
         context.useCompany(m_context->company());
+        context.useParameters(m_context->parameters());
         registry.setContext(&context);
 
         QString opened;

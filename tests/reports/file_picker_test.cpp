@@ -79,7 +79,7 @@ private slots:
             QVERIFY(QDir(m_folder->path()).mkpath(folder));
         openSession();
         m_context->useCompany({1, {}, QStringLiteral("123456"), {}});
-        m_context->state.Caminho_Reimpressao = m_folder->file(QStringLiteral("Reimpressao"));
+        m_context->useParameters({.reprints = m_folder->file(QStringLiteral("Reimpressao"))});
     }
     void cleanup() { closeSession(); }
 
@@ -473,7 +473,7 @@ private slots:
         // A folder where the copy would go makes the copy fail.
         if (!messages.isEmpty() && messages.first().startsWith(u"75"))
             QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Reimpressao/ret0003.rel")));
-        m_context->state.Caminho_Reimpressao = m_folder->file(reprint);
+        m_context->useParameters({.reprints = m_folder->file(reprint)});
         m_context->state.Modo_Reimpressao = 1;
         m_screens.setAction([&](const ScreenRequest &) {
             if (emptyCritique)

@@ -98,7 +98,7 @@ void ProcessarRetornoScreen::activate()
 {
     unsetCursor();
     const QString start = m_action.mode() == ReturnFileAction::Mode::ImportClients ? m_context.programFolder()
-                                                                                   : m_context.state.Caminho_Retorno;
+                                                                                   : m_context.parameters().returns;
     if (m_action.mode() == ReturnFileAction::Mode::ProcessReturns && !m_action.ensureReturnFolder()) {
         QMetaObject::invokeMethod(this, &ProcessarRetornoScreen::reject, Qt::QueuedConnection);
         return;
