@@ -100,7 +100,7 @@ private slots:
         const QString path = folder + u"/RET.Dbt"_qs;
         replaceByRename(path, m_first, {});
         const QDateTime time = QFileInfo(path).lastModified();
-        m_context->state.Caminho_Retorno = folder;
+        m_context->useParameters({.returns = folder});
         ActionOutcome outcome = ActionOutcome::Failed;
         {
             const SyncFault swap([&](const QString &synced) {
