@@ -12,6 +12,7 @@ enum Column { Conta, Nome, IdEmp, Selecionado };
 
 const QString kSim = QStringLiteral("SIM");
 const QString kNao = QStringLiteral("NAO");
+const QString kMarked = QStringLiteral("CL_Selecionado = 'SIM'");
 
 } // namespace
 
@@ -38,6 +39,19 @@ ListDefinition ClientSelection::definition()
     definition.defaultOrder = QStringLiteral("CL_Cta_Corrente");
     definition.keyField = QStringLiteral("CL_Cta_Corrente");
     return definition;
+}
+
+QString ClientSelection::marked()
+{
+    try {
+        return Database::scalar(m_context.database(),
+                                QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE ") + kMarked)
+                   .toString()
+            + u' ';
+    } catch (const SqlError &error) {
+        reportError(error);
+        return {};
+    }
 }
 
 bool ClientSelection::toggle(int row)

@@ -17,6 +17,9 @@ class ClientSelection final : public RegisterList {
 public:
     ClientSelection(AppContext &context, LotTarget target);
 
+    // The box "Selecionados:": how many clients are marked "SIM", and one
+    // blank; empty after an error was shown.
+    QString marked();
     // Flips the row's mark ("SIM" -> "NAO", anything else -> "SIM") and
     // stores it; the model is read again. False after an error was shown.
     bool toggle(int row);

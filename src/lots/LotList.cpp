@@ -24,6 +24,8 @@ const QString LotList::kNothingToEdit = QStringLiteral("Não há registro a ser 
 const QString LotList::kNothingToAddTo =
     QStringLiteral("Não é possível incluir cliente: o lote não tem registros, e o cliente incluído toma o Tipo "
                    "(0 - Débito normal ; 1 - Cancelamento) de um registro do lote.");
+const QString LotList::kLockedNotice =
+    QStringLiteral("Lote bloqueado para alterações: a remessa deste lote aguarda a transmissão no diretório do EDI.");
 const QString LotList::kUpdateTitle = QStringLiteral("ATUALIZAR TODOS OS REGISTROS DO LOTE");
 const QString LotList::kDuePrompt = QStringLiteral("Informe a data no formato (dd/mm/aaaa)");
 const QString LotList::kValuePrompt = QStringLiteral("Informe a valor no formato (99999,99)");
@@ -120,6 +122,22 @@ QString LotList::windowTitle() const
     const QDate created = QDate::fromString(m_created->date.left(10), QStringLiteral("yyyy-MM-dd"));
     return QStringLiteral("LOTE = ") + sixDigits(m_lot) + QStringLiteral(" CRIADO EM: ")
         + created.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ÀS ") + m_created->time;
+}
+
+QString LotList::valueTotal()
+{
+    try {
+        const std::optional<Centavos> sum = LotRows(m_context.database(), m_context.company().code, m_lot).sum();
+        return sum ? TypedAmount::grouped(*sum) + u' ' : QString();
+    } catch (const SqlError &error) {
+        reportError(error);
+        return {};
+    }
+}
+
+QString LotList::lockNotice() const
+{
+    return m_locked ? kLockedNotice : QString();
 }
 
 bool LotList::singleValue()

@@ -33,6 +33,12 @@ public:
     // row written, in any order of the grid; "LOTE" for an empty lot.
     QString windowTitle() const;
 
+    // The box beside "Total de Clientes:": the sum of the lot's values
+    // "##,##0.00" and one blank; empty past any amount or after an error was shown.
+    QString valueTotal();
+    // Why the changing buttons are disabled while the lot is locked; empty when it is not.
+    QString lockNotice() const;
+
     // "Valor Único" (F5) and "Vencimento Único" (F6): the input box, the
     // rule (asking again after "Deseja redigitar?" Yes), one UPDATE of the
     // lot. True when the lot was changed.
@@ -52,6 +58,7 @@ public:
     static const QString kNothingToUpdate; // "Não há registros a atualizar..."
     static const QString kNothingToEdit;   // "Não há registro a ser editar..."
     static const QString kNothingToAddTo;
+    static const QString kLockedNotice;
     static const QString kUpdateTitle; // "ATUALIZAR TODOS OS REGISTROS DO LOTE"
     static const QString kDuePrompt;   // "Informe a data no formato (dd/mm/aaaa)"
     static const QString kValuePrompt; // "Informe a valor no formato (99999,99)"

@@ -25,20 +25,34 @@ qint64 LotRows::count() const
         .toLongLong();
 }
 
+std::optional<Centavos> LotRows::sum() const
+{
+    return sumOf({}, {});
+}
+
 std::optional<Centavos> LotRows::sumWithout(qint64 id) const
 {
+    return sumOf(QStringLiteral(" AND RM_Id <> ?"), {id});
+}
+
+std::optional<Centavos> LotRows::sumOf(const QString &extra, const QVariantList &values) const
+{
     const QString cents = QStringLiteral("CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)");
-    const QString rows = QStringLiteral(" FROM ZEL_Remessas") + kLot + QStringLiteral(" AND RM_Id <> ?");
+    const QString rows = QStringLiteral(" FROM ZEL_Remessas") + kLot + extra;
+    const auto scalar = [&](const QString &sql) {
+        QSqlQuery query = Database::prepare(m_db, sql);
+        const QVariantList bound = QVariantList{m_company, m_lot} + values;
+        for (int position = 0; position < bound.size(); ++position)
+            query.bindValue(position, bound[position]);
+        Database::run(query);
+        return query.next() ? query.value(0) : QVariant();
+    };
     // The engine's exact sum fails past 64 bits: its inexact one tells first.
     constexpr double kPastAnyTotal = 1e18;
-    const QVariant inexact =
-        Database::scalar(m_db, QStringLiteral("SELECT TOTAL(") + cents + u')' + rows, {m_company, m_lot, id});
-    if (inexact.toDouble() > kPastAnyTotal)
+    if (scalar(QStringLiteral("SELECT TOTAL(") + cents + u')' + rows).toDouble() > kPastAnyTotal)
         return std::nullopt;
-    return Centavos(Database::scalar(m_db,
-                                     QStringLiteral("SELECT COALESCE(SUM(") + cents + QStringLiteral("), 0)") + rows,
-                                     {m_company, m_lot, id})
-                        .toLongLong());
+    return Centavos(
+        scalar(QStringLiteral("SELECT COALESCE(SUM(") + cents + QStringLiteral("), 0)") + rows).toLongLong());
 }
 
 void LotRows::setValue(Centavos amount)

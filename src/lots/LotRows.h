@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <optional>
 
@@ -20,8 +21,9 @@ public:
     LotRows(QSqlDatabase db, int16_t company, qint32 lot);
 
     qint64 count() const;
-    // The sum of the values of the lot's rows but `id` (RM_Id), in centavos
-    // as the remittance adds them; nothing when it is past any amount.
+    // The sum of the values of the lot's rows (but `id`, an RM_Id), in
+    // centavos as the remittance adds them; nothing when it is past any amount.
+    std::optional<Centavos> sum() const;
     std::optional<Centavos> sumWithout(qint64 id) const;
     // "Valor Único": one UPDATE of every row of the lot.
     void setValue(Centavos amount);
@@ -38,6 +40,8 @@ public:
     qint64 removeGroup(const QVariant &created, const QVariant &movement);
 
 private:
+    std::optional<Centavos> sumOf(const QString &extra, const QVariantList &values) const;
+
     QSqlDatabase m_db;
     int16_t m_company;
     qint32 m_lot;

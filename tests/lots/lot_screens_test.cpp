@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,6 +106,8 @@ void LotScreensTest::lotScreenShowsTheLotOfTheCompanyInUse()
     auto *grid = screen->findChild<QTableView *>("Grid");
     QCOMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(screen->findChild<QLineEdit *>("Total")->text(), QStringLiteral("2 "));
+    QCOMPARE(screen->findChild<QLineEdit *>("ValorTotal")->text(), QStringLiteral("10,00 "));
+    QVERIFY(!screen->findChild<QLabel *>("Bloqueio")->isVisible());
     QStringList shown;
     for (int column = 0; column < grid->model()->columnCount(); ++column) {
         if (!grid->horizontalHeader()->isSectionHidden(column))
@@ -159,6 +162,10 @@ void LotScreensTest::lockDisablesExactlyTheChangingButtons()
         const bool changes = kChanging.contains(button->objectName());
         QVERIFY2(button->isEnabled() == !(locked && changes), qPrintable(button->objectName()));
     }
+    auto *notice = screen->findChild<QLabel *>("Bloqueio");
+    QCOMPARE(notice->isVisible(), locked);
+    if (locked)
+        QCOMPARE(notice->text(), LotList::kLockedNotice);
     auto *grid = screen->findChild<QTableView *>("Grid");
     for (int key : {Qt::Key_F12, Qt::Key_F5, Qt::Key_F6, Qt::Key_Insert, Qt::Key_Delete}) {
         if (!locked)
@@ -186,6 +193,7 @@ void LotScreensTest::lockDisablesExactlyTheChangingButtons()
     screen->hide();
     screen->show();
     QTRY_VERIFY(screen->findChild<QPushButton *>("Editar")->isEnabled());
+    QVERIFY(!notice->isVisible());
     for (const QString &name : kChanging)
         QVERIFY(screen->findChild<QPushButton *>(name)->isEnabled());
 }
@@ -251,6 +259,7 @@ void LotScreensTest::singleValueShowsTheNewValuesAtOnce()
     QVERIFY(m_messages.shown().isEmpty());
     QCOMPARE(grid->model()->index(0, 5).data().toString(), QStringLiteral("1.234,50"));
     QCOMPARE(grid->model()->index(1, 5).data().toString(), QStringLiteral("1.234,50"));
+    QCOMPARE(lot->findChild<QLineEdit *>("ValorTotal")->text(), QStringLiteral("2.469,00 "));
     m_messages.setNextInput(QStringLiteral("04/01/2027"));
     QTest::keyClick(grid, Qt::Key_F6);
     QVERIFY(m_messages.shown().isEmpty());
@@ -269,6 +278,7 @@ void LotScreensTest::removedClientLeavesTheGridAndTheTotal()
              QStringList{"Confirma a exclusão do cliente neste lote?\r\rNome : BIA\rConta: 1.234.566"});
     QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(lot->findChild<QLineEdit *>("Total")->text(), QStringLiteral("1 "));
+    QCOMPARE(lot->findChild<QLineEdit *>("ValorTotal")->text(), QStringLiteral("10,00 "));
     QCOMPARE(grid->currentIndex().row(), 0);
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Id IN (11, 13)"), QStringLiteral("2"));
 }

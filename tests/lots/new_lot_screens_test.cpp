@@ -55,6 +55,7 @@ private slots:
     void noInputWhileGenerating();
     void progressTextCountsTheRowsWritten();
     void selectionClickTurnsTheMarkOver();
+    void selectionByKeyboardAndDoubleClick();
     void selectionMarksEveryClient();
     void leavingTheSelection_data();
     void leavingTheSelection();
@@ -281,6 +282,35 @@ void NewLotScreensTest::selectionClickTurnsTheMarkOver()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(bia).center());
     QCOMPARE(grid->model()->index(1, 3).data().toString(), QStringLiteral("NAO"));
     QCOMPARE(stored("SELECT CL_Selecionado FROM ZEL_Clientes WHERE CL_Nome = 'BIA'"), QStringLiteral("NAO"));
+}
+
+// Space marks as a click does, a double click marks once, and the box
+// "Selecionados:" counts the marks as they change.
+void NewLotScreensTest::selectionByKeyboardAndDoubleClick()
+{
+    const auto screen = openSelection();
+    auto *grid = screen->findChild<QTableView *>("Grid");
+    auto *marked = screen->findChild<QLineEdit *>("Selecionados");
+    QCOMPARE(marked->text(), QStringLiteral("1 "));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(stored("SELECT CL_Selecionado FROM ZEL_Clientes WHERE CL_Nome = 'BIA'"), QStringLiteral("SIM"));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(marked->text(), QStringLiteral("2 "));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(marked->text(), QStringLiteral("3 "));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(stored("SELECT CL_Selecionado FROM ZEL_Clientes WHERE CL_Nome = 'CAIO'"), QStringLiteral("NAO"));
+    QCOMPARE(marked->text(), QStringLiteral("2 "));
+
+    // As the window system gives it: press, release, press, double click, release.
+    const QPoint caio = grid->viewport()->mapTo(screen.get(), grid->visualRect(grid->model()->index(2, 3)).center());
+    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {}, caio);
+    QCOMPARE(stored("SELECT CL_Selecionado FROM ZEL_Clientes WHERE CL_Nome = 'CAIO'"), QStringLiteral("SIM"));
+    QCOMPARE(marked->text(), QStringLiteral("3 "));
+    screen->findChild<QPushButton *>("NaoTodos")->click();
+    QCOMPARE(marked->text(), QStringLiteral("0 "));
 }
 
 void NewLotScreensTest::selectionMarksEveryClient()

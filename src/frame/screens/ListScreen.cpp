@@ -76,25 +76,30 @@ void ListScreen::build(const QString &title, const QString &totalLabel)
     }
     m_layout->addLayout(m_bar);
     m_layout->addWidget(m_grid);
-    auto *footer = new QHBoxLayout;
+    m_footer = new QHBoxLayout;
     if (m_hintPlace == HintPlace::UnderGrid)
-        footer->addWidget(hint);
-    footer->addStretch();
-    if (!totalLabel.isEmpty()) {
-        m_total = new QLineEdit(this);
-        m_total->setObjectName(QStringLiteral("Total"));
-        m_total->setReadOnly(true);
-        m_total->setFocusPolicy(Qt::NoFocus);
-        m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_total->setFixedWidth(m_total->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
-        footer->addWidget(new QLabel(totalLabel, this));
-        footer->addWidget(m_total);
-    }
-    m_layout->addLayout(footer);
+        m_footer->addWidget(hint);
+    m_footer->addStretch();
+    if (!totalLabel.isEmpty())
+        m_total = addTotalBox(QStringLiteral("Total"), totalLabel, QStringLiteral("0000000000"));
+    m_layout->addLayout(m_footer);
     int width = 0;
     for (const ListColumn &column : m_list->model().definition().columns)
         width += column.width * logicalDpiX() / 1440;
     resize(qMax(width + 60, m_bar->sizeHint().width() + 24), 480);
+}
+
+QLineEdit *ListScreen::addTotalBox(const QString &name, const QString &label, const QString &widest)
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(widest) + 12);
+    m_footer->addWidget(new QLabel(label, this));
+    m_footer->addWidget(box);
+    return box;
 }
 
 void ListScreen::addUnderGrid(QWidget *widget)

@@ -48,6 +48,9 @@ protected:
     void setUnsorted();
     // Lays the screen out once its buttons are added; an empty `totalLabel` means no total box.
     void build(const QString &title, const QString &totalLabel);
+    // A read-only box under the grid, right of the ones before it, as wide
+    // as `widest` shows; after build().
+    QLineEdit *addTotalBox(const QString &name, const QString &label, const QString &widest);
     // Puts `widget` right under the grid; after build().
     void addUnderGrid(QWidget *widget);
 
@@ -68,8 +71,8 @@ protected:
 
     // AjustaColunas: widths, fixed sizes, the focus on the grid.
     void adjustColumns();
-    // AjustaTotais.
-    void adjustTotals();
+    // AjustaTotais; a screen may fill boxes of its own too.
+    virtual void adjustTotals();
     void moveTo(int row);
     void scheduleActivation();
 
@@ -87,6 +90,7 @@ private:
     QList<Button> m_buttons;
     QHBoxLayout *m_bar = nullptr;
     QVBoxLayout *m_layout = nullptr;
+    QHBoxLayout *m_footer = nullptr;
     QTableView *m_grid = nullptr;
     QStringList m_hints;
     HintPlace m_hintPlace = HintPlace::UnderGrid;

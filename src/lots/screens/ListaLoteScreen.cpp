@@ -2,6 +2,8 @@
 
 #include "lots/LotTarget.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace zel {
@@ -34,6 +36,13 @@ ListaLoteScreen::ListaLoteScreen(AppContext &context, const ScreenRequest &reque
               QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento.")},
              HintPlace::UnderGrid);
     build(QStringLiteral("LOTE"), QStringLiteral("Total de Clientes:"));
+    m_valueTotal = addTotalBox(QStringLiteral("ValorTotal"), QStringLiteral("Valor Total:"),
+                               QStringLiteral("999.999.999.999.999,99"));
+    m_lockNotice = new QLabel(this);
+    m_lockNotice->setObjectName(QStringLiteral("Bloqueio"));
+    m_lockNotice->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    m_lockNotice->hide();
+    addUnderGrid(m_lockNotice);
 }
 
 void ListaLoteScreen::activate()
@@ -41,7 +50,15 @@ void ListaLoteScreen::activate()
     ListScreen::activate();
     for (QPushButton *button : std::as_const(m_changing))
         button->setEnabled(!lot().locked());
+    m_lockNotice->setText(lot().lockNotice());
+    m_lockNotice->setVisible(lot().locked());
     setWindowTitle(lot().windowTitle());
+}
+
+void ListaLoteScreen::adjustTotals()
+{
+    ListScreen::adjustTotals();
+    m_valueTotal->setText(lot().valueTotal());
 }
 
 void ListaLoteScreen::change(const std::function<bool(int row)> &action)
