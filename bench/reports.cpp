@@ -271,7 +271,7 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.useCompany({1, QStringLiteral("AB"), QStringLiteral("123456"), {}});
+    context.useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123456")});
     context.useParameters({.reprints = folder.file("Reimpressao")});
     Database::open(folder.database(), Database::kMain);
     Results results;

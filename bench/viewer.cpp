@@ -121,7 +121,7 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.useCompany({0, {}, QStringLiteral("123456"), {}});
+    context.useCompany({.agreement = QStringLiteral("123456")});
 
     std::vector<double> bare, loads;
     double peak = 0;

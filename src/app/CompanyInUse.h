@@ -13,11 +13,11 @@ struct CompanyInUse {
     // EM_Codigo; 0 while no company is chosen.
     int16_t code = 0;
     // EM_Sigla, part of the remittance file names.
-    QString abbreviation;
+    QString abbreviation = {};
     // EM_Cod_Convenio, which names the company folder.
-    QString agreement;
+    QString agreement = {};
     // The main window's status-bar text: "code - name".
-    QString status;
+    QString status = {};
 
     bool chosen() const { return code != 0; }
 

@@ -160,7 +160,7 @@ void MenuCommandsTest::commands()
     QFETCH(QString, request);
     QFETCH(QString, message);
     openContext(fixture);
-    m_context->useCompany({int16_t(empresa), {}, {}, {}});
+    m_context->useCompany({.code = int16_t(empresa)});
     m_context->state.Registro_Atual = QStringLiteral("15");
 
     const MenuCommands::Outcome outcome = MenuCommands(*m_context).run(position);
@@ -228,7 +228,7 @@ void MenuCommandsTest::transferProgram()
 void MenuCommandsTest::databaseFailureStopsTheCommand()
 {
     openContext(QStringLiteral("DROP TABLE ZEL_Clientes;") + kCompanies);
-    m_context->useCompany({2, {}, {}, {}});
+    m_context->useCompany({.code = 2});
 
     MenuCommands(*m_context).run(5);
 

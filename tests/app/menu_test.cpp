@@ -209,7 +209,7 @@ void MenuTest::sairShowsTheClosingScreenThenCloses()
 void MenuTest::activationShowsTheCompanyInUse()
 {
     auto *panel = m_menu->findChild<QLabel *>(QStringLiteral("Panel2"));
-    m_context.useCompany({0, {}, {}, QStringLiteral("3 - PADARIA")});
+    m_context.useCompany({.status = QStringLiteral("3 - PADARIA")});
     m_menu->queueActivation();
     QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
     QCoreApplication::processEvents();
@@ -235,12 +235,12 @@ void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
     auto *panel = menu.findChild<QLabel *>(QStringLiteral("Panel2"));
     context.state.Parametros_Invalidos = 1;
     if (fromTheMenu) {
-        context.useCompany({1, {}, {}, QStringLiteral("1 - ANTIGA")});
+        context.useCompany({.code = 1, .status = QStringLiteral("1 - ANTIGA")});
     }
     QString shownWithTheParameters;
     m_screens.setAction([&](const ScreenRequest &request) {
         if (request.screen == QStringLiteral("Lista_Empresas")) {
-            context.useCompany({3, {}, {}, QStringLiteral("3 - PADARIA")});
+            context.useCompany({.code = 3, .status = QStringLiteral("3 - PADARIA")});
         } else if (request.screen == QStringLiteral("Parametros")) {
             shownWithTheParameters = panel->text();
             context.state.Parametros_Invalidos = 0;
@@ -294,7 +294,7 @@ void MenuTest::startupThenActivationThenShutdown()
     m_screens.clear();
     QCoreApplication::processEvents();
     QCOMPARE(requested(), QStringList{"Lista_Empresas|9"});
-    context.useCompany({1, {}, {}, {}});
+    context.useCompany({.code = 1});
     m_screens.clear();
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
@@ -317,7 +317,7 @@ void MenuTest::failedProbeIsNotRepeatedByWindowActivation()
     AppContext &context = starting.context;
     Menu &menu = starting.menu;
     QVERIFY(menu.load());
-    context.useCompany({1, {}, {}, {}});
+    context.useCompany({.code = 1});
     // A Remessas that points to itself: creating a folder in it fails with an error of its own.
     QVERIFY(QDir(folder.file("Remessas")).removeRecursively());
     QVERIFY(QFile::link(folder.file("Remessas"), folder.file("Remessas")));

@@ -33,7 +33,7 @@ void ScreenRegistryTest::init()
     // A borderô and a critique of nothing open no window: these have rows.
     m_folder->sql(test::kTwoCompaniesSharingNumbers);
     openSession();
-    m_context->useCompany({1, {}, {}, {}});
+    m_context->useCompany({.code = 1});
     m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
     m_registry = ScreenRegistry();
     registerAllScreens(m_registry);

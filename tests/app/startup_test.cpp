@@ -437,7 +437,7 @@ void StartupTest::activationOpensTheMandatoryScreens()
     TestProgramFolder folder;
     Run run(folder);
     run.screens.setAction([screensExist](const ScreenRequest &) { return screensExist; });
-    run.context.useCompany({int16_t(company), {}, {}, {}});
+    run.context.useCompany({.code = int16_t(company)});
     run.context.state.Parametros_Invalidos = int16_t(invalid);
     run.context.state.Registro_Atual = "1.234.566";
     QCOMPARE(run.startup.activate(parametersOnDisplay),

@@ -120,7 +120,7 @@ void GerarRemessaTest::init()
     m_script = std::make_unique<test::ScriptedMessages>();
     m_messages = std::make_unique<ActingMessages>(*m_script);
     m_context = std::make_unique<AppContext>(*m_messages, m_screens, m_clock, m_folder->path());
-    m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
+    m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123")});
     m_context->useParameters({.remittances = m_pickup});
     Database::open(m_folder->database(), Database::kMain);
 }
@@ -214,7 +214,7 @@ void GerarRemessaTest::stopsBeforeWriting()
     QFETCH(QStringList, texts);
     if (!sql.isEmpty())
         m_folder->sql(sql);
-    m_context->useCompany({1, QStringLiteral("AB"), agreement, {}});
+    m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = agreement});
     QDir().mkpath(InterchangeFiles::companyFolder(m_folder->path(), agreement));
 
     QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);

@@ -98,7 +98,7 @@ private slots:
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
-        m_context->useCompany({1, {}, {}, {}});
+        m_context->useCompany({.code = 1});
         m_context->useParameters({.returns = returnFolder()});
     }
 
@@ -252,7 +252,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, company);
         QFETCH(QString, message);
-        m_context->useCompany({int16_t(company), {}, {}, {}});
+        m_context->useCompany({.code = int16_t(company)});
         leave(QStringLiteral("RET.Dbt"), data);
         m_folder->write(QStringLiteral("Retornos/RET.Dbt"), "earlier return");
         const QString before = database();
@@ -270,7 +270,7 @@ private slots:
     // "123 " in positions 3-6; the bank's return brings them back.
     void acceptsTheReturnOfAnAgreementOfThreeDigits()
     {
-        m_context->useCompany({2, {}, {}, {}});
+        m_context->useCompany({.code = 2});
         Database::exec(m_context->database(),
                        QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
                                       "VALUES (70, 2, 7, '1.234.566')"));

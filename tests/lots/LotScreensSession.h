@@ -21,7 +21,7 @@ protected:
     void openLotsSession()
     {
         openSession();
-        m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
+        m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123")});
         m_context->useParameters({.remittances = m_folder->file("EDI/Remessa")});
         m_registry = ScreenRegistry();
         m_registry.setContext(m_context.get());

@@ -87,7 +87,7 @@ private slots:
         runElsewhere(m_folder->database(), kInsert + kOddDebits);
         QDir().mkpath(m_folder->file(QStringLiteral("EDI")));
         openSession();
-        m_context->useCompany({1, {}, {}, {}});
+        m_context->useCompany({.code = 1});
         m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI"))});
     }
     void cleanup() { closeSession(); }

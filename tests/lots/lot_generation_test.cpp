@@ -128,7 +128,7 @@ void LotGenerationTest::confirmChecksTheNumber()
     if (QByteArray(QTest::currentDataTag()).endsWith("left"))
         m_folder->sql(QStringLiteral("INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem) VALUES (1, 1), (2, 99999)"));
     openSession();
-    m_context->useCompany({1, {}, {}, {}});
+    m_context->useCompany({.code = 1});
     QString number = typed;
     QCOMPARE(NewLot(*m_context).confirm(number, NewLot::Selection::AllClients, 0, {}), outcome);
     QCOMPARE(number, shown);
@@ -151,7 +151,7 @@ void LotGenerationTest::confirmChecksTheNumber()
 void LotGenerationTest::allClientsMarksAndCopiesEveryClient()
 {
     openSession();
-    m_context->useCompany({1, {}, {}, {}});
+    m_context->useCompany({.code = 1});
     QList<std::pair<qint64, qint64>> reported;
     QString number = QStringLiteral("5");
     QCOMPARE(NewLot(*m_context)
@@ -267,7 +267,7 @@ void LotGenerationTest::previousLot()
                        "(1, 8, '2.000.001', '777', 'X', 0, 4.25, '10/01/2027', '2026-12-01'),"
                        "(2, 8, '1.234.566', '1', 'OUTRA', 0, 99, '10/01/2027', '2026-11-30')"));
     openSession();
-    m_context->useCompany({1, {}, {}, {}});
+    m_context->useCompany({.code = 1});
     LotRegister lots(*m_context, 3, {20, 1, 1});
     QCOMPARE(lots.activate(), 0);
     QCOMPARE(lots.lotOf(0), 8);
@@ -298,7 +298,7 @@ void LotGenerationTest::pickerListsTheClientsMissingFromTheLot()
                                  "(1, 4, '1.234.566'), (1, 4, '1.234.566'), (1, 4, '2.000.001'), (2, 4, '12.345.674')")
                       .arg(added));
     openSession();
-    m_context->useCompany({1, {}, {}, {}});
+    m_context->useCompany({.code = 1});
     ClientPicker picker(*m_context, 4);
     QCOMPARE(picker.activate(), 0);
     QCOMPARE(picker.model().rowCount(), 1 + added);

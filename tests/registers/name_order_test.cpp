@@ -4,12 +4,12 @@
 #include "lots/ClientPicker.h"
 #include "lots/ClientSelection.h"
 #include "lots/LotList.h"
+#include "registers/ClientList.h"
+#include "registers/CompanyList.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
 #include "reports/DataReport4.h"
 #include "reports/RecordingSurface.h"
-#include "registers/ClientList.h"
-#include "registers/CompanyList.h"
 #include "support/Accounts.h"
 #include "support/SessionFixture.h"
 
@@ -24,10 +24,10 @@ namespace {
 
 // The names as they were typed or imported, in an order unrelated to the
 // one expected: accents, small letters, names that fold alike and one name twice.
-const QStringList kTyped{"ZÓZIMO", "maria",  "JOSEFA", "ÚRSULA",    "JOSÉ",  "CÉLIA", "ÁLVARO", "MARIA", "ÓSCAR",
-                         "josé",   "MARIA",  "ÍTALO",  "CONCEIÇÃO", "MÁRCIO", "ÉDSON", "JOÃO",   "ÂNDREA", "JOSE"};
-const QStringList kSorted{"ÁLVARO", "ÂNDREA", "CÉLIA", "CONCEIÇÃO", "ÉDSON", "ÍTALO", "JOÃO",  "JOSE",   "JOSÉ",
-                          "josé",   "JOSEFA", "MÁRCIO", "MARIA",    "MARIA", "maria", "ÓSCAR", "ÚRSULA", "ZÓZIMO"};
+const QStringList kTyped{"ZÓZIMO", "maria", "JOSEFA", "ÚRSULA",    "JOSÉ",   "CÉLIA", "ÁLVARO", "MARIA",  "ÓSCAR",
+                         "josé",   "MARIA", "ÍTALO",  "CONCEIÇÃO", "MÁRCIO", "ÉDSON", "JOÃO",   "ÂNDREA", "JOSE"};
+const QStringList kSorted{"ÁLVARO", "ÂNDREA", "CÉLIA",  "CONCEIÇÃO", "ÉDSON", "ÍTALO", "JOÃO",  "JOSE",   "JOSÉ",
+                          "josé",   "JOSEFA", "MÁRCIO", "MARIA",     "MARIA", "maria", "ÓSCAR", "ÚRSULA", "ZÓZIMO"};
 
 // The n-th typed name's account: the later a name was typed, the smaller its
 // account, so that the two MARIAs tie on the name alone.
@@ -95,15 +95,15 @@ private slots:
         }
         m_folder->sql(sql + QStringLiteral("COMMIT"));
         openSession();
-        m_context->useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
+        m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123")});
     }
     void cleanup() { closeSession(); }
 
     void namesSortWithTheirLetters_data()
     {
         QTest::addColumn<QString>("place");
-        for (const char *place : {"clients list", "companies list", "client selection", "lot screen", "Form2",
-                                  "client listing", "borderô"})
+        for (const char *place :
+             {"clients list", "companies list", "client selection", "lot screen", "Form2", "client listing", "borderô"})
             QTest::newRow(place) << QString::fromUtf8(place);
     }
     void namesSortWithTheirLetters()
@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(NameOrder::folded(capitals), QStringLiteral("AAAAACEEEEIIIINOOOOOUUUU"));
         for (qsizetype n = 0; n < names.size(); ++n) {
             const QVariant key = Database::scalar(
-                m_context->database(), QStringLiteral("SELECT CL_Nome_Ordem FROM ZEL_Clientes WHERE CL_Cta_Corrente = ?"),
-                {validAccount(n)});
+                m_context->database(),
+                QStringLiteral("SELECT CL_Nome_Ordem FROM ZEL_Clientes WHERE CL_Cta_Corrente = ?"), {validAccount(n)});
             QCOMPARE(key.toString(), NameOrder::folded(names[n]) + QChar(1) + names[n]);
         }
         QCOMPARE(NameOrder::folded(names[2]), QStringLiteral("ANA MARIA"));
@@ -205,10 +205,11 @@ private slots:
         QCOMPARE(sqlite3_open_v2(m_folder->database().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
         char *error = nullptr;
-        const int written = sqlite3_exec(
-            db, "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('9.999.999', 'átila');"
-                "UPDATE ZEL_Clientes SET CL_Nome = 'ZÉLIA' WHERE CL_Nome = 'ÉDSON'",
-            nullptr, nullptr, &error);
+        const int written =
+            sqlite3_exec(db,
+                         "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('9.999.999', 'átila');"
+                         "UPDATE ZEL_Clientes SET CL_Nome = 'ZÉLIA' WHERE CL_Nome = 'ÉDSON'",
+                         nullptr, nullptr, &error);
         QCOMPARE(QString::fromUtf8(error ? error : ""), QString());
         QCOMPARE(written, SQLITE_OK);
         sqlite3_close(db);
@@ -266,14 +267,22 @@ private slots:
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("message");
         const QString notFound = QStringLiteral("Cliente não cadastrado...");
-        QTest::newRow("accents and case ignored") << true << "alv" << "ÁLVARO" << QString();
-        QTest::newRow("the first of names that fold alike") << true << "JOSE" << "JOSE" << QString();
-        QTest::newRow("longer than a shorter name") << true << "josef" << "JOSEFA" << QString();
-        QTest::newRow("cedilla and tilde") << true << "Conceicao" << "CONCEIÇÃO" << QString();
-        QTest::newRow("blanks around") << true << "  mar " << "MÁRCIO" << QString();
-        QTest::newRow("in name order, the first there") << true << "c" << "CÉLIA" << QString();
-        QTest::newRow("in account order, the first there") << false << "c" << "CONCEIÇÃO" << QString();
-        QTest::newRow("no name starts so") << true << "Xavier" << "ÁLVARO" << notFound;
+        QTest::newRow("accents and case ignored") << true << "alv"
+                                                  << "ÁLVARO" << QString();
+        QTest::newRow("the first of names that fold alike") << true << "JOSE"
+                                                            << "JOSE" << QString();
+        QTest::newRow("longer than a shorter name") << true << "josef"
+                                                    << "JOSEFA" << QString();
+        QTest::newRow("cedilla and tilde") << true << "Conceicao"
+                                           << "CONCEIÇÃO" << QString();
+        QTest::newRow("blanks around") << true << "  mar "
+                                       << "MÁRCIO" << QString();
+        QTest::newRow("in name order, the first there") << true << "c"
+                                                        << "CÉLIA" << QString();
+        QTest::newRow("in account order, the first there") << false << "c"
+                                                           << "CONCEIÇÃO" << QString();
+        QTest::newRow("no name starts so") << true << "Xavier"
+                                           << "ÁLVARO" << notFound;
         QTest::newRow("digits stay an account") << false << accountOf(3).remove(u'.') << "ÚRSULA" << QString();
         QTest::newRow("an invalid account") << true << "12" << QString() << "A conta informada é inválida...";
     }

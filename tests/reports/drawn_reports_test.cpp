@@ -59,7 +59,7 @@ private slots:
         newFolder();
         m_folder->sql(kTwoCompaniesSharingNumbers);
         openSession();
-        m_context->useCompany({1, {}, {}, {}});
+        m_context->useCompany({.code = 1});
     }
     void cleanup() { closeSession(); }
 

@@ -63,7 +63,7 @@ private slots:
         m_folder->write(QStringLiteral("Ret_Proc/RET0003.Dbt"), returnHeader());
         m_folder->write(QStringLiteral("Ret_Proc/RET0004.Rel"), "RELATORIO\r\n");
         openSession();
-        m_context->useCompany({1, {}, QStringLiteral("123456"), {}});
+        m_context->useCompany({.code = 1, .agreement = QStringLiteral("123456")});
         m_context->useParameters({.reprints = m_folder->file(QStringLiteral("Reimpressao"))});
     }
     void cleanup() { closeSession(); }

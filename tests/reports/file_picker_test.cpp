@@ -78,7 +78,7 @@ private slots:
         for (const QString &folder : {kCompanyFolder, QStringLiteral("Ret_Proc"), QStringLiteral("Reimpressao")})
             QVERIFY(QDir(m_folder->path()).mkpath(folder));
         openSession();
-        m_context->useCompany({1, {}, QStringLiteral("123456"), {}});
+        m_context->useCompany({.code = 1, .agreement = QStringLiteral("123456")});
         m_context->useParameters({.reprints = m_folder->file(QStringLiteral("Reimpressao"))});
     }
     void cleanup() { closeSession(); }

@@ -78,7 +78,7 @@ private slots:
     {
         newFolder();
         openSession();
-        m_context->useCompany({0, {}, QStringLiteral("123456"), {}});
+        m_context->useCompany({.agreement = QStringLiteral("123456")});
         m_context->state.Arquivo_Atual = kRemittance;
     }
     void cleanup() { closeSession(); }

@@ -93,7 +93,7 @@ private slots:
     {
         newFolder();
         openSession();
-        m_context->useCompany({0, {}, QStringLiteral("123456"), {}});
+        m_context->useCompany({.agreement = QStringLiteral("123456")});
         m_context->state.Arquivo_Atual = QStringLiteral("DAAB0007.txt");
     }
     void cleanup() { closeSession(); }

@@ -83,7 +83,7 @@ private slots:
         newFolder();
         m_folder->sql(answeredDebits(12));
         openSession();
-        m_context->useCompany({1, {}, {}, {}});
+        m_context->useCompany({.code = 1});
         m_context->state.Lote_Atual = 12;
     }
     void cleanup() { closeSession(); }

@@ -272,7 +272,7 @@ private slots:
             " RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00', 4,"
             " 'RET0004.Dbt')"));
         openSession();
-        m_context->useCompany({1, QStringLiteral("AB"), {}, {}});
+        m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB")});
         m_context->state.Arquivo_Atual = file;
         ScreenRegistry registry;
         registry.setContext(m_context.get());
@@ -344,7 +344,7 @@ private slots:
         newFolder();
         m_folder->sql(test::kTwoCompaniesSharingNumbers);
         openSession();
-        m_context->useCompany({2, {}, {}, {}});
+        m_context->useCompany({.code = 2});
         m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
         ScreenRegistry registry;
         registry.setContext(m_context.get());
