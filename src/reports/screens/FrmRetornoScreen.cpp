@@ -7,14 +7,17 @@
 #include "reports/ReportOutput.h"
 #include "reports/screens/ReportPrinting.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace zel {
 
@@ -23,6 +26,20 @@ namespace {
 constexpr int px(int twips)
 {
     return twips / FrmRetornoScreen::kTwipsPerPixel;
+}
+
+// Room for the title bar and the frame that the window manager adds.
+constexpr int kDecorationPixels = 60;
+
+// How much taller than designed the window is made, so that a screen that
+// has the room shows more of the page, up to all of it, without scrolling.
+int extraHeight()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    const int room = screen->availableGeometry().height() - kDecorationPixels - px(9390);
+    return std::clamp(room, 0, px(ReportOutput::kPageHeight) - px(FrmRetornoScreen::kPictureHeight));
 }
 
 } // namespace
@@ -35,14 +52,15 @@ FrmRetornoScreen::FrmRetornoScreen(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmRetorno"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(12375), px(9390));
+    m_extra = extraHeight();
+    setFixedSize(px(12375), px(9390) + m_extra);
     setFont(QFont(PainterSurface::resolveFamily(QStringLiteral("Lucida Console")), 9));
 
     // The picture shows the top of the page; a page drawn below it is
     // scrolled to, so that no row of the page is out of reach.
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("Pagina"));
-    m_scroll->setGeometry(px(120), px(120), px(kPictureWidth), px(kPictureHeight));
+    m_scroll->setGeometry(px(120), px(120), px(kPictureWidth), px(kPictureHeight) + m_extra);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -59,7 +77,7 @@ FrmRetornoScreen::FrmRetornoScreen(AppContext &context, QWidget *parent)
 
     m_pageLine = new QLabel(this);
     m_pageLine->setObjectName(QStringLiteral("lblPagina"));
-    m_pageLine->setGeometry(px(120), px(8880), px(2520), px(375));
+    m_pageLine->setGeometry(px(120), px(8880) + m_extra, px(2520), px(375));
     m_pageLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_previous = addButton(0, QStringLiteral("<<"), 2760);
@@ -79,7 +97,7 @@ QPushButton *FrmRetornoScreen::addButton(int index, const QString &caption, int 
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QStringLiteral("Cmd%1").arg(index));
     button->setAutoDefault(false);
-    button->setGeometry(px(x), px(8880), px(1215), px(375));
+    button->setGeometry(px(x), px(8880) + m_extra, px(1215), px(375));
     return button;
 }
 

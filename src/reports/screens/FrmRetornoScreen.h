@@ -15,8 +15,8 @@ class AppContext;
 class Report;
 
 // frmRetorno: the critique of a return or one of the bank's report files,
-// one page on a picture that shows the top of the page and scrolls down to
-// its foot, with "<<" and ">>" (Home and End: first and last page) and the
+// one page on a picture that shows the top of the page (more of it, up to
+// all of it, where the screen has the room) and scrolls down to its foot, with "<<" and ">>" (Home and End: first and last page) and the
 // page line for the critique's pages, and Cmd(2) to open the printed
 // critique or to print the file. The report is opened once per show, from the event
 // loop, so that a window that closes itself at once (a critique without
@@ -59,6 +59,7 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_action = nullptr;
     bool m_openQueued = false;
+    int m_extra = 0; // pixels the window is taller than designed
 };
 
 } // namespace zel
