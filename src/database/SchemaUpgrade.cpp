@@ -26,22 +26,6 @@ QHash<QString, QString> columnTypes(const QSqlDatabase &db, const QString &table
     return types;
 }
 
-// The answers already stored, each debit's latest, as the returns that gave
-// them: one return per company, sequence number and file name.
-const QString kEarlierReturns = QStringLiteral(
-    "INSERT INTO ZEL_Retornos (RT_Cod_Emp, RT_Nm_Arquivo, RT_Nm_Arq_Proc, RT_NSA)"
-    " SELECT RM_Cod_Emp, RM_Nm_Arq_Ret, RM_Nm_Arq_Ret, RM_NSA_Ret FROM ZEL_Remessas"
-    " WHERE RM_NSA_Ret IS NOT NULL AND RM_Cod_Retorno IS NOT NULL AND RM_Cod_Retorno <> ''"
-    " GROUP BY RM_Cod_Emp, RM_NSA_Ret, RM_Nm_Arq_Ret ORDER BY MIN(RM_Id)");
-const QString kEarlierAnswers = QStringLiteral(
-    "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito,"
-    " RS_Dta_Processamento)"
-    " SELECT T.RT_Id, R.RM_Id, R.RM_NSA_Ret, R.RM_Cod_Retorno, R.RM_Dta_Debito, R.RM_Dta_Processamento"
-    " FROM ZEL_Remessas R JOIN ZEL_Retornos T ON T.RT_Cod_Emp IS R.RM_Cod_Emp AND T.RT_NSA = R.RM_NSA_Ret"
-    " AND T.RT_Nm_Arquivo IS R.RM_Nm_Arq_Ret"
-    " WHERE R.RM_NSA_Ret IS NOT NULL AND R.RM_Cod_Retorno IS NOT NULL AND R.RM_Cod_Retorno <> ''"
-    " ORDER BY R.RM_Id");
-
 bool tableExists(const QSqlDatabase &db, const QString &table)
 {
     return Database::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
@@ -99,8 +83,7 @@ void SchemaUpgrade::addReturnHistory(const QSqlDatabase &db)
         throw SqlError::ofEngine(1, tables.errorString());
     Transaction transaction(db);
     SqliteStatement::runScript(db, tables.readAll());
-    Database::exec(db, kEarlierReturns);
-    Database::exec(db, kEarlierAnswers);
+    SqliteStatement::runScript(db, kStoredAnswersAsReturns);
     transaction.commit();
 }
 

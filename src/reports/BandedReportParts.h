@@ -14,11 +14,15 @@ namespace BandedReportParts {
 
 // The columns of one debit row by its RM_Id: client name, account, due date, value.
 extern const QString kDebitRow;
-// The condition on ZEL_Remessas R that picks the debits one return answered:
-// company, sequence number and file name (in any letter case) are bound in
-// that order, so that two agreements' returns of one number are never mixed.
+// The answers S that the returns T gave to the debits R: each return's own,
+// also when a later return answered the same debits.
+inline constexpr char kReturnAnswers[] = " FROM ZEL_Respostas S JOIN ZEL_Retornos T ON T.RT_Id = S.RS_Retorno"
+                                         " JOIN ZEL_Remessas R ON R.RM_Id = S.RS_Id_Remessa";
+// The condition on them that picks one return's answers: company, sequence
+// number and the name the return is kept by (in any letter case) are bound
+// in that order, so that two agreements' returns of one number are never mixed.
 inline constexpr char kChosenReturn[] =
-    " WHERE R.RM_Cod_Emp = ? AND R.RM_NSA_Ret = ? AND R.RM_Nm_Arq_Ret = ? COLLATE NOCASE";
+    " WHERE T.RT_Cod_Emp = ? AND S.RS_NSA_Ret = ? AND T.RT_Nm_Arq_Proc = ? COLLATE NOCASE";
 
 // A label in bold 9.75 Arial, or a field in regular 9.75, in its box; a
 // name's field is LeftElided.

@@ -14,14 +14,17 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-const QString kKeys = QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr_Debito FROM ZEL_Remessas R"
-                                     " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
-                                     " JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
-                                     " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
+// The debits the return answered, by the code it gave each of them.
+const QString kKeys = QStringLiteral("SELECT R.RM_Id, S.RS_Cod_Retorno, R.RM_Vlr_Debito")
+    + QLatin1String(BandedReportParts::kReturnAnswers)
+    + QStringLiteral(" JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente"
+                     " JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = S.RS_Cod_Retorno"
+                     " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
     + QLatin1String(BandedReportParts::kChosenReturn)
-    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome_Ordem, R.RM_Id");
-const QString kCompany = QStringLiteral("SELECT E.EM_Nome, E.EM_Cod_Convenio, R.RM_Nm_Arq_Ret FROM ZEL_Remessas R"
-                                        " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
+    + QStringLiteral(" ORDER BY S.RS_Cod_Retorno, C.CL_Nome_Ordem, R.RM_Id, S.RS_Id");
+const QString kCompany = QStringLiteral("SELECT E.EM_Nome, E.EM_Cod_Convenio, T.RT_Nm_Arq_Proc")
+    + QLatin1String(BandedReportParts::kReturnAnswers)
+    + QStringLiteral(" JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp")
     + QLatin1String(BandedReportParts::kChosenReturn) + QStringLiteral(" LIMIT 1");
 const QString kDescription = QStringLiteral("SELECT CR_Descricao FROM ZEL_Cod_Retorno WHERE CR_Codigo = ?");
 

@@ -11,23 +11,25 @@ namespace zel {
 namespace {
 
 const QString kCourier = QStringLiteral("Courier New");
-const QString kJoins = QStringLiteral(" FROM ZEL_Remessas R JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
+const QString kJoins = QStringLiteral(" FROM ZEL_Respostas S JOIN ZEL_Remessas R ON R.RM_Id = S.RS_Id_Remessa"
+                                      " JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = S.RS_Cod_Retorno"
                                       " JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
                                       " JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente");
-// Every debit the return answered, in print order: those of registered
-// clients under a known code are the critique's rows, the others are only
-// counted in their code's totals.
+// Every answer the return gave, in print order: those to debits of
+// registered clients under a known code are the critique's rows, the others
+// are only counted in their code's totals.
 const QString kKeys =
-    QStringLiteral("SELECT R.RM_Id, R.RM_Cod_Retorno, R.RM_Vlr_Debito,"
-                   " K.CR_Codigo IS NOT NULL AND E.EM_Codigo IS NOT NULL AND C.CL_Cta_Corrente IS NOT NULL"
-                   " FROM ZEL_Remessas R LEFT JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = R.RM_Cod_Retorno"
-                   " LEFT JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
-                   " LEFT JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente")
+    QStringLiteral("SELECT S.RS_Id, S.RS_Cod_Retorno, R.RM_Vlr_Debito,"
+                   " K.CR_Codigo IS NOT NULL AND E.EM_Codigo IS NOT NULL AND C.CL_Cta_Corrente IS NOT NULL")
+    + QLatin1String(BandedReportParts::kReturnAnswers)
+    + QStringLiteral(" LEFT JOIN ZEL_Cod_Retorno K ON K.CR_Codigo = S.RS_Cod_Retorno"
+                     " LEFT JOIN ZEL_Empresa E ON E.EM_Codigo = R.RM_Cod_Emp"
+                     " LEFT JOIN ZEL_Clientes C ON C.CL_Cta_Corrente = R.RM_Cta_Corrente")
     + QLatin1String(BandedReportParts::kChosenReturn)
-    + QStringLiteral(" ORDER BY R.RM_Cod_Retorno, C.CL_Nome_Ordem, R.RM_Id");
-const QString kRow = QStringLiteral("SELECT R.RM_Cod_Retorno, K.CR_Descricao, C.CL_Nome, E.EM_Nome, E.EM_Cod_Convenio,"
+    + QStringLiteral(" ORDER BY S.RS_Cod_Retorno, C.CL_Nome_Ordem, R.RM_Id, S.RS_Id");
+const QString kRow = QStringLiteral("SELECT S.RS_Cod_Retorno, K.CR_Descricao, C.CL_Nome, E.EM_Nome, E.EM_Cod_Convenio,"
                                     " R.RM_Dta_Vencimento, R.RM_Vlr_Debito, R.RM_Cta_Corrente, R.RM_Cod_Movimento")
-    + kJoins + QStringLiteral(" WHERE R.RM_Id = ?");
+    + kJoins + QStringLiteral(" WHERE S.RS_Id = ?");
 
 void rule(DrawingSurface &surface, int y)
 {

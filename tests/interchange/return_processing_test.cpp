@@ -3,6 +3,9 @@
 #include "database/SqliteStatement.h"
 #include "interchange/ReturnFileAction.h"
 #include "interchange/ReturnWriter.h"
+#include "reports/DataReport3.h"
+#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/RecordingSurface.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ReturnRecords.h"
 #include "support/ScriptedMessages.h"
@@ -586,6 +589,36 @@ private slots:
                  "  opção sem data ou tipo válido: 1 (linha 9)\r"
                  "  ocorrência sem débito em aberto: 1 (linha 10)\r"
                  "Retornos do banco não recebidos (NSA): 4 a 8"_qs);
+    }
+
+    // The critique of a return shows what that return answered, also after
+    // a later return answered the same debits: drawn and printed.
+    void theCritiqueOfAReturnShowsItsOwnAnswers()
+    {
+        Database::exec(
+            m_context->database(),
+            QStringLiteral("INSERT INTO ZEL_Cod_Retorno (CR_Codigo, CR_Descricao) VALUES ('00', 'PAGO'),"
+                           " ('01', 'SEM FUNDOS') ON CONFLICT DO UPDATE SET CR_Descricao = excluded.CR_Descricao"));
+        leave(QStringLiteral("RET1.Dbt"), lines({returnHeader("2", "1234", "000007"), returnResult("57", "00")}));
+        QCOMPARE(process(QStringLiteral("RET1.Dbt")), ActionOutcome::Done);
+        leave(QStringLiteral("RET2.Dbt"), lines({returnHeader("2", "1234", "000008"), returnResult("57", "01")}));
+        QCOMPARE(process(QStringLiteral("RET2.Dbt")), ActionOutcome::Done);
+
+        const auto drawn = [](Report &report) {
+            RecordingSurface surface;
+            report.drawPage(1, surface);
+            return surface.texts().filter(QRegularExpression(QStringLiteral("^(0[01]|ANA|PAGO|SEM FUNDOS)")));
+        };
+        Imprimir_Retorno_aux first(*m_context, 1, 7, QStringLiteral("ret1.dbt"));
+        QCOMPARE(drawn(first), (QStringList{"00 - PAGO", "ANA"}));
+        Imprimir_Retorno_aux second(*m_context, 1, 8, QStringLiteral("RET2.Dbt"));
+        QCOMPARE(drawn(second), (QStringList{"01 - SEM FUNDOS", "ANA"}));
+        DataReport3 printed(*m_context, 1, 7, QStringLiteral("RET1.Dbt"));
+        QCOMPARE(drawn(printed), (QStringList{"00", "PAGO", "ANA"}));
+        QCOMPARE(Database::scalar(m_context->database(),
+                                  QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 57"))
+                     .toString(),
+                 u"01"_qs);
     }
 
     // Each record looks its debit or client up by its key: the debit's number,

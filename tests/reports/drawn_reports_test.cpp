@@ -24,7 +24,7 @@ QString debitsAnswered(int count, const QString &account = QStringLiteral("'3.00
         + QStringLiteral(", 'C' || printf('%02d', i) FROM n;") + numbers
         + QStringLiteral(" INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento,"
                          " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) SELECT 1, 9, ")
-        + account + QStringLiteral(", 0, 1000.1, '10/01/2027', '00', 5, 'RET0005.Dbt' FROM n");
+        + account + QStringLiteral(", 0, 1000.1, '10/01/2027', '00', 5, 'RET0005.Dbt' FROM n;") + kRecordAnswers;
 }
 
 QList<DrawnItem> page(Report &report, int number)
@@ -113,7 +113,10 @@ private slots:
     {
         m_folder->sql(QStringLiteral(
             "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Cod_Retorno,"
-            " RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.000.002', 3, '0A', 3, 'RET0003.Dbt')"));
+            " RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.000.002', 3, '0A', 3, 'RET0003.Dbt');"
+            "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno) SELECT RT_Id,"
+            " (SELECT MAX(RM_Id) FROM ZEL_Remessas), 3, '0A' FROM ZEL_Retornos WHERE RT_Cod_Emp = 1"
+            " AND RT_Nm_Arq_Proc = 'RET0003.Dbt'"));
         Imprimir_Retorno_aux critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
         QCOMPARE(critique.pageCount(), 1);
         const QList<DrawnItem> items = page(critique, 1);

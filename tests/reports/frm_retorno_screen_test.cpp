@@ -6,6 +6,7 @@
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "support/ModalDialog.h"
+#include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
 #include <QApplication>
@@ -39,7 +40,8 @@ QString answeredDebits(int count)
         + numbers
         + QStringLiteral(" INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento,"
                          " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) SELECT 1, 9,"
-                         " '3.000.' || printf('%03d', i), 0, 10, '10/01/2027', '00', 12, 'RET0012.Dbt' FROM n");
+                         " '3.000.' || printf('%03d', i), 0, 10, '10/01/2027', '00', 12, 'RET0012.Dbt' FROM n;")
+        + test::kRecordAnswers;
 }
 
 // The lowest pixel row of `picture` that is not white.
@@ -130,7 +132,9 @@ private slots:
     {
         m_folder->sql(QStringLiteral("UPDATE ZEL_Remessas SET RM_Cod_Retorno ="
                                      " substr('0001020405', 2 * ((RM_Id - 1) / 2) + 1, 2) WHERE RM_Id <= 10;"
-                                     " DELETE FROM ZEL_Remessas WHERE RM_Id > 10"));
+                                     " DELETE FROM ZEL_Remessas WHERE RM_Id > 10;"
+                                     " DELETE FROM ZEL_Respostas; DELETE FROM ZEL_Retornos;")
+                      + test::kRecordAnswers);
         const auto screen = open(QStringLiteral("RET0012.Dbt"));
         QVERIFY(!button(screen.get(), 1)->isEnabled());
         QCOMPARE(pageText(screen.get()), u"Página 1 de 1"_qs);
@@ -157,7 +161,8 @@ private slots:
     // the page line following; a new page is shown from its top.
     void homeAndEndGoToTheFirstAndLastPage()
     {
-        m_folder->sql(QStringLiteral("DELETE FROM ZEL_Remessas; DELETE FROM ZEL_Clientes;")
+        m_folder->sql(QStringLiteral("DELETE FROM ZEL_Remessas; DELETE FROM ZEL_Clientes; DELETE FROM ZEL_Respostas;"
+                                     " DELETE FROM ZEL_Retornos;")
                       + answeredDebits(40).section(u';', 1));
         const auto screen = open(QStringLiteral("RET0012.Dbt"));
         QCOMPARE(pageText(screen.get()), u"Página 1 de 4"_qs);

@@ -264,13 +264,15 @@ private slots:
         QFETCH(QString, pdf);
         closeSession();
         newFolder();
-        m_folder->sql(QStringLiteral(
-            "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', "
-            "'AB');"
-            "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'CLIENTE UM');"
-            "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento,"
-            " RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00', 4,"
-            " 'RET0004.Dbt')"));
+        m_folder->sql(
+            QStringLiteral(
+                "INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES (1, '123', 'EMPRESA', "
+                "'AB');"
+                "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.234.566', 'CLIENTE UM');"
+                "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento,"
+                " RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES (1, 7, '1.234.566', 10, '10/04/2024', '00', 4,"
+                " 'RET0004.Dbt');")
+            + test::kRecordAnswers);
         openSession();
         m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB")});
         m_context->state.Arquivo_Atual = file;

@@ -1,5 +1,7 @@
 #include "support/ReportData.h"
 
+#include "database/SchemaUpgrade.h"
+
 namespace zel::test {
 
 const QString kTwoCompaniesSharingNumbers =
@@ -14,6 +16,9 @@ const QString kTwoCompaniesSharingNumbers =
                    " (1, 7, '1.000.003', 0, 0.05, '11/01/2027', '00', 3, 'RET0003.Dbt'),"
                    " (1, 7, '9.999.999', 0, 500, '10/01/2027', '00', 3, 'RET0003.Dbt'),"
                    " (1, 8, '1.000.001', 0, 77, '10/01/2027', '00', 3, 'RET0003B.Dbt'),"
-                   " (2, 7, '12.345.678', 0, 999.99, '10/01/2027', '00', 3, 'OUTRO.Dbt')");
+                   " (2, 7, '12.345.678', 0, 999.99, '10/01/2027', '00', 3, 'OUTRO.Dbt');")
+    + QString::fromLatin1(SchemaUpgrade::kStoredAnswersAsReturns);
+
+const QString kRecordAnswers = QString::fromLatin1(SchemaUpgrade::kStoredAnswersAsReturns);
 
 } // namespace zel::test
