@@ -4,6 +4,7 @@
 #include "app/Suporte.h"
 #include "base/Digits.h"
 #include "database/Database.h"
+#include "database/DateOrder.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
 #include "lots/DueDateRule.h"
@@ -76,7 +77,8 @@ ListDefinition LotList::definition(int16_t company, qint32 lot)
          QStringLiteral("CL_Nome_Ordem")},
         {QStringLiteral("C.Corrente"), QStringLiteral("RM_Cta_Corrente"), 1300},
         {QStringLiteral("Id. Na Empresa"), QStringLiteral("RM_Id_Emp"), 2200},
-        {QStringLiteral("Vencimento"), QStringLiteral("RM_Dta_Vencimento"), 1300},
+        {QStringLiteral("Vencimento"), QStringLiteral("RM_Dta_Vencimento"), 1300, Qt::AlignLeft | Qt::AlignVCenter,
+         nullptr, DateOrder::keyOf(QStringLiteral("RM_Dta_Vencimento"))},
         {QStringLiteral("Valor"), QStringLiteral("RM_Vlr_Debito"), 1200, right, TypedAmount::shown},
         {QString(), QStringLiteral("RM_Dta_Criacao"), 0},
         {QString(), QStringLiteral("RM_Hra_Criacao"), 0},

@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void lotScreenShowsTheLotOfTheCompanyInUse();
     void titleShowsTheFirstCreationInAnyOrder();
+    void dueDatesSortAsDates();
     void lockDisablesExactlyTheChangingButtons_data();
     void lockDisablesExactlyTheChangingButtons();
     void keysRunTheirButtons_data();
@@ -126,6 +127,31 @@ void LotScreensTest::lotScreenShowsTheLotOfTheCompanyInUse()
     QCOMPARE(m_messages.texts(), QStringList{LotList::kNothingToAddTo});
     QCOMPARE(m_messages.shown().first().icon, MessageIcon::Information);
     QVERIFY(m_screens.requests().isEmpty());
+}
+
+// Stored as dd/mm/yyyy text, due dates sort by year, month and day; the
+// cursor comes back to a row by its place in that order.
+void LotScreensTest::dueDatesSortAsDates()
+{
+    m_folder->sql("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento, "
+                  "RM_Dta_Vencimento, RM_Dta_Criacao, RM_Hra_Criacao) VALUES "
+                  "(14, 1, 7, '12.345.674', 0, '04/03/2027', '2026-12-30', '09:15:03'),"
+                  "(15, 1, 7, '12.345.674', 0, '10/02/2027', '2026-12-30', '09:15:04'),"
+                  "(16, 1, 7, '12.345.674', 0, '01/01/2028', '2026-12-30', '09:15:05')");
+    const auto lot = openLot();
+    auto *grid = lot->findChild<QTableView *>("Grid");
+    grid->horizontalHeader()->sectionClicked(LotList::Vencimento);
+    QStringList dates;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        dates << grid->model()->index(row, LotList::Vencimento).data().toString();
+    QCOMPARE(dates, (QStringList{"", "05/01/2027", "10/02/2027", "04/03/2027", "01/01/2028"}));
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    QTest::keyClick(grid, Qt::Key_F12);
+    QCOMPARE(m_screens.requests().first().arguments.value("key").toLongLong(), 15);
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    lot->hide();
+    lot->show();
+    QTRY_COMPARE(grid->currentIndex().row(), 2);
 }
 
 // Sorted by due date the later row comes first; the title keeps the lot's first creation.
