@@ -55,4 +55,11 @@ FileKind fileKind(QStringView fileName)
     return FileKind::None;
 }
 
+const QStringList &returnFilter()
+{
+    static const QStringList filter{QStringLiteral("*.Cad"), QStringLiteral("*.Dbt"), QStringLiteral("*.Rap"),
+                                    QStringLiteral("*.Rel")};
+    return filter;
+}
+
 } // namespace zel::InterchangeFiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -24,5 +25,8 @@ enum class FileKind { None, Dbt, Cad, Rap, Rel };
 
 // The kind of a file by the last three characters of its name, in any case.
 FileKind fileKind(QStringView fileName);
+
+// The names the return screen lists: "*.Cad", "*.Dbt", "*.Rap", "*.Rel" (in any case).
+const QStringList &returnFilter();
 
 } // namespace zel::InterchangeFiles

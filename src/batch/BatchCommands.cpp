@@ -3,6 +3,7 @@
 #include "batch/EmpresaCommand.h"
 #include "batch/ImportarCommand.h"
 #include "batch/LoteCommand.h"
+#include "batch/LotesCommand.h"
 #include "batch/ParametrosCommand.h"
 #include "batch/RelatorioCommand.h"
 #include "batch/RemessaCommand.h"
@@ -46,7 +47,8 @@ const std::vector<BatchCommand> &batchCommands()
          runParametros},
         {"lote",
          {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
-          {"lote", "N", true, BatchOption::Value::Number},
+          {"lote", "N", true, BatchOption::Value::Text,
+           "o número do lote, ou proximo: o que a tela de novo lote propõe"},
           {"cancelamento", nullptr, false, BatchOption::Value::Text, "um lote de cancelamentos de débito"},
           {"repetir", "M", false, BatchOption::Value::Number, "os clientes do lote M em vez de todos os clientes"},
           {"mesmos-valores", nullptr, false, BatchOption::Value::Text, "com os valores do lote M"},
@@ -58,6 +60,12 @@ const std::vector<BatchCommand> &batchCommands()
          "cria o lote N da empresa de código CODIGO com todos os clientes",
          runLote,
          checkLote},
+        {"lotes",
+         {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode}},
+         {},
+         "uma linha por lote da empresa: número, dia de criação, débitos, total e estado\n"
+         "(sem remessa, aguardando transmissão, transmitido, retornado em parte, retornado)",
+         runLotes},
         {"remessa",
          {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
           {"lote", "N", true, BatchOption::Value::Number},
@@ -66,12 +74,17 @@ const std::vector<BatchCommand> &batchCommands()
          "gera o arquivo de remessa do lote N da empresa de código CODIGO",
          runRemessa},
         {"retorno",
-         {{"empresa", "CODIGO", true, BatchOption::Value::CompanyCode},
+         {{"empresa", "CODIGO", false, BatchOption::Value::CompanyCode},
           {"confirmar", nullptr, false, BatchOption::Value::Text,
-           "processa um retorno cujo NSA não é posterior ao último processado da empresa"}},
-         {"ARQUIVO"},
-         "processa o arquivo de retorno ARQUIVO para a empresa de código CODIGO",
-         runRetorno},
+           "processa um retorno cujo NSA não é posterior ao último processado da empresa"},
+          {"pendentes", nullptr, false, BatchOption::Value::Text,
+           "todos os arquivos que aguardam na pasta de retorno, na ordem da tela, cada um\n"
+           "                      para a empresa cujo convênio o cabeçalho nomeia (ou a de --empresa)"}},
+         {"[ARQUIVO]"},
+         "processa o arquivo de retorno ARQUIVO para a empresa de código CODIGO (ou, com --pendentes,\n"
+         "cada arquivo que aguarda na pasta de retorno)",
+         runRetorno,
+         checkRetorno},
         {"importar", {}, {"ARQUIVO"}, "importa os clientes do arquivo ARQUIVO", runImportar},
         {"relatorio",
          {{"empresa", "CODIGO", false, BatchOption::Value::CompanyCode},

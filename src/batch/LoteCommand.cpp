@@ -1,6 +1,7 @@
 #include "batch/LoteCommand.h"
 
 #include "batch/BatchArguments.h"
+#include "batch/BatchCommand.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
 #include "database/SqlError.h"
@@ -11,6 +12,7 @@
 #include "lots/LotLock.h"
 #include "lots/LotNumber.h"
 #include "lots/LotRows.h"
+#include "lots/NewLot.h"
 #include "lots/ValueRule.h"
 
 #include <limits>
@@ -18,6 +20,9 @@
 namespace zel {
 
 namespace {
+
+// --lote proximo: the number the new-lot screen proposes.
+const QString kNext = QStringLiteral("proximo");
 
 const QString kLocked =
     QStringLiteral("Não é possivel alterar o lote.\r\nA remessa deste lote aguarda a transmissão no diretório do EDI.");
@@ -158,6 +163,9 @@ int createLot(AppContext &context, const Options &options, qint32 lot)
 
 std::optional<QString> checkLote(const BatchArguments &arguments)
 {
+    const QString number = arguments.value("lote");
+    if (number != kNext && !BatchOption{"lote", "N", true, BatchOption::Value::Number}.accepts(number))
+        return QStringLiteral("valor inválido para --lote: ") + number;
     if (arguments.isSet("mesmos-valores") && !arguments.isSet("repetir"))
         return QStringLiteral("a opção --mesmos-valores precisa de --repetir");
     return std::nullopt;
@@ -168,13 +176,17 @@ int runLote(BatchSession &session, const BatchArguments &arguments)
     const Options options = optionsOf(arguments);
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    const std::optional<qint32> lot = LotNumber::parse(options.number);
+    const QString number = options.number == kNext ? NewLot(session.context()).proposal() : options.number;
+    // No number left to propose gets the refusal of a number the screen cannot take.
+    const std::optional<qint32> lot = number.isEmpty() ? std::nullopt : LotNumber::parse(number);
     if (!lot) {
         session.messages().show(Message::plain(LotNumber::kInvalid));
         return BatchSession::kRefused;
     }
     if (!BatchCompany::use(session, options.company))
         return BatchSession::kRefused;
+    if (options.number == kNext)
+        ConsoleMessages::print(QStringLiteral("Próximo Nº Lote: ") + QString::number(*lot));
     session.messages().setPolicy([options](const Message &message) { return answerOf(message, options); });
     return createLot(session.context(), options, *lot);
 }

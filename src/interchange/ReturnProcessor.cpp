@@ -10,6 +10,8 @@
 #include "interchange/RecordLine.h"
 #include "interchange/ReturnWriter.h"
 
+#include <QSqlQuery>
+
 namespace zel {
 
 namespace {
@@ -37,12 +39,7 @@ bool ReturnProcessor::accepts(const QString &, QByteArrayView firstLine)
         messages.error(QStringLiteral("Este arquivo não é um retorno...\r") + kCheckFile);
         return false;
     }
-    // The remittance header carried the agreement's digits, separators dropped,
-    // filled with blanks: "123" went as "123 ".
-    const QString agreement = digitsOf(agreementInUse());
-    const QString written = agreement.leftJustified(records::header::agreement.width, u' ');
-    if (agreement.isEmpty()
-        || line.text(records::header::agreementPrefix) != written.left(records::header::agreementPrefix.width)) {
+    if (!namesAgreement(firstLine, agreementInUse())) {
         messages.error(QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo..."));
         return false;
     }
@@ -114,6 +111,29 @@ QString ReturnProcessor::keptName(const QString &, const QString &) const
 ActionOutcome ReturnProcessor::done() const
 {
     return m_summary && m_summary->hasGap() ? ActionOutcome::DoneWithGap : ActionOutcome::Done;
+}
+
+bool ReturnProcessor::namesAgreement(QByteArrayView firstLine, const QString &agreement)
+{
+    // The remittance header carried the agreement's digits, separators dropped,
+    // filled with blanks: "123" went as "123 ".
+    const QString digits = digitsOf(agreement);
+    const QString written = digits.leftJustified(records::header::agreement.width, u' ');
+    return !digits.isEmpty()
+        && RecordLine(firstLine).text(records::header::agreementPrefix)
+        == written.left(records::header::agreementPrefix.width);
+}
+
+QList<int16_t> ReturnProcessor::companiesNamedBy(const QSqlDatabase &db, QByteArrayView firstLine)
+{
+    QSqlQuery companies =
+        Database::exec(db, QStringLiteral("SELECT EM_Codigo, EM_Cod_Convenio FROM ZEL_Empresa ORDER BY EM_Codigo"));
+    QList<int16_t> named;
+    while (companies.next()) {
+        if (namesAgreement(firstLine, companies.value(1).toString()))
+            named.append(int16_t(companies.value(0).toInt()));
+    }
+    return named;
 }
 
 QString ReturnProcessor::agreementInUse()

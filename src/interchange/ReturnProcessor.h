@@ -4,6 +4,8 @@
 #include "interchange/ProcessedReturns.h"
 #include "interchange/ReturnSummary.h"
 
+#include <QList>
+#include <QSqlDatabase>
 #include <optional>
 
 namespace zel {
@@ -23,6 +25,13 @@ public:
 
     // What the return applied did; nothing when it was not applied.
     const std::optional<ReturnSummary> &summary() const { return m_summary; }
+    // True when the header `firstLine` names the company of `agreement`: its
+    // positions 3 to 6 are the first four of the agreement's digits, filled
+    // with blanks as the remittance header wrote them.
+    static bool namesAgreement(QByteArrayView firstLine, const QString &agreement);
+    // The codes of the companies whose agreement the header `firstLine`
+    // names, in code order. Throws SqlError.
+    static QList<int16_t> companiesNamedBy(const QSqlDatabase &db, QByteArrayView firstLine);
 
 private:
     bool accepts(const QString &name, QByteArrayView firstLine) override;

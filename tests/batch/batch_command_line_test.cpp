@@ -10,8 +10,8 @@ namespace {
 const QString kProgram = QStringLiteral("uso: zel-batch [--pasta DIR] [--esperar SEGUNDOS] ");
 const QString kUsageStart = kProgram + QStringLiteral("COMANDO [ARGUMENTOS]");
 // The first word of each command's line in the usage.
-const QStringList kCommands{"verificar", "empresa", "parametros", "lote",
-                            "remessa",   "retorno", "importar",   "relatorio"};
+const QStringList kCommands{"verificar", "empresa",  "parametros", "lote",   "lotes",    "remessa",
+                            "retorno",   "importar", "relatorio",  "backup", "restaurar"};
 
 } // namespace
 
@@ -32,8 +32,9 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.errors, QStringList{});
         QCOMPARE(result.lines.value(0), kUsageStart);
-        for (const char *command : {"verificar [--completo]", "remessa --empresa CODIGO --lote N [--substituir]",
-                                    "retorno --empresa CODIGO [--confirmar] ARQUIVO", "importar ARQUIVO"})
+        for (const char *command :
+             {"verificar [--completo]", "remessa --empresa CODIGO --lote N [--substituir]",
+              "retorno [--empresa CODIGO] [--confirmar] [--pendentes] [ARQUIVO]", "importar ARQUIVO"})
             QVERIFY2(result.lines.contains(QStringLiteral("  ") + QLatin1String(command)), command);
         // The exit codes close the text.
         QCOMPARE(result.lines.mid(result.lines.size() - 8, 2), (QStringList{"saída:", "  0   feito"}));
@@ -102,8 +103,15 @@ private slots:
             << QStringList{"remessa", "--empresa", "1", "--lote=7a"} << u"valor inválido para --lote: 7a"_qs;
         QTest::newRow("company not a code")
             << QStringList{"retorno", "--empresa", "AB", "RET.Dbt"} << u"valor inválido para --empresa: AB"_qs;
-        QTest::newRow("missing argument") << QStringList{"retorno", "--empresa", "1"} << "falta o argumento ARQUIVO";
+        QTest::newRow("missing argument")
+            << QStringList{"retorno", "--empresa", "1"} << "falta o argumento ARQUIVO (ou --pendentes)";
         QTest::newRow("extra argument") << QStringList{"importar", "A.Cad", "B.Cad"} << "argumento a mais: B.Cad";
+        QTest::newRow("pending returns and a file")
+            << QStringList{"retorno", "--pendentes", "RET.Dbt"} << "argumento a mais: RET.Dbt";
+        QTest::newRow("a return without its company")
+            << QStringList{"retorno", "RET.Dbt"} << u"falta a opção --empresa"_qs;
+        QTest::newRow("next lot misspelt")
+            << QStringList{"lote", "--empresa", "1", "--lote", "próximo"} << u"valor inválido para --lote: próximo"_qs;
         QTest::newRow("unknown report") << QStringList{"relatorio", "outro", "--pdf", "x.pdf"}
                                         << u"relatório desconhecido: outro"_qs;
         QTest::newRow("report of a file without it")

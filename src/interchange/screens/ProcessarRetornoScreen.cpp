@@ -4,6 +4,7 @@
 #include "app/ScreenNames.h"
 #include "app/SelecionarCaminho.h"
 #include "app/screens/FolderBrowser.h"
+#include "base/InterchangeFiles.h"
 #include "interchange/screens/ProgressDisplay.h"
 
 #include <QCloseEvent>
@@ -17,9 +18,6 @@
 namespace zel {
 
 namespace {
-
-const QStringList kFileFilter = {QStringLiteral("*.Cad"), QStringLiteral("*.Dbt"), QStringLiteral("*.Rap"),
-                                 QStringLiteral("*.Rel")};
 
 ReturnFileAction::Mode modeOf(const QString &mode)
 {
@@ -50,7 +48,7 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
 
     m_browser = new FolderBrowser(
         {QStringLiteral("Drive1"), QStringLiteral("lblPasta"), QStringLiteral("Dir1"), QStringLiteral("File1")},
-        kFileFilter, [this](const QString &drive) { return SelecionarCaminho(m_context, QString()).driveReady(drive); },
+        InterchangeFiles::returnFilter(), [this](const QString &drive) { return SelecionarCaminho(m_context, QString()).driveReady(drive); },
         this);
 
     m_counter = new QLabel(this);

@@ -1,0 +1,39 @@
+#include "batch/LotesCommand.h"
+
+#include "batch/BatchArguments.h"
+#include "batch/BatchCompany.h"
+#include "batch/BatchSession.h"
+#include "database/SqlError.h"
+#include "lots/LotStates.h"
+#include "reports/ReportNumbers.h"
+
+#include <cstdio>
+
+namespace zel {
+
+int runLotes(BatchSession &session, const BatchArguments &arguments)
+{
+    if (const int opened = session.open(); opened != BatchSession::kSuccess)
+        return opened;
+    if (!BatchCompany::use(session, int16_t(arguments.number("empresa"))))
+        return BatchSession::kRefused;
+    QList<LotStates::Lot> lots;
+    try {
+        lots = LotStates::of(session.context(), session.context().company());
+    } catch (const SqlError &error) {
+        session.messages().show(Message::plain(error.text()));
+        return BatchSession::kRefused;
+    }
+    QString text;
+    for (const LotStates::Lot &lot : lots) {
+        text += QString::number(lot.number) + u'\t' + lot.created.toString(QStringLiteral("dd/MM/yyyy")) + u'\t'
+            + QString::number(lot.debits) + u'\t' + (lot.total ? ReportNumbers::amount(*lot.total) : QString()) + u'\t'
+            + LotStates::text(lot.state) + u'\n';
+    }
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    return BatchSession::kSuccess;
+}
+
+} // namespace zel
