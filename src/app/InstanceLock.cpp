@@ -30,14 +30,27 @@ InstanceLock::Result InstanceLock::acquire()
         return Result::Acquired;
     // The engine's own recovery of a lock whose holder is gone writes a file
     // of its own first, so on a full disk it fails; this one only removes.
-    if (m_lock->error() == QLockFile::LockFailedError && (holderLongUnknown() || holderIsGone())) {
+    if (lockFileFound() && (holderLongUnknown() || holderIsGone())) {
         m_lock->removeStaleLockFile();
         if (m_lock->tryLock(0))
             return Result::Acquired;
     }
-    const QLockFile::LockError error = m_lock->error();
+    const bool found = lockFileFound();
     m_lock.reset();
-    return error == QLockFile::LockFailedError ? Result::HeldByAnother : Result::FolderNotWritable;
+    return found ? Result::HeldByAnother : Result::FolderNotWritable;
+}
+
+// Whether the last try failed on a lock file that is there. A share may
+// answer the exclusive creation of a file that exists with another failure
+// than "it exists" (sshfs: "operation not permitted"), which is no folder
+// that cannot be written.
+bool InstanceLock::lockFileFound() const
+{
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return true;
+    QFileInfo file(QDir(m_programFolder).filePath(kFileName));
+    file.setCaching(false);
+    return file.exists() || file.isSymLink();
 }
 
 bool InstanceLock::isHeld() const

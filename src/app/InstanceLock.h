@@ -34,6 +34,7 @@ public:
     void release();
 
 private:
+    bool lockFileFound() const;
     bool holderLongUnknown() const;
     bool holderIsGone() const;
 
