@@ -121,6 +121,17 @@ private:
         return window->findChild<QPushButton *>(name)->isEnabled();
     }
     static QString pageLabel(QWidget *window) { return window->findChild<QLabel *>("lblPagina")->text(); }
+    // The report window the program registers as `screen`, for the lot and the return given.
+    QDialog *createReport(const QString &screen, int lot, int returnNumber)
+    {
+        ScreenRegistry registry;
+        registry.setContext(m_context.get());
+        registerReportsScreens(registry);
+        ScreenRequest request{screen};
+        request.arguments.insert(QStringLiteral("remessa"), lot);
+        request.arguments.insert(QStringLiteral("RemRet"), returnNumber);
+        return registry.create(request, nullptr);
+    }
 
 private slots:
     void init()
@@ -276,13 +287,7 @@ private slots:
         openSession();
         m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB")});
         m_context->state.Arquivo_Atual = file;
-        ScreenRegistry registry;
-        registry.setContext(m_context.get());
-        registerReportsScreens(registry);
-        ScreenRequest request{screen};
-        request.arguments.insert(QStringLiteral("remessa"), 7);
-        request.arguments.insert(QStringLiteral("RemRet"), 4);
-        std::unique_ptr<QDialog> window(registry.create(request, nullptr));
+        const std::unique_ptr<QDialog> window(createReport(screen, 7, 4));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->findChild<QLabel *>("lblPagina")->text(), u"Página 1 de 1"_qs);
@@ -348,13 +353,7 @@ private slots:
         openSession();
         m_context->useCompany({.code = 2});
         m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
-        ScreenRegistry registry;
-        registry.setContext(m_context.get());
-        registerReportsScreens(registry);
-        ScreenRequest request{screen};
-        request.arguments.insert(QStringLiteral("remessa"), 8);
-        request.arguments.insert(QStringLiteral("RemRet"), 3);
-        QVERIFY(!registry.create(request, nullptr));
+        QVERIFY(!createReport(screen, 8, 3));
         QCOMPARE(m_messages.texts(), QStringList{message});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     }

@@ -37,6 +37,17 @@ PdfName namedWithNumber(const QString &report, const QString &argument)
     };
 }
 
+// A report of the company in use, of the number the request's `argument`
+// holds, on the file chosen in the picker.
+template <typename Built>
+auto ofChosenFile(const QString &argument)
+{
+    return [argument](AppContext &context, const ScreenRequest &request) {
+        return std::make_unique<Built>(context, context.company().code, request.arguments.value(argument).toLongLong(),
+                                       context.state.Arquivo_Atual);
+    };
+}
+
 // A banded report in its report window. Building the report reads its rows;
 // when they cannot be read the window does not open, after "number - description",
 // nor when there is nothing to show, after saying so.
@@ -77,25 +88,11 @@ void registerReportsScreens(ScreenRegistry &registry)
         return new FrmRetornoScreen(context, parent);
     });
     // The borderô of the lot read from the chosen remittance's header.
-    addReportWindow(
-        registry, ScreenNames::DataReport4,
-        [](AppContext &context, const ScreenRequest &request) {
-            const AppState &state = context.state;
-            return std::make_unique<DataReport4>(context, context.company().code,
-                                                 request.arguments.value(QStringLiteral("remessa")).toLongLong(),
-                                                 state.Arquivo_Atual);
-        },
-        namedWithNumber(QStringLiteral("bordero"), QStringLiteral("remessa")));
-    // The printed critique of return RemRet, the file chosen in the picker.
-    addReportWindow(
-        registry, ScreenNames::DataReport3,
-        [](AppContext &context, const ScreenRequest &request) {
-            const AppState &state = context.state;
-            return std::make_unique<DataReport3>(context, context.company().code,
-                                                 request.arguments.value(QStringLiteral("RemRet")).toLongLong(),
-                                                 state.Arquivo_Atual);
-        },
-        namedWithNumber(QStringLiteral("critica"), QStringLiteral("RemRet")));
+    addReportWindow(registry, ScreenNames::DataReport4, ofChosenFile<DataReport4>(QStringLiteral("remessa")),
+                    namedWithNumber(QStringLiteral("bordero"), QStringLiteral("remessa")));
+    // The printed critique of return RemRet.
+    addReportWindow(registry, ScreenNames::DataReport3, ofChosenFile<DataReport3>(QStringLiteral("RemRet")),
+                    namedWithNumber(QStringLiteral("critica"), QStringLiteral("RemRet")));
     addReportWindow(
         registry, ScreenNames::DataReport10,
         [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport10>(context); },
