@@ -37,6 +37,10 @@ struct ListDefinition {
     // False for a list in a fixed order, which neither follows nor clears the
     // Ordem_Atual of the list screen under it.
     bool sortable = true;
+    // The grid column a list in a fixed order is sorted by, -1 for none, and
+    // its direction, which the column's title shows.
+    int fixedOrderColumn = -1;
+    Qt::SortOrder fixedOrderDirection = Qt::AscendingOrder;
 
     // The grid column showing `field`, or -1.
     int columnOf(const QString &field) const

@@ -78,6 +78,8 @@ ListDefinition LotRegister::definition()
     definition.keyField = QStringLiteral("RG_Posicao");
     definition.numericKey = true;
     definition.sortable = false;
+    definition.fixedOrderColumn = Lote;
+    definition.fixedOrderDirection = Qt::DescendingOrder;
     return definition;
 }
 

@@ -48,6 +48,7 @@ private slots:
     void lotScreenShowsTheLotOfTheCompanyInUse();
     void titleShowsTheFirstCreationInAnyOrder();
     void dueDatesSortAsDates();
+    void sortedColumnShowsItsDirection();
     void lockDisablesExactlyTheChangingButtons_data();
     void lockDisablesExactlyTheChangingButtons();
     void keysRunTheirButtons_data();
@@ -152,6 +153,24 @@ void LotScreensTest::dueDatesSortAsDates()
     lot->hide();
     lot->show();
     QTRY_COMPARE(grid->currentIndex().row(), 2);
+}
+
+// Only ascending orders: a second click on a title keeps its arrow, and the
+// shown "Tipo" has it, not the hidden copy of its column.
+void LotScreensTest::sortedColumnShowsItsDirection()
+{
+    const auto lot = openLot();
+    QHeaderView *header = lot->findChild<QTableView *>("Grid")->horizontalHeader();
+    QVERIFY(header->isSortIndicatorShown());
+    QCOMPARE(header->sortIndicatorSection(), int(LotList::Conta));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(LotList::Tipo) + 5, header->height() / 2));
+        QCOMPARE(header->sortIndicatorSection(), int(LotList::Tipo));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    }
+    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("RM_Cod_Movimento"));
 }
 
 // Sorted by due date the later row comes first; the title keeps the lot's first creation.

@@ -414,6 +414,9 @@ void NewLotScreensTest::registerListsTheCompanyLotsUnsorted()
     QCOMPARE(grid->horizontalHeader()->sectionSize(1), 2300 * screen->logicalDpiX() / 1440);
     QCOMPARE(grid->model()->index(2, 0).data().toString(), QStringLiteral("000005"));
     QVERIFY(!grid->horizontalHeader()->sectionsClickable());
+    // The highest lot first, as the title of its column shows.
+    QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(screen->findChild<QLabel *>("Hint")->text(),
              QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento."));
     QVERIFY(!screen->findChild<QLineEdit *>("Total"));

@@ -158,7 +158,29 @@ void ListScreen::adjustColumns()
         header->setSectionHidden(column, columns[column].width == 0);
         header->resizeSection(column, columns[column].width * logicalDpiX() / 1440);
     }
+    showOrder();
     m_grid->setFocus();
+}
+
+// The title of the column the list is sorted by shows the direction: the
+// shown column of the order's field (a hidden copy of it shows nothing).
+void ListScreen::showOrder()
+{
+    const ListDefinition &definition = m_list->model().definition();
+    int sorted = definition.fixedOrderColumn;
+    Qt::SortOrder direction = definition.fixedOrderDirection;
+    if (definition.sortable) {
+        sorted = -1;
+        direction = Qt::AscendingOrder;
+        for (int column = 0; column < definition.columns.size() && sorted < 0; ++column) {
+            if (definition.columns[column].width > 0 && definition.columns[column].field == m_list->model().order())
+                sorted = column;
+        }
+    }
+    QHeaderView *header = m_grid->horizontalHeader();
+    header->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0)
+        header->setSortIndicator(sorted, direction);
 }
 
 void ListScreen::adjustTotals()

@@ -81,6 +81,7 @@ protected:
 
 private:
     void sortBy(int column);
+    void showOrder();
 
     struct Button {
         QPushButton *button;
