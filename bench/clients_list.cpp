@@ -1,7 +1,9 @@
-// Times the clients list over N clients (default 1,000,000): opening it with
-// its first rows drawn, a sort by the name column, the search of an account
-// near the end, and checks the total box. The grid reads rows page by page,
-// so nothing here holds the table in memory; the peak memory is printed too.
+// Times the clients list over N clients (default 1,000,000) with Brazilian
+// names, accented or not: opening it with its first rows drawn, in account
+// order and in name order, a sort by the name column, pages far down the
+// name order, the search of an account and of a name at a few depths, and
+// checks the total box and every row found. The grid reads rows page by
+// page, so nothing here holds the table in memory; the peak memory is printed too.
 // Usage: bench_clients_list [N]
 
 #include "support/Accounts.h"
@@ -13,6 +15,7 @@
 
 #include "app/AppContext.h"
 #include "database/Database.h"
+#include "database/NameOrder.h"
 #include "registers/screens/ClientListScreen.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 
 #include <cstdio>
 
@@ -27,6 +31,11 @@ using namespace zel;
 using namespace zel::test;
 
 namespace {
+
+const QStringList kFirstNames{"ÁLVARO", "ÂNDREA",  "CÉLIA",  "CONCEIÇÃO", "ÉDSON", "ÍTALO",  "JOÃO",
+                              "JOSÉ",   "JOSEFA",  "MÁRCIO", "MARIA",     "ÓSCAR", "ÚRSULA", "ZÓZIMO",
+                              "ANA",    "BRUNO",   "CARLOS", "DANIEL",    "FÁBIO", "GISELE", "HELENA",
+                              "LUÍS",   "PATRÍCIA", "RAQUEL", "SÉRGIO",   "TÂNIA", "VÂNIA",  "WILSON"};
 
 void fill(const TestProgramFolder &folder, int count)
 {
@@ -36,7 +45,8 @@ void fill(const TestProgramFolder &folder, int count)
         for (int n = 0; n < count; ++n) {
             // Names in an order unrelated to the accounts.
             const quint32 scrambled = quint32(n) * 2654435761u;
-            const QString name = QStringLiteral("CLIENTE %1").arg(scrambled % 9999991, 7, 10, QChar(u'0'));
+            const QString name =
+                QStringLiteral("%1 %2").arg(kFirstNames[scrambled % kFirstNames.size()]).arg(scrambled % 9999991);
             Database::run(insert, {validAccount(n), name, QString::number(scrambled % 100000)});
         }
     });
@@ -71,6 +81,39 @@ int main(int argc, char **argv)
         std::printf("%-40s %9.1f ms  (limit %.0f ms) %s\n", what, ms, limit, ok ? "ok" : "SLOW");
     };
 
+    {
+        // The list opened again in the name order a click left it in.
+        ClientListScreen byName(context, ScreenRequest{QStringLiteral("Lista_Clientes")});
+        context.state.Ordem_Atual = QStringLiteral("CL_Nome");
+        report("open in name order, first rows drawn", millisecondsOf([&] {
+                   byName.show();
+                   QApplication::processEvents();
+                   drawRows(byName);
+               }),
+               300);
+        const QString first = byName.grid()->model()->index(0, 1).data().toString();
+        const bool firstRight = first == QStringLiteral("ÁLVARO 0");
+        failures += firstRight ? 0 : 1;
+        std::printf("%-40s '%s' %s\n", "  first row", qPrintable(first), firstRight ? "ok" : "WRONG");
+        // Pages far from any read before, then the page after one.
+        for (const int percent : {50, 90, 30}) {
+            const int row = int(qint64(count) * percent / 100);
+            report(qPrintable(QStringLiteral("page at %1%, rows drawn").arg(percent)), millisecondsOf([&] {
+                       byName.grid()->scrollTo(byName.grid()->model()->index(row, 1),
+                                               QAbstractItemView::PositionAtTop);
+                       drawRows(byName);
+                   }),
+                   50);
+        }
+        report("next page, rows drawn", millisecondsOf([&] {
+                   QTest::keyClick(byName.grid(), Qt::Key_PageDown);
+                   drawRows(byName);
+               }),
+               50);
+        byName.hide();
+        context.state.Ordem_Atual.clear();
+    }
+
     ClientListScreen screen(context, ScreenRequest{QStringLiteral("Lista_Clientes")});
     report("open, first rows drawn", millisecondsOf([&] {
                screen.show();
@@ -87,7 +130,7 @@ int main(int argc, char **argv)
                emit screen.grid()->horizontalHeader()->sectionClicked(1);
                drawRows(screen);
            }),
-           1000);
+           300);
 
     // Searches in the default order, then in the name order, at a few depths.
     auto search = [&](const char *what, int target) {
@@ -108,7 +151,7 @@ int main(int argc, char **argv)
                emit screen.grid()->horizontalHeader()->sectionClicked(0);
                drawRows(screen);
            }),
-           1000);
+           300);
     search("search the first account, rows drawn", 0);
     search("search an account at 10%, rows drawn", count / 10);
     search("search an account at 50%, rows drawn", count / 2);
@@ -116,6 +159,30 @@ int main(int argc, char **argv)
     emit screen.grid()->horizontalHeader()->sectionClicked(1);
     search("by name: search at 95%, rows drawn", count - count / 20);
     search("by name: search at 50%, rows drawn", count / 2);
+    // A name typed as a clerk would: the first row in list order whose name starts so.
+    auto searchName = [&](const char *what, const QString &answer) {
+        messages.typed = answer;
+        int row = -1;
+        report(what, millisecondsOf([&] {
+                   QMetaObject::invokeMethod(screen.findChild<QObject *>(QStringLiteral("Pesquisa")), "click");
+                   drawRows(screen);
+                   row = screen.grid()->currentIndex().row();
+               }),
+               50);
+        const QAbstractItemModel *rows = screen.grid()->model();
+        const QString prefix = NameOrder::folded(answer);
+        const QString found = rows->index(row, 1).data().toString();
+        const bool right = NameOrder::folded(found).startsWith(prefix)
+            && (row == 0 || !NameOrder::folded(rows->index(row - 1, 1).data().toString()).startsWith(prefix));
+        failures += right ? 0 : 1;
+        std::printf("%-40s row %d, %s %s\n", "  found", row, qPrintable(found), right ? "ok" : "WRONG");
+    };
+    searchName("by name: search 'joao 5', rows drawn", QStringLiteral("joao 5"));
+    searchName("by name: search 'zozimo 99', rows drawn", QStringLiteral("zozimo 99"));
+    searchName("by name: search 'Ursula', rows drawn", QStringLiteral("Ursula"));
+    emit screen.grid()->horizontalHeader()->sectionClicked(0);
+    searchName("by account: 'conceição 12', rows drawn", QStringLiteral("conceição 12"));
+    searchName("by account: search 'Ana', rows drawn", QStringLiteral("Ana"));
 
     std::printf("peak memory: %.1f MiB\n", peakMiB());
     screen.hide();
