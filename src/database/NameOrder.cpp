@@ -58,14 +58,19 @@ QString NameOrder::keyOf(const QString &nameColumn)
     return nameColumn + QStringLiteral("_Ordem");
 }
 
+QString NameOrder::capitalsOf(const QString &nameColumn)
+{
+    return nameColumn + QStringLiteral("_Maiusculas");
+}
+
 QStringList NameOrder::addColumns(const QString &table, const QString &nameColumn)
 {
-    const QString capitals = nameColumn + QStringLiteral("_Maiusculas");
+    const QString capitals = capitalsOf(nameColumn);
     const QString add = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT GENERATED ALWAYS AS (%3) VIRTUAL");
     return {
         add.arg(table, capitals, replaced(QStringLiteral("upper(trim(%1))").arg(nameColumn), false)),
         add.arg(table, keyOf(nameColumn),
-                QStringLiteral("CASE WHEN %1 GLOB '*[^ -~]*' THEN %2 ELSE upper(trim(%1)) END || char(1) || %1")
+                QStringLiteral("CASE WHEN %1 GLOB '*[^ -~]*' THEN %2 ELSE upper(trim(%1)) END || char(1) || trim(%1)")
                     .arg(nameColumn, replaced(capitals, true))),
     };
 }

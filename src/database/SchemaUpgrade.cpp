@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace zel {
 
 namespace {
@@ -87,16 +89,31 @@ void SchemaUpgrade::addReturnHistory(const QSqlDatabase &db)
     transaction.commit();
 }
 
-// The sort key of `nameColumn` and its index, with `key` breaking ties as the lists do.
+// The sort key of `nameColumn` and its index, with `key` breaking ties as the
+// lists do. Columns computed otherwise than the program computes a searched
+// name (left by an earlier version) are made again.
 void SchemaUpgrade::addNameOrder(const QSqlDatabase &db, const QString &table, const QString &nameColumn,
                                  const QString &key)
 {
-    for (const QString &statement : NameOrder::addColumns(table, nameColumn))
-        tryStatement(db, statement);
-    const QString order = NameOrder::keyOf(nameColumn);
+    const QStringList additions = NameOrder::addColumns(table, nameColumn);
+    const QString tableSql =
+        Database::scalar(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+            .toString();
+    const QString added = QStringLiteral(" ADD COLUMN ");
+    const auto inTable = [&](const QString &addition) {
+        return tableSql.contains(QStringView(addition).mid(addition.indexOf(added) + added.size()));
+    };
     // IX_Empresa_Nome_Ordem, IX_Clientes_Nome_Ordem.
-    tryStatement(db, QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_Nome_Ordem ON %2 (%3, %4)")
-                         .arg(QStringView(table).mid(4), table, order, key));
+    const QString index = QStringLiteral("IX_%1_Nome_Ordem").arg(QStringView(table).mid(4));
+    if (!std::all_of(additions.cbegin(), additions.cend(), inTable)) {
+        tryStatement(db, QStringLiteral("DROP INDEX IF EXISTS ") + index);
+        for (const QString &column : {NameOrder::keyOf(nameColumn), NameOrder::capitalsOf(nameColumn)})
+            tryStatement(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+        for (const QString &addition : additions)
+            tryStatement(db, addition);
+    }
+    tryStatement(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3, %4)")
+                         .arg(index, table, NameOrder::keyOf(nameColumn), key));
 }
 
 bool SchemaUpgrade::returnFileNameIsFinal(const QSqlDatabase &db)

@@ -13,10 +13,10 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 // Debits the bank answered with a code other than "1", from the totals kept
-// per account; clients of one name add up (the name's sort key holds the
-// name whole, so its groups are those of the name).
+// per account; clients of one name add up (the groups of the name's sort
+// key: names that differ only by blanks around them are one).
 const QString kTotals = QStringLiteral(
-    "SELECT C.CL_Nome, SUM(T.TC_Debitos), CASE WHEN SUM(T.TC_Valores) > 0 THEN SUM(T.TC_Total) END"
+    "SELECT MIN(C.CL_Nome), SUM(T.TC_Debitos), CASE WHEN SUM(T.TC_Valores) > 0 THEN SUM(T.TC_Total) END"
     " FROM ZEL_Clientes C JOIN ZEL_Totais_Conta T ON T.TC_Cta_Corrente = C.CL_Cta_Corrente"
     " GROUP BY C.CL_Nome_Ordem ORDER BY C.CL_Nome_Ordem");
 

@@ -23,14 +23,16 @@ using namespace zel::test;
 namespace {
 
 // The names as they were typed or imported, in an order unrelated to the
-// one expected: accents, small letters, names that fold alike and one name twice.
+// one expected: accents, small letters, names that fold alike and one name
+// twice, once with the blanks an import leaves after it.
 const QStringList kTyped{"ZÓZIMO", "maria", "JOSEFA", "ÚRSULA",    "JOSÉ",   "CÉLIA", "ÁLVARO", "MARIA",  "ÓSCAR",
-                         "josé",   "MARIA", "ÍTALO",  "CONCEIÇÃO", "MÁRCIO", "ÉDSON", "JOÃO",   "ÂNDREA", "JOSE"};
-const QStringList kSorted{"ÁLVARO", "ÂNDREA", "CÉLIA",  "CONCEIÇÃO", "ÉDSON", "ÍTALO", "JOÃO",  "JOSE",   "JOSÉ",
-                          "josé",   "JOSEFA", "MÁRCIO", "MARIA",     "MARIA", "maria", "ÓSCAR", "ÚRSULA", "ZÓZIMO"};
+                         "josé",   "MARIA   ", "ÍTALO", "CONCEIÇÃO", "MÁRCIO", "ÉDSON", "JOÃO",   "ÂNDREA", "JOSE"};
+const QStringList kSorted{"ÁLVARO", "ÂNDREA", "CÉLIA",    "CONCEIÇÃO", "ÉDSON", "ÍTALO", "JOÃO",  "JOSE",   "JOSÉ",
+                          "josé",   "JOSEFA", "MÁRCIO", "MARIA   ", "MARIA", "maria", "ÓSCAR", "ÚRSULA", "ZÓZIMO"};
 
 // The n-th typed name's account: the later a name was typed, the smaller its
-// account, so that the two MARIAs tie on the name alone.
+// account, so that the two MARIAs tie on the name alone and the blanks of
+// the one typed later do not put it after the other.
 QString accountOf(qsizetype n)
 {
     return validAccount(100 - n);
@@ -143,15 +145,20 @@ private slots:
             DataReport4 report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
             names = namesOf(report);
         }
-        QCOMPARE(names, kSorted);
+        QStringList expected = kSorted;
+        // The companies' codes and the debits' ids, which break ties there, follow the order of typing.
+        if (place == u"companies list" || place == u"lot screen")
+            expected.swapItemsAt(expected.indexOf(QStringLiteral("MARIA")), expected.indexOf(QStringLiteral("MARIA   ")));
+        QCOMPARE(names, expected);
     }
 
-    // The clients of one name add up into one row; "JOSE", "JOSÉ" and "josé" are three.
+    // The clients of one name add up into one row, blanks after it or not;
+    // "JOSE", "JOSÉ" and "josé" are three.
     void totalsPerClientFollowTheNames()
     {
         DataReport11 report(*m_context);
         QStringList expected = kSorted;
-        expected.removeAt(expected.indexOf(QStringLiteral("MARIA")));
+        expected.removeAt(expected.indexOf(QStringLiteral("MARIA   ")));
         QCOMPARE(namesOf(report), expected);
     }
 
@@ -161,12 +168,19 @@ private slots:
     void theEngineFoldsAsTheProgram_data()
     {
         QTest::addColumn<bool>("upgraded");
-        QTest::newRow("delivered database") << false;
-        QTest::newRow("older database upgraded") << true;
+        QTest::addColumn<QString>("before");
+        QTest::newRow("delivered database") << false << QString();
+        QTest::newRow("older database upgraded") << true << QString();
+        QTest::newRow("a key computed otherwise made again")
+            << true
+            << "ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Maiusculas TEXT GENERATED ALWAYS AS (upper(CL_Nome)) VIRTUAL;"
+               "ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Ordem TEXT GENERATED ALWAYS AS (CL_Nome_Maiusculas) VIRTUAL;"
+               "CREATE INDEX IX_Clientes_Nome_Ordem ON ZEL_Clientes (CL_Nome_Ordem, CL_Cta_Corrente)";
     }
     void theEngineFoldsAsTheProgram()
     {
         QFETCH(bool, upgraded);
+        QFETCH(QString, before);
         closeSession();
         newFolder();
         if (upgraded) {
@@ -174,6 +188,8 @@ private slots:
             QVERIFY(old.open(QIODevice::ReadOnly));
             m_folder->sql(QString::fromUtf8(old.readAll()));
             QVERIFY(m_folder->rows("PRAGMA index_list(ZEL_Clientes)").join(u',').contains("IX_Clientes_Nome|"));
+            if (!before.isEmpty())
+                m_folder->sql(before);
             Atualiza_Banco(m_folder->database(), m_folder->path());
         }
         openSession();
@@ -189,7 +205,7 @@ private slots:
             const QVariant key = Database::scalar(
                 m_context->database(),
                 QStringLiteral("SELECT CL_Nome_Ordem FROM ZEL_Clientes WHERE CL_Cta_Corrente = ?"), {validAccount(n)});
-            QCOMPARE(key.toString(), NameOrder::folded(names[n]) + QChar(1) + names[n]);
+            QCOMPARE(key.toString(), NameOrder::folded(names[n]) + QChar(1) + names[n].trimmed());
         }
         QCOMPARE(NameOrder::folded(names[2]), QStringLiteral("ANA MARIA"));
         QCOMPARE(NameOrder::folded(names[3]), QStringLiteral("ACAI\tÅSA øY"));
