@@ -5,7 +5,9 @@
 #   - a user who is not root gets a filled data folder from `zel-batch verificar`, and the main
 #     window from `zel` under Xvfb (its start-up questions answered with No);
 #   - a second install of the same package, and its removal, keep that user's database;
-#   - desktop-file-validate passes on its desktop entry and lintian reports no error.
+#   - desktop-file-validate passes on its desktop entry and lintian reports no error;
+#   - the guide and the example script are in its documentation, and `systemd-analyze verify`
+#     passes on its systemd user units, whose timer no install enables.
 # Usage, as root: tools/check-package.sh [--here] [PACKAGE.deb]   (default: build/zel_*.deb)
 # The root is kept in $ZEL_CHECK_DIR (default /var/tmp/zel-check) with a screenshot of the main
 # window; the debootstrapped base is reused by later runs, each of which starts from a fresh copy.
@@ -24,7 +26,7 @@ work="${ZEL_CHECK_DIR:-/var/tmp/zel-check}"
 user=zelcheck
 home="/home/$user"
 data="$home/.local/share/zel"
-tools="xvfb xauth xdotool x11-apps desktop-file-utils lintian"
+tools="xvfb xauth xdotool x11-apps desktop-file-utils lintian systemd man-db"
 passed=0
 failed=0
 
@@ -150,6 +152,13 @@ if command -v convert >/dev/null; then
   convert "$root/tmp/zel-main.xwd" "$work/zel-main.png" && echo "   screenshot: $work/zel-main.png"
 fi
 check "desktop-file-validate zel.desktop" run desktop-file-validate /usr/share/applications/zel.desktop
+check "the clerk's guide is in the package" run test -s /usr/share/doc/zel/guia.md -a -s /usr/share/doc/zel/lot.png
+check "the example month script is in the package" run test -x /usr/share/doc/zel/examples/mes.sh
+units="/usr/lib/systemd/user/zel-retornos.service /usr/lib/systemd/user/zel-retornos.timer"
+# The user manager's check needs a runtime folder of its own; it is removed afterwards.
+verify_units='runtime="$(mktemp -d)"; XDG_RUNTIME_DIR="$runtime" systemd-analyze --user verify '"$units"'; status=$?; rm -rf "$runtime"; exit $status'
+check "systemd-analyze verify on the user units" as_user sh -c "$verify_units"
+check "no install enabled the timer" run sh -c '! ls /etc/systemd/user/*/zel-retornos.timer 2>/dev/null'
 
 sum="$(run md5sum "$data/ZEL.mdb")"
 check "a second install of the package" run env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall /tmp/zel.deb
