@@ -1,5 +1,6 @@
 #include "reports/screens/ReportPrinting.h"
 
+#include "app/screens/PortugueseFileList.h"
 #include "reports/Report.h"
 #include "reports/ReportPrintJob.h"
 
@@ -128,6 +129,7 @@ QString ReportPrinting::choosePdf(const QString &suggested, const QString &title
     dialog.setObjectName(QStringLiteral("SalvarPdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&types);
+    dialog.setProxyModel(new PortugueseFileList(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ReportPrintJob::kPdfFilter);
