@@ -12,11 +12,7 @@ struct AppState {
     int32_t Lote_Atual = 0;
     QString Arquivo_Atual;
     int16_t Parametros_Invalidos = 0;
-    QString Caminho_Selecionado;
-    // Account picked in the client picker of a lot; empty when none was picked.
-    QString Cliente_Escolhido;
     int16_t Modo_Reimpressao = 0;
-    int16_t Critica_Vazia = 0;
 };
 
 } // namespace zel

@@ -43,9 +43,9 @@ QString Parametros::pick(int field)
     ScreenRequest request;
     request.screen = ScreenNames::Selecionar_Caminho;
     request.mode = QString::number(field + 2);
-    m_context.screens().open(request);
+    const QString picked = m_context.screens().open(request).chosen;
     QStringList paths = inUse();
-    paths[field] = m_context.state.Caminho_Selecionado;
+    paths[field] = picked;
     putInUse(paths);
     return paths[field];
 }

@@ -86,7 +86,6 @@ QString SelecionarCaminho::driveOf(const QString &path)
 
 SelecionarCaminho::Start SelecionarCaminho::activate()
 {
-    AppState &state = m_context.state;
     const Parameters &parameters = m_context.parameters();
     QString value;
     if (m_mode == u"2")
@@ -103,7 +102,7 @@ SelecionarCaminho::Start SelecionarCaminho::activate()
     Start start;
     start.fileListEnabled = m_mode == u"4";
     if (value.size() < 2) {
-        start.drive = start.folder = state.Caminho_Selecionado = defaultDrive();
+        start.drive = start.folder = m_selected = defaultDrive();
         return start;
     }
     start.drive = driveOf(value);
@@ -116,7 +115,7 @@ SelecionarCaminho::Start SelecionarCaminho::activate()
     } else {
         start.folder = value;
     }
-    state.Caminho_Selecionado = value;
+    m_selected = value;
     return start;
 }
 
@@ -139,10 +138,9 @@ bool SelecionarCaminho::select(const QString &folder, const QString &chosenFile)
                 {kNoFileChosen, kTitleMensagem, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
             return false;
         }
-        m_context.state.Caminho_Selecionado =
-            endsWithSeparator(native) ? native + chosenFile : native + QDir::separator() + chosenFile;
+        m_selected = endsWithSeparator(native) ? native + chosenFile : native + QDir::separator() + chosenFile;
     } else if (m_mode == u"2" || m_mode == u"3" || m_mode == u"5") {
-        m_context.state.Caminho_Selecionado = native;
+        m_selected = native;
     }
     return true;
 }

@@ -9,7 +9,8 @@ namespace zel {
 
 // The folder picker's rules. Its mode names the parameter being picked:
 // "2" remittance folder, "3" return folder, "4" transfer program (a file),
-// "5" reprint folder. The picked path is handed back in Caminho_Selecionado.
+// "5" reprint folder. The picked path is kept in selected(), which the screen
+// hands back.
 class SelecionarCaminho {
 public:
     SelecionarCaminho(AppContext &context, QString mode);
@@ -21,7 +22,7 @@ public:
         QString folder;
         bool fileListEnabled = false;
     };
-    // Sets Caminho_Selecionado to the parameter's current value.
+    // Takes the parameter's current value as the path selected.
     Start activate();
 
     // The user chose another drive; false (after the message) when it cannot be read.
@@ -30,6 +31,8 @@ public:
     // "Selecionar": hands the folder (or, for the transfer program, the chosen
     // file in it) back; false while there is nothing to hand back.
     bool select(const QString &folder, const QString &chosenFile);
+    // The path to hand back; empty before activate().
+    const QString &selected() const { return m_selected; }
 
     // The drive part of a path: the first two characters on systems with
     // drive letters, the mount point holding the path elsewhere.
@@ -44,6 +47,7 @@ public:
 private:
     AppContext &m_context;
     QString m_mode;
+    QString m_selected;
 };
 
 } // namespace zel

@@ -161,7 +161,7 @@ Startup::Activation Startup::activate(bool parametersOnDisplay, const std::funct
     state.Registro_Atual = QStringLiteral("0");
     bool opened = false;
     if (!m_context.company().chosen()) {
-        opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")});
+        opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")}).opened;
         if (companyShown)
             companyShown();
     }

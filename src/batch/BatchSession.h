@@ -43,7 +43,7 @@ public:
 private:
     class NoScreens final : public ScreenOpener {
     public:
-        bool open(const ScreenRequest &) override { return false; }
+        ScreenResult open(const ScreenRequest &) override { return false; }
     };
 
     InstanceLock::Result acquireLock();

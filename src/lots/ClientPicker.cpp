@@ -29,8 +29,9 @@ bool gather(const AppContext &context, int16_t company, qint32 lot)
         Database::exec(db,
                        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZEL_Form2 "
                                       "(CL_Nome, CL_Cta_Corrente PRIMARY KEY, CL_Nome_Ordem)"));
-        Database::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS temp.IX_Form2_Nome_Ordem ON ZEL_Form2 "
-                                          "(CL_Nome_Ordem, CL_Cta_Corrente)"));
+        Database::exec(db,
+                       QStringLiteral("CREATE INDEX IF NOT EXISTS temp.IX_Form2_Nome_Ordem ON ZEL_Form2 "
+                                      "(CL_Nome_Ordem, CL_Cta_Corrente)"));
         Database::exec(db, QStringLiteral("DELETE FROM ") + kGathered);
         const QSqlQuery added =
             Database::exec(db,
@@ -87,7 +88,7 @@ bool ClientPicker::choose(int row)
 {
     if (isEmpty() || row < 0)
         return false;
-    m_context.state.Cliente_Escolhido = model().key(row).toString();
+    m_chosen = model().key(row).toString();
     return true;
 }
 

@@ -229,12 +229,10 @@ bool LotList::addClient(int row)
         m_context.messages().show(information(kNothingToAddTo));
         return false;
     }
-    AppState &state = m_context.state;
     const auto movement = int16_t(model().value(row, Movimento).toInt());
-    state.Cliente_Escolhido.clear();
-    m_context.screens().open(LotTarget{m_lot, m_context.company().code, movement}.request(ScreenNames::Form2));
-    const QString picked = state.Cliente_Escolhido;
-    state.Cliente_Escolhido.clear();
+    const QString picked = m_context.screens()
+                               .open(LotTarget{m_lot, m_context.company().code, movement}.request(ScreenNames::Form2))
+                               .chosen;
     if (picked.isEmpty())
         return false;
     const QString account = Suporte::Formata_Conta(digitsOf(picked));

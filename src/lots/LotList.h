@@ -47,7 +47,7 @@ public:
     // "&Excluir Cliente" (Del): asks, then removes that row alone.
     bool removeClient(int row);
     // "&Incluir Cliente" (Ins): opens Form2 on this lot; the picked account
-    // (Cliente_Escolhido) is added with the movement code of `row`. True when
+    // Form2 hands back is added with the movement code of `row`. True when
     // added. A lot without rows has no movement code: kNothingToAddTo.
     bool addClient(int row);
     // "&Editar" (F12): opens Consulta_Reg_Lote on the row's RM_Id.

@@ -280,12 +280,9 @@ void FilePicker::printReturn()
     if (kind == FileKind::Dbt && !readReturnHeader(selectedPath()))
         return;
     state.Arquivo_Atual = m_selected;
-    if (!m_context.screens().open(ScreenRequest{ScreenNames::frmRetorno}))
+    const ScreenResult shown = m_context.screens().open(ScreenRequest{ScreenNames::frmRetorno});
+    if (!shown || (kind == FileKind::Dbt && shown.emptyCritique))
         return;
-    if (kind == FileKind::Dbt && state.Critica_Vazia == 1) {
-        state.Critica_Vazia = 0;
-        return;
-    }
     if (!reprinting)
         moveToReprint();
 }

@@ -50,7 +50,7 @@ std::unique_ptr<Report> FrmRetorno::open()
             if (!critique->isEmpty())
                 return critique;
             m_context.messages().error(Imprimir_Retorno_aux::kNoRecords);
-            m_context.state.Critica_Vazia = 1;
+            m_emptyCritique = true;
             return nullptr;
         }
         case FileKind::Rel:

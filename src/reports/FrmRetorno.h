@@ -31,9 +31,11 @@ public:
 
     // Opens the report for the chosen file. Null when there is nothing to
     // show: another extension; a critique without rows, after showing its
-    // message and setting Critica_Vazia (the window then closes); a file or
+    // message and marking the critique empty (the window then closes); a file or
     // database that cannot be read, after showing "number - description".
     std::unique_ptr<Report> open();
+    // Whether open() found the critique without debits.
+    bool emptyCritique() const { return m_emptyCritique; }
 
     // "Visualizar" of a ".Dbt": opens the printed critique (DataReport3) in
     // the report window; frmRetorno closes afterwards.
@@ -45,6 +47,7 @@ public:
 private:
     AppContext &m_context;
     InterchangeFiles::FileKind m_kind;
+    bool m_emptyCritique = false;
 };
 
 } // namespace zel

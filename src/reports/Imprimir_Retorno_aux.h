@@ -28,7 +28,7 @@ public:
     // `Nr_Remessa`. Throws SqlError.
     Imprimir_Retorno_aux(const AppContext &context, int16_t company, qint64 Nr_Remessa, QString Nm_Arquivo);
 
-    // No debit to show: frmRetorno then shows kNoRecords, sets Critica_Vazia
+    // No debit to show: frmRetorno then shows kNoRecords, marks the critique empty
     // and closes (see FrmRetorno::open).
     bool isEmpty() const { return m_rows.size() == 0; }
     // Total_Paginas.

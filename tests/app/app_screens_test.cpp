@@ -118,10 +118,7 @@ void AppScreensTest::parametrosEnterDoesNothingAndEscTestsThePaths()
 
 void AppScreensTest::parametrosPlusBringsThePickedPath()
 {
-    m_screens.setAction([this](const ScreenRequest &) {
-        m_context->state.Caminho_Selecionado = path("edi/Transfer.exe");
-        return true;
-    });
+    m_screens.setAction([this](const ScreenRequest &) { return ScreenResult::choice(path("edi/Transfer.exe")); });
     ParametrosScreen screen(*m_context);
     screen.show();
 
@@ -172,7 +169,7 @@ void AppScreensTest::pickerPicksTheTransferProgram()
     files->setCurrentRow(0);
     QTest::keyClick(&picker, Qt::Key_F10);
     QVERIFY(!picker.isVisible());
-    QCOMPARE(m_context->state.Caminho_Selecionado, path("edi/Transfer.exe"));
+    QCOMPARE(picker.handedBack().chosen, path("edi/Transfer.exe"));
 }
 
 void AppScreensTest::pickerExitKeepsTheValueInUse()
@@ -187,7 +184,7 @@ void AppScreensTest::pickerExitKeepsTheValueInUse()
     QTest::keyClick(&picker, Qt::Key_Escape);
 
     QVERIFY(!picker.isVisible());
-    QCOMPARE(m_context->state.Caminho_Selecionado, path("Retornos"));
+    QCOMPARE(picker.handedBack().chosen, path("Retornos"));
 }
 
 void AppScreensTest::pickerFileListTakesTheFocusWithItsFile()
@@ -206,7 +203,7 @@ void AppScreensTest::pickerFileListTakesTheFocusWithItsFile()
     QTest::keyClick(files, Qt::Key_Down);
     QTest::keyClick(&picker, Qt::Key_F10);
     QVERIFY(!picker.isVisible());
-    QCOMPARE(m_context->state.Caminho_Selecionado, path("edi/B.exe"));
+    QCOMPARE(picker.handedBack().chosen, path("edi/B.exe"));
 }
 
 // A long folder leaves the file list as wide as a short one does.

@@ -180,10 +180,7 @@ void ParametrosTest::pickedPathIsUsedButNotStored()
 {
     const QStringList valid = validPaths();
     m_context->useParameters({valid[0], valid[1], QStringLiteral("old-edi"), valid[3]});
-    m_screens.setAction([this](const ScreenRequest &) {
-        m_context->state.Caminho_Selecionado = validPaths()[2];
-        return true;
-    });
+    m_screens.setAction([this](const ScreenRequest &) { return ScreenResult::choice(validPaths()[2]); });
     Parametros parametros(*m_context);
 
     QCOMPARE(parametros.pick(2), valid[2]);

@@ -1,15 +1,38 @@
 #include "ProgramScreens.h"
 #include "app/MenuNodes.h"
 #include "app/ScreenNames.h"
+#include "app/screens/ResultScreen.h"
 #include "app/screens/ScreenRegistry.h"
 #include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 using namespace zel;
+
+namespace {
+
+// A screen that picks a value and closes as soon as it runs.
+class PickingScreen final : public QDialog, public ResultScreen {
+public:
+    explicit PickingScreen(QWidget *parent)
+        : QDialog(parent)
+    {
+        QTimer::singleShot(0, this, [this] {
+            m_picked = QStringLiteral("12.345.674");
+            accept();
+        });
+    }
+    ScreenResult handedBack() const override { return ScreenResult::choice(m_picked); }
+
+private:
+    QString m_picked;
+};
+
+} // namespace
 
 // Every screen is asked for by a name of ScreenNames (the test screen opener
 // fails on any other), so the production registry must build each of them.
@@ -22,6 +45,7 @@ private slots:
     void everyNameIsRegistered_data();
     void everyNameIsRegistered();
     void menuOpensNamedScreens();
+    void aScreenHandsBackItsResult();
 
 private:
     ScreenRegistry m_registry;
@@ -73,6 +97,28 @@ void ScreenRegistryTest::menuOpensNamedScreens()
         const QString &screen = node.command.screen.screen;
         QVERIFY2(screen.isEmpty() || ScreenNames::all().contains(screen), qPrintable(node.text));
     }
+}
+
+// What a screen hands back reaches its opener, although the closed screen is
+// deleted on closing; a screen that hands nothing back is just opened.
+void ScreenRegistryTest::aScreenHandsBackItsResult()
+{
+    m_registry.add(ScreenNames::Form2, [](AppContext &, const ScreenRequest &, QWidget *parent) -> QDialog * {
+        return new PickingScreen(parent);
+    });
+    const ScreenResult picked = m_registry.open({ScreenNames::Form2});
+    QVERIFY(picked.opened);
+    QCOMPARE(picked.chosen, QStringLiteral("12.345.674"));
+
+    m_registry.add(ScreenNames::Tela_Final, [](AppContext &, const ScreenRequest &, QWidget *parent) {
+        auto *plain = new QDialog(parent);
+        QTimer::singleShot(0, plain, &QDialog::accept);
+        return plain;
+    });
+    const ScreenResult plain = m_registry.open({ScreenNames::Tela_Final});
+    QVERIFY(plain.opened);
+    QVERIFY(plain.chosen.isEmpty());
+    QVERIFY(!m_registry.open({QStringLiteral("Nenhuma")}).opened);
 }
 
 QTEST_MAIN(ScreenRegistryTest)

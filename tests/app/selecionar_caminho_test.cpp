@@ -34,7 +34,6 @@ void SelecionarCaminhoTest::init()
 {
     m_messages.clear();
     m_context.state = AppState();
-    m_context.state.Caminho_Selecionado = QStringLiteral("before");
 }
 
 void SelecionarCaminhoTest::cleanup()
@@ -89,7 +88,7 @@ void SelecionarCaminhoTest::activation_data()
     QTest::newRow("other mode leaves everything") << "7"
                                                   << "/srv"
                                                   << ""
-                                                  << "before" << false;
+                                                  << "" << false;
 }
 
 void SelecionarCaminhoTest::activation()
@@ -106,10 +105,11 @@ void SelecionarCaminhoTest::activation()
                         : parameters.reprints) = value;
     m_context.useParameters(parameters);
 
-    const SelecionarCaminho::Start start = SelecionarCaminho(m_context, mode).activate();
+    SelecionarCaminho picker(m_context, mode);
+    const SelecionarCaminho::Start start = picker.activate();
 
     QCOMPARE(start.folder, folder);
-    QCOMPARE(m_context.state.Caminho_Selecionado, selected);
+    QCOMPARE(picker.selected(), selected);
     QCOMPARE(start.fileListEnabled, fileList);
     if (value.size() < 2 && mode != u"7")
         QCOMPARE(start.drive, QStringLiteral("/"));
@@ -131,7 +131,7 @@ void SelecionarCaminhoTest::select_data()
                                                         << "edi.sh" << true << "/edi.sh";
     QTest::newRow("no program chosen") << "4"
                                        << "/opt/edi"
-                                       << "" << false << "before";
+                                       << "" << false << "";
     QTest::newRow("folder, file list ignored") << "2"
                                                << "/srv/envio"
                                                << "x.txt" << true << "/srv/envio";
@@ -151,9 +151,10 @@ void SelecionarCaminhoTest::select()
     QFETCH(bool, closes);
     QFETCH(QString, selected);
 
-    QCOMPARE(SelecionarCaminho(m_context, mode).select(folder, file), closes);
+    SelecionarCaminho picker(m_context, mode);
+    QCOMPARE(picker.select(folder, file), closes);
 
-    QCOMPARE(m_context.state.Caminho_Selecionado, selected);
+    QCOMPARE(picker.selected(), selected);
     if (closes) {
         QVERIFY(m_messages.shown().isEmpty());
     } else {

@@ -308,7 +308,7 @@ void LotGenerationTest::pickerListsTheClientsMissingFromTheLot()
         QCOMPARE(picker.model().rowOfKey(QStringLiteral("90040000")), 40000);
     }
     QVERIFY(picker.choose(0));
-    QCOMPARE(m_context->state.Cliente_Escolhido, QStringLiteral("12.345.674"));
+    QCOMPARE(picker.chosen(), QStringLiteral("12.345.674"));
 }
 
 void LotGenerationTest::failingRowLeavesNothing_data()

@@ -1,6 +1,7 @@
 #include "LotScreensSession.h"
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
+#include "app/screens/ResultScreen.h"
 #include "database/Database.h"
 #include "lots/LotList.h"
 #include "lots/LotTarget.h"
@@ -335,8 +336,8 @@ void LotScreensTest::pickedClientJoinsTheLot()
     m_folder->sql("UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_Id = 12");
     m_screens.setAction([this](const ScreenRequest &request) {
         if (request.screen == ScreenNames::Form2 && LotTarget::of(request).lot == 7)
-            m_context->state.Cliente_Escolhido = QStringLiteral("12345674");
-        return true;
+            return ScreenResult::choice(QStringLiteral("12345674"));
+        return ScreenResult(true);
     });
     const auto lot = openLot();
     auto *grid = lot->findChild<QTableView *>("Grid");
@@ -350,7 +351,6 @@ void LotScreensTest::pickedClientJoinsTheLot()
                             "WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = 7 AND RM_Id > 13"),
              QStringList{"12.345.674||1|1|1|1|2026-12-31|10:00:00"});
     QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
-    QVERIFY(m_context->state.Cliente_Escolhido.isEmpty());
 }
 
 // Two debits of one account in the lot: each is its own row.
@@ -409,7 +409,7 @@ void LotScreensTest::pickerPicksTheClickedClient()
     const QRect cell = grid->visualRect(grid->model()->index(0, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(!picker->isVisible());
-    QCOMPARE(m_context->state.Cliente_Escolhido, QStringLiteral("12.345.674"));
+    QCOMPARE(dynamic_cast<const ResultScreen &>(*picker).handedBack().chosen, QStringLiteral("12.345.674"));
 }
 
 // The picker keeps the order the lot screen under it was sorted by.
@@ -419,7 +419,7 @@ void LotScreensTest::pickerClosedWithNothingPicked()
     const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
     picker->findChild<QPushButton *>("Fechar")->click();
     QVERIFY(!picker->isVisible());
-    QVERIFY(m_context->state.Cliente_Escolhido.isEmpty());
+    QVERIFY(dynamic_cast<const ResultScreen &>(*picker).handedBack().chosen.isEmpty());
     QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
 }
 

@@ -213,7 +213,7 @@ private slots:
         QVERIFY(window.pagesWithArrows());
         QVERIFY(!window.open());
         QCOMPARE(m_messages.texts(), QStringList{Imprimir_Retorno_aux::kNoRecords});
-        QCOMPARE(m_context->state.Critica_Vazia, int16_t(1));
+        QVERIFY(window.emptyCritique());
     }
 
     // A page break follows the line that reaches the limit: 65 lines of a

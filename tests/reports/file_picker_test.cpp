@@ -476,9 +476,9 @@ private slots:
         m_context->useParameters({.reprints = m_folder->file(reprint)});
         m_context->state.Modo_Reimpressao = 1;
         m_screens.setAction([&](const ScreenRequest &) {
-            if (emptyCritique)
-                m_context->state.Critica_Vazia = 1;
-            return true;
+            ScreenResult shown(true);
+            shown.emptyCritique = emptyCritique;
+            return shown;
         });
 
         chosen(QStringLiteral("4"), name + QStringLiteral(" 30/12/2026")).act();
@@ -489,7 +489,6 @@ private slots:
         const bool opened = messages != QStringList{HeaderNumber::kInvalid};
         QCOMPARE(requests(), opened ? QStringList{ScreenNames::frmRetorno + u'|'} : QStringList{});
         QCOMPARE(m_context->state.Modo_Reimpressao, int16_t(0));
-        QCOMPARE(m_context->state.Critica_Vazia, int16_t(0));
         if (opened)
             QCOMPARE(m_context->state.Arquivo_Atual, name);
         if (name.endsWith(u"Dbt") && opened)
@@ -517,16 +516,15 @@ private slots:
         int16_t modoReimpressao = 0;
         m_screens.setAction([&](const ScreenRequest &) {
             modoReimpressao = m_context->state.Modo_Reimpressao;
-            if (emptyCritique)
-                m_context->state.Critica_Vazia = 1;
-            return true;
+            ScreenResult shown(true);
+            shown.emptyCritique = emptyCritique;
+            return shown;
         });
         chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt 30/12/2026")).act();
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(requests(), QStringList{ScreenNames::frmRetorno + u'|'});
         QCOMPARE(modoReimpressao, int16_t(1));
         QCOMPARE(m_context->state.Lote_Atual, 3);
-        QCOMPARE(m_context->state.Critica_Vazia, int16_t(0));
         QVERIFY(exists(QStringLiteral("Reimpressao/RET0003.Dbt")));
         QVERIFY(!exists(QStringLiteral("Ret_Proc/RET0003.Dbt")));
     }

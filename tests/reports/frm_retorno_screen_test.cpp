@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(screen.exec(), int(QDialog::Rejected));
         QVERIFY(!stillRunning);
         QCOMPARE(m_messages.texts(), QStringList{Imprimir_Retorno_aux::kNoRecords});
-        QCOMPARE(m_context->state.Critica_Vazia, int16_t(1));
+        QVERIFY(screen.handedBack().emptyCritique);
     }
 
     void visualizarOpensThePrintedCritiqueAndCloses()

@@ -7,7 +7,7 @@ namespace zel::test {
 // A screen opener for runs without windows: no screen exists.
 class NoScreens final : public ScreenOpener {
 public:
-    bool open(const ScreenRequest &) override { return false; }
+    ScreenResult open(const ScreenRequest &) override { return false; }
 };
 
 } // namespace zel::test

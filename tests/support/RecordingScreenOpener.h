@@ -9,13 +9,14 @@
 
 namespace zel::test {
 
-// Records every screen request; an optional action plays the opened screen's part.
+// Records every screen request; an optional action plays the opened screen's part
+// and gives what it hands back.
 // A request for a name that ScreenNames does not hold fails the test.
 class RecordingScreenOpener final : public ScreenOpener {
 public:
-    using Action = std::function<bool(const ScreenRequest &)>;
+    using Action = std::function<ScreenResult(const ScreenRequest &)>;
 
-    bool open(const ScreenRequest &request) override
+    ScreenResult open(const ScreenRequest &request) override
     {
         if (!ScreenNames::all().contains(request.screen))
             QTest::qFail(qPrintable(QStringLiteral("no screen is named \"%1\"").arg(request.screen)), __FILE__,

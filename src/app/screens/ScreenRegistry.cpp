@@ -1,5 +1,7 @@
 #include "app/screens/ScreenRegistry.h"
 
+#include "app/screens/ResultScreen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -24,7 +26,7 @@ QDialog *ScreenRegistry::create(const ScreenRequest &request, QWidget *parent) c
     return screen;
 }
 
-bool ScreenRegistry::open(const ScreenRequest &request)
+ScreenResult ScreenRegistry::open(const ScreenRequest &request)
 {
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
@@ -32,10 +34,15 @@ bool ScreenRegistry::open(const ScreenRequest &request)
     QPointer<QDialog> screen = create(request, parent);
     if (!screen)
         return false;
-    screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->setWindowModality(Qt::ApplicationModal);
     screen->exec();
-    return true;
+    // A screen whose parent went while it ran is gone with its parent.
+    if (!screen)
+        return true;
+    const auto *handing = dynamic_cast<const ResultScreen *>(screen.data());
+    const ScreenResult result = handing ? handing->handedBack() : ScreenResult(true);
+    delete screen.data();
+    return result;
 }
 
 } // namespace zel

@@ -30,7 +30,7 @@ public:
     }
     bool contains(const QString &screen) const { return m_factories.contains(screen); }
 
-    bool open(const ScreenRequest &request) override;
+    ScreenResult open(const ScreenRequest &request) override;
     // Builds the screen without running it (for tests and for callers that show it themselves).
     QDialog *create(const ScreenRequest &request, QWidget *parent) const;
 

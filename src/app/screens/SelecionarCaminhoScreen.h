@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SelecionarCaminho.h"
+#include "app/screens/ResultScreen.h"
 
 #include <QDialog>
 
@@ -11,8 +12,8 @@ namespace zel {
 class FolderBrowser;
 
 // The folder picker: a drive list, the folders of the open folder and, for
-// the transfer program, the files in it.
-class SelecionarCaminhoScreen final : public QDialog {
+// the transfer program, the files in it. It hands back the path selected.
+class SelecionarCaminhoScreen final : public QDialog, public ResultScreen {
     Q_OBJECT
 
 public:
@@ -20,6 +21,7 @@ public:
 
     // The folder the folder list has open.
     const QString &folder() const;
+    ScreenResult handedBack() const override { return ScreenResult::choice(m_picker.selected()); }
 
 protected:
     void showEvent(QShowEvent *event) override;

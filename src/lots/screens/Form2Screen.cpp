@@ -29,6 +29,11 @@ void Form2Screen::keyPressEvent(QKeyEvent *event)
     ListScreen::keyPressEvent(event);
 }
 
+ScreenResult Form2Screen::handedBack() const
+{
+    return ScreenResult::choice(picker().chosen());
+}
+
 void Form2Screen::pick(int row)
 {
     if (picker().choose(row))

@@ -124,11 +124,18 @@ void FrmRetornoScreen::open()
     m_page = 1;
     m_report = m_frm.open();
     if (!m_report) {
-        if (m_context.state.Critica_Vazia == 1)
+        if (m_frm.emptyCritique())
             reject();
         return;
     }
     drawPage();
+}
+
+ScreenResult FrmRetornoScreen::handedBack() const
+{
+    ScreenResult shown(true);
+    shown.emptyCritique = m_frm.emptyCritique();
+    return shown;
 }
 
 // The whole page, narrower than the picture, on its white background, shown from its top.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/ResultScreen.h"
 #include "reports/FrmRetorno.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class Report;
 // critique or to print the file. The report is opened once per show, from the event
 // loop, so that a window that closes itself at once (a critique without
 // rows) ends its modal run.
-class FrmRetornoScreen final : public QDialog {
+class FrmRetornoScreen final : public QDialog, public ResultScreen {
     Q_OBJECT
 
 public:
@@ -34,6 +35,8 @@ public:
     ~FrmRetornoScreen() override;
 
     int page() const { return m_page; }
+    // Hands back whether the critique was empty.
+    ScreenResult handedBack() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
