@@ -1,8 +1,9 @@
 // Times the clients list over N clients (default 1,000,000) with Brazilian
 // names, accented or not: opening it with its first rows drawn, in account
 // order and in name order, a sort by the name column, pages far down the
-// name order, the search of an account and of a name at a few depths, and
-// checks the total box and every row found. The grid reads rows page by
+// name order, the search of an account and of a name at a few depths, the
+// client picker Form2 over every client with its search, and checks the
+// total box and every row found. The grid reads rows page by
 // page, so nothing here holds the table in memory; the peak memory is printed too.
 // Usage: bench_clients_list [N]
 
@@ -16,6 +17,9 @@
 #include "app/AppContext.h"
 #include "database/Database.h"
 #include "database/NameOrder.h"
+#include "app/ScreenNames.h"
+#include "lots/LotTarget.h"
+#include "lots/screens/Form2Screen.h"
 #include "registers/screens/ClientListScreen.h"
 
 #include <QApplication>
@@ -52,7 +56,7 @@ void fill(const TestProgramFolder &folder, int count)
     });
 }
 
-void drawRows(ClientListScreen &screen)
+void drawRows(ListScreen &screen)
 {
     screen.grid()->viewport()->repaint();
 }
@@ -160,31 +164,45 @@ int main(int argc, char **argv)
     search("by name: search at 95%, rows drawn", count - count / 20);
     search("by name: search at 50%, rows drawn", count / 2);
     // A name typed as a clerk would: the first row in list order whose name starts so.
-    auto searchName = [&](const char *what, const QString &answer) {
+    auto searchName = [&](ListScreen &list, int column, const char *what, const QString &answer, double limit = 50) {
         messages.typed = answer;
         int row = -1;
         report(what, millisecondsOf([&] {
-                   QMetaObject::invokeMethod(screen.findChild<QObject *>(QStringLiteral("Pesquisa")), "click");
-                   drawRows(screen);
-                   row = screen.grid()->currentIndex().row();
+                   QMetaObject::invokeMethod(list.findChild<QObject *>(QStringLiteral("Pesquisa")), "click");
+                   drawRows(list);
+                   row = list.grid()->currentIndex().row();
                }),
-               50);
-        const QAbstractItemModel *rows = screen.grid()->model();
+               limit);
+        const QAbstractItemModel *rows = list.grid()->model();
         const QString prefix = NameOrder::folded(answer);
-        const QString found = rows->index(row, 1).data().toString();
+        const QString found = rows->index(row, column).data().toString();
         const bool right = NameOrder::folded(found).startsWith(prefix)
-            && (row == 0 || !NameOrder::folded(rows->index(row - 1, 1).data().toString()).startsWith(prefix));
+            && (row == 0 || !NameOrder::folded(rows->index(row - 1, column).data().toString()).startsWith(prefix));
         failures += right ? 0 : 1;
         std::printf("%-40s row %d, %s %s\n", "  found", row, qPrintable(found), right ? "ok" : "WRONG");
     };
-    searchName("by name: search 'joao 5', rows drawn", QStringLiteral("joao 5"));
-    searchName("by name: search 'zozimo 99', rows drawn", QStringLiteral("zozimo 99"));
-    searchName("by name: search 'Ursula', rows drawn", QStringLiteral("Ursula"));
+    searchName(screen, 1, "by name: search 'joao 5', rows drawn", QStringLiteral("joao 5"));
+    searchName(screen, 1, "by name: search 'zozimo 99', rows drawn", QStringLiteral("zozimo 99"));
+    searchName(screen, 1, "by name: search 'Ursula', rows drawn", QStringLiteral("Ursula"));
     emit screen.grid()->horizontalHeader()->sectionClicked(0);
-    searchName("by account: 'conceição 12', rows drawn", QStringLiteral("conceição 12"));
-    searchName("by account: search 'Ana', rows drawn", QStringLiteral("Ana"));
+    searchName(screen, 1, "by account: 'conceição 12', rows drawn", QStringLiteral("conceição 12"));
+    searchName(screen, 1, "by account: search 'Ana', rows drawn", QStringLiteral("Ana"));
+    screen.hide();
+
+    // Form2 on a lot that holds none of them lists every client, in name order;
+    // a search counts the clients missing from the lot before the row found.
+    context.useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
+    Form2Screen picker(context, LotTarget{1, 1, 0}.request(ScreenNames::Form2));
+    report("Form2, every client: first rows drawn", millisecondsOf([&] {
+               picker.show();
+               QApplication::processEvents();
+               drawRows(picker);
+           }),
+           300);
+    searchName(picker, 0, "Form2: search 'joao 5', rows drawn", QStringLiteral("joao 5"), 300);
+    searchName(picker, 0, "Form2: search 'Ursula', rows drawn", QStringLiteral("Ursula"), 300);
+    picker.hide();
 
     std::printf("peak memory: %.1f MiB\n", peakMiB());
-    screen.hide();
     return failures == 0 ? 0 : 1;
 }
