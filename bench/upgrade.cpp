@@ -13,8 +13,8 @@
 
 #include "app/AppContext.h"
 #include "app/DatabaseStartup.h"
-#include "app/RunMarker.h"
 #include "app/InstanceLock.h"
+#include "app/RunMarker.h"
 #include "database/Database.h"
 #include "database/DatabaseCheck.h"
 #include "database/DatabaseUpgrade.h"

@@ -48,14 +48,13 @@ QHash<QString, QString> storedSql(const QSqlDatabase &db)
 
 const QString kLotKey = QStringLiteral("RM_Cod_Emp, RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Movimento");
 const QString kCentavos = QStringLiteral("COALESCE(SUM(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)), 0)");
-const QString kLotSums =
-    QStringLiteral("COUNT(*), COUNT(RM_Vlr_Debito), ") + kCentavos
+const QString kLotSums = QStringLiteral("COUNT(*), COUNT(RM_Vlr_Debito), ") + kCentavos
     + QStringLiteral(", COUNT(CASE WHEN RM_Cod_Retorno IS NOT NULL AND RM_Cod_Retorno <> '' THEN 1 END) "
                      "FROM ZEL_Remessas GROUP BY ")
     + kLotKey;
 const QString kAccountSums = QStringLiteral("COUNT(*), COUNT(RM_Vlr_Debito), ") + kCentavos
-                           + QStringLiteral(" FROM ZEL_Remessas WHERE RM_Cod_Retorno IS NOT NULL AND "
-                                            "RM_Cod_Retorno <> '' AND RM_Cod_Retorno <> '1' GROUP BY RM_Cta_Corrente");
+    + QStringLiteral(" FROM ZEL_Remessas WHERE RM_Cod_Retorno IS NOT NULL AND "
+                     "RM_Cod_Retorno <> '' AND RM_Cod_Retorno <> '1' GROUP BY RM_Cta_Corrente");
 
 void sumAgain(const QSqlDatabase &db)
 {
@@ -84,7 +83,7 @@ QString DebitTotals::summedLots()
 {
     return QStringLiteral("SELECT quote(RM_Cod_Emp), quote(RM_NSA_Rem), quote(RM_Dta_Criacao), "
                           "quote(RM_Cod_Movimento), ")
-         + kLotSums;
+        + kLotSums;
 }
 
 QString DebitTotals::keptAccounts()

@@ -128,7 +128,7 @@ void DebitTotalsTest::inStepAfterEveryWriter()
         {"due date", [&] { LotRows(db, 1, 20).setDueDate(QDate(2024, 4, 10)); }},
         {"include",
          [&] {
-             QVERIFY(LotRows(db, 1, 20).addClient("2.000.001", 1, QDateTime({2024, 3, 7}, {})));
+             QVERIFY(LotRows(db, 1, 20).addClient("2.000.001", 1, QDateTime({2024, 3, 7}, {})) > 0);
          }},
         {"remove", [&] { QVERIFY(LotRows(db, 1, 20).removeRow(firstDebitOf(20))); }},
         {"generation from a lot", [&] { generate(Gerar_Novo_Lote::Source::PreviousLot, 21, 20); }},
