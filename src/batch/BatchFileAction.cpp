@@ -1,9 +1,9 @@
 #include "batch/BatchFileAction.h"
 
+#include "base/FileAccessError.h"
 #include "base/InterchangeFiles.h"
 #include "batch/ArgumentText.h"
 #include "batch/BatchSession.h"
-#include "interchange/StepFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,12 +61,12 @@ int runOnFile(BatchSession &session, ReturnFileAction::Mode mode, const QString 
     return BatchSession::kRefused;
 }
 
-std::optional<StepFailure> rename(const QString &from, const QString &to)
+std::optional<FileAccessError> rename(const QString &from, const QString &to)
 {
     std::error_code error;
     fs::rename(pathOf(from), pathOf(to), error);
     if (error)
-        return StepFailure::of(shown(to), error);
+        return FileAccessError::of(shown(to), error);
     return std::nullopt;
 }
 

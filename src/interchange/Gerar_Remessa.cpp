@@ -18,10 +18,11 @@ namespace {
 
 const QString kCancelled = QStringLiteral("Processo de geração da remessa cancelado.");
 
-Message retryQuestion(const StepFailure &failure)
+// `failure` is "number ==> description".
+Message retryQuestion(const QString &failure)
 {
-    return {failure.text() + QStringLiteral("\r\r") + GerarRemessaTexts::kRetryQuestion, kTitleMensagem,
-            MessageIcon::Error, MessageButtons::YesNo, Answer::Yes};
+    return {failure + QStringLiteral("\r\r") + GerarRemessaTexts::kRetryQuestion, kTitleMensagem, MessageIcon::Error,
+            MessageButtons::YesNo, Answer::Yes};
 }
 
 QString lotProblem(qint64 lot, const QString &problem)
@@ -66,7 +67,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     RemittanceDraft draft;
     if (!retrying([&] {
             draft = drafted(rows, output);
-            return std::optional<StepFailure>();
+            return std::optional<FileAccessError>();
         }))
         return Outcome::Stopped;
     if (!lotReady(draft))
@@ -173,20 +174,21 @@ bool Gerar_Remessa::retrying(const Step &step)
 {
     bool mended = false;
     for (;;) {
-        std::optional<StepFailure> failure;
+        QString failure;
         try {
-            failure = step();
+            const std::optional<FileAccessError> fileFailure = step();
+            if (!fileFailure)
+                return true;
+            if (fileFailure->pathNotFound() && !mended) {
+                mended = true;
+                files::makeFolder(m_companyFolder);
+                continue;
+            }
+            failure = fileFailure->text();
         } catch (const SqlError &error) {
-            failure = StepFailure{error.number(), error.description()};
+            failure = error.number() + QStringLiteral(" ==> ") + error.description();
         }
-        if (!failure)
-            return true;
-        if (failure->pathNotFound && !mended) {
-            mended = true;
-            files::makeFolder(m_companyFolder);
-            continue;
-        }
-        if (!m_context.messages().ask(retryQuestion(*failure)))
+        if (!m_context.messages().ask(retryQuestion(failure)))
             return false;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/FileAccessError.h"
 #include "interchange/RemittanceLot.h"
-#include "interchange/StepFailure.h"
 
 #include <QString>
 #include <functional>
@@ -26,7 +26,7 @@ public:
     Outcome run();
 
 private:
-    using Step = std::function<std::optional<StepFailure>()>;
+    using Step = std::function<std::optional<FileAccessError>()>;
 
     bool foldersReady();
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/FileAccessError.h"
 #include "interchange/RemittanceLot.h"
-#include "interchange/StepFailure.h"
 
 #include <QDate>
 #include <QString>
@@ -34,7 +34,7 @@ public:
     // the user agreed to write the file.
     std::optional<QString> recordRefusal;
     // Why the staged local file was not written whole.
-    std::optional<StepFailure> writeFailure;
+    std::optional<FileAccessError> writeFailure;
 
 private:
     void check(const RemittanceRecords::StoredDebit &debit);

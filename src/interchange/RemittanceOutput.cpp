@@ -28,19 +28,19 @@ QString stagedBeside(const QString &path)
 
 // The rename and the sync of its folder; `renamed` tells whether the name
 // moved, even when its folder could not be synced after.
-std::optional<StepFailure> rename(const QString &from, const QString &to, bool *renamed = nullptr)
+std::optional<FileAccessError> rename(const QString &from, const QString &to, bool *renamed = nullptr)
 {
     std::error_code error;
     const files::RenameResult result = files::renameInOneStep(from, to, true, &error);
     if (renamed)
         *renamed = result == files::RenameResult::Moved || result == files::RenameResult::NotSynced;
     if (result != files::RenameResult::Moved)
-        return StepFailure::of(to, error);
+        return FileAccessError::of(to, error);
     return std::nullopt;
 }
 
 // Removes the plain file or the link of that name, if there is one.
-std::optional<StepFailure> removeFile(const QString &path)
+std::optional<FileAccessError> removeFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isFile() && !info.isSymLink())
@@ -48,12 +48,12 @@ std::optional<StepFailure> removeFile(const QString &path)
     std::error_code error;
     fs::remove(pathOf(path), error);
     if (error)
-        return StepFailure::of(path, error);
+        return FileAccessError::of(path, error);
     return std::nullopt;
 }
 
 // Removes what a save of `path` killed half-way left beside it.
-std::optional<StepFailure> removeSaveLeftovers(const QString &path)
+std::optional<FileAccessError> removeSaveLeftovers(const QString &path)
 {
     for (const QString &leftover : files::saveLeftovers(path)) {
         if (auto failure = removeFile(leftover))
@@ -64,7 +64,7 @@ std::optional<StepFailure> removeSaveLeftovers(const QString &path)
 
 // Whether `path` holds exactly the bytes of the open `file`; a missing or
 // unreadable `path` does not. A read of `file` that fails is a failure.
-std::optional<StepFailure> compareWith(QFile &file, const QString &path, bool &same)
+std::optional<FileAccessError> compareWith(QFile &file, const QString &path, bool &same)
 {
     same = false;
     QFile other(path);
@@ -75,7 +75,7 @@ std::optional<StepFailure> compareWith(QFile &file, const QString &path, bool &s
     for (;;) {
         const qint64 read = file.read(chunk.data(), kChunk);
         if (read < 0)
-            return StepFailure::of(file.fileName(), file);
+            return FileAccessError::of(file.fileName(), file);
         if (read == 0) {
             same = other.atEnd();
             return std::nullopt;
@@ -107,7 +107,7 @@ QString RemittanceOutput::stagingName(const QString &fileName)
     return u'.' + fileName + QStringLiteral(".tmp");
 }
 
-std::optional<StepFailure> RemittanceOutput::recover()
+std::optional<FileAccessError> RemittanceOutput::recover()
 {
     for (const QString &staged : {m_stagedLocal, m_stagedPickup}) {
         if (auto failure = removeSaveLeftovers(staged))
@@ -119,7 +119,7 @@ std::optional<StepFailure> RemittanceOutput::recover()
     if (QFileInfo(m_stagedLocal).isFile() && !QFileInfo::exists(m_stagedPickup)) {
         QFile staged(m_stagedLocal);
         if (!staged.open(QIODevice::ReadOnly))
-            return StepFailure::of(m_stagedLocal, staged);
+            return FileAccessError::of(m_stagedLocal, staged);
         bool published = false;
         if (auto failure = compareWith(staged, m_pickupPath, published))
             return failure;
@@ -134,13 +134,13 @@ std::optional<StepFailure> RemittanceOutput::recover()
     return std::nullopt;
 }
 
-std::optional<StepFailure> RemittanceOutput::open()
+std::optional<FileAccessError> RemittanceOutput::open()
 {
     m_writeFailure.reset();
     m_buffer.clear();
     m_local = std::make_unique<QSaveFile>(m_stagedLocal);
     if (!files::openForSaving(*m_local))
-        return StepFailure::of(m_stagedLocal, *m_local);
+        return FileAccessError::of(m_stagedLocal, *m_local);
     m_buffer.reserve(kChunk + 1024);
     return std::nullopt;
 }
@@ -155,19 +155,20 @@ void RemittanceOutput::write(QByteArrayView bytes)
 bool RemittanceOutput::writeOut()
 {
     if (!m_writeFailure && !files::writeAll(*m_local, m_buffer))
-        m_writeFailure = StepFailure::of(m_stagedLocal, *m_local);
+        m_writeFailure = FileAccessError::of(m_stagedLocal, *m_local);
     // Emptied, not freed: the next chunk goes into the same memory.
     m_buffer.resize(0);
     return !m_writeFailure;
 }
 
-std::optional<StepFailure> RemittanceOutput::finish()
+std::optional<FileAccessError> RemittanceOutput::finish()
 {
-    std::optional<StepFailure> failure;
+    std::optional<FileAccessError> failure;
     if (!writeOut())
         failure = m_writeFailure;
     else if (std::error_code syncFailure; !files::commitSynced(*m_local, &syncFailure))
-        failure = syncFailure ? StepFailure::of(m_stagedLocal, syncFailure) : StepFailure::of(m_stagedLocal, *m_local);
+        failure = syncFailure ? FileAccessError::of(m_stagedLocal, syncFailure)
+                              : FileAccessError::of(m_stagedLocal, *m_local);
     if (failure) {
         abandon();
         return failure;
@@ -181,7 +182,7 @@ bool RemittanceOutput::staged() const
     return QFileInfo(m_stagedLocal).isFile();
 }
 
-std::optional<StepFailure> RemittanceOutput::publish()
+std::optional<FileAccessError> RemittanceOutput::publish()
 {
     // Made again when it went from its staging name after a failed rename;
     // a file found there that this run did not make is never published.
@@ -205,27 +206,28 @@ std::optional<StepFailure> RemittanceOutput::publish()
     return std::nullopt;
 }
 
-std::optional<StepFailure> RemittanceOutput::stagePickupCopy() const
+std::optional<FileAccessError> RemittanceOutput::stagePickupCopy() const
 {
     QFile source(m_stagedLocal);
     if (!source.open(QIODevice::ReadOnly))
-        return StepFailure::of(m_stagedLocal, source);
+        return FileAccessError::of(m_stagedLocal, source);
     QSaveFile copy(m_stagedPickup);
     if (!files::openForSaving(copy))
-        return StepFailure::of(m_stagedPickup, copy);
+        return FileAccessError::of(m_stagedPickup, copy);
     QByteArray chunk(kChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 read = source.read(chunk.data(), kChunk);
         if (read < 0)
-            return StepFailure::of(m_stagedLocal, source);
+            return FileAccessError::of(m_stagedLocal, source);
         if (read == 0)
             break;
         if (!files::writeAll(copy, QByteArrayView(chunk.constData(), read)))
-            return StepFailure::of(m_stagedPickup, copy);
+            return FileAccessError::of(m_stagedPickup, copy);
     }
     // The copy is whole on disk before it is renamed.
     if (std::error_code syncFailure; !files::commitSynced(copy, &syncFailure))
-        return syncFailure ? StepFailure::of(m_stagedPickup, syncFailure) : StepFailure::of(m_stagedPickup, copy);
+        return syncFailure ? FileAccessError::of(m_stagedPickup, syncFailure)
+                           : FileAccessError::of(m_stagedPickup, copy);
     return std::nullopt;
 }
 

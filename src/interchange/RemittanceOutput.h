@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interchange/StepFailure.h"
+#include "base/FileAccessError.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,19 +37,19 @@ public:
     RemittanceOutput &operator=(const RemittanceOutput &) = delete;
 
     // Finishes or undoes what an earlier run left for these two files.
-    std::optional<StepFailure> recover();
+    std::optional<FileAccessError> recover();
     // Starts (or starts again) the staged local file.
-    std::optional<StepFailure> open();
+    std::optional<FileAccessError> open();
     // Buffered; a failure shows at finish().
     void write(QByteArrayView bytes);
     // Writes out and syncs the local file under its staging name.
-    std::optional<StepFailure> finish();
+    std::optional<FileAccessError> finish();
     // The local file stands whole under its staging name, as finish() left it.
     bool staged() const;
     // Copies the staged local file to the pickup copy's staging name, then
     // renames the pickup copy into place, replacing an earlier one, then the
     // local file. Tried again, it goes on from the step that failed.
-    std::optional<StepFailure> publish();
+    std::optional<FileAccessError> publish();
     // Discards what was written, unless the pickup copy is published: then
     // the staged local file stays for recover().
     void abandon();
@@ -63,7 +63,7 @@ public:
 
 private:
     bool writeOut();
-    std::optional<StepFailure> stagePickupCopy() const;
+    std::optional<FileAccessError> stagePickupCopy() const;
     void stepDone() const;
 
     QString m_localPath;
@@ -72,7 +72,7 @@ private:
     QString m_stagedPickup;
     std::unique_ptr<QSaveFile> m_local;
     QByteArray m_buffer;
-    std::optional<StepFailure> m_writeFailure;
+    std::optional<FileAccessError> m_writeFailure;
     bool m_pickupStaged = false;
     bool m_pickupPublished = false;
     bool m_published = false;
