@@ -201,6 +201,7 @@ private slots:
         QVERIFY(!stillRunning);
         QCOMPARE(m_messages.texts(), QStringList{Imprimir_Retorno_aux::kNoRecords});
         QVERIFY(screen.handedBack().emptyCritique);
+        QVERIFY(!button(&screen, 1)->isEnabled());
     }
 
     void visualizarOpensThePrintedCritiqueAndCloses()

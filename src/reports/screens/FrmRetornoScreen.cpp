@@ -111,7 +111,8 @@ void FrmRetornoScreen::showEvent(QShowEvent *event)
 }
 
 // The window's title, Cmd(2) and the arrows follow the file's extension; a
-// file of another extension changes nothing.
+// file of another extension changes nothing. ">>" waits for the first page,
+// so that it is not offered behind the message of a critique without rows.
 void FrmRetornoScreen::open()
 {
     if (m_frm.kind() == InterchangeFiles::FileKind::Dbt || m_frm.kind() == InterchangeFiles::FileKind::Rel
@@ -119,7 +120,7 @@ void FrmRetornoScreen::open()
         setWindowTitle(m_frm.windowTitle());
         m_action->setText(m_frm.actionCaption());
         m_previous->setEnabled(false);
-        m_next->setEnabled(m_frm.pagesWithArrows());
+        m_next->setEnabled(false);
     }
     m_page = 1;
     m_report = m_frm.open();
