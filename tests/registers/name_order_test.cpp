@@ -8,9 +8,12 @@
 #include "registers/CompanyList.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
+#include "reports/DataReport3.h"
 #include "reports/DataReport4.h"
+#include "reports/Imprimir_Retorno_aux.h"
 #include "reports/RecordingSurface.h"
 #include "support/Accounts.h"
+#include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
 #include <QSqlDriver>
@@ -89,13 +92,13 @@ private slots:
         for (qsizetype n = 0; n < kTyped.size(); ++n) {
             sql += QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('%1', '%2');"
                                   "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Cod_Movimento,"
-                                  " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Cod_Retorno) VALUES (1, 7, '%1', 0, 1, "
-                                  "'05/01/2027', '00');"
+                                  " RM_Vlr_Debito, RM_Dta_Vencimento, RM_Cod_Retorno, RM_NSA_Ret, RM_Nm_Arq_Ret) VALUES"
+                                  " (1, 7, '%1', 0, 1, '05/01/2027', '00', 3, 'RET0003.Dbt');"
                                   "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome) VALUES ('%3', '%2');")
                        .arg(accountOf(n), kTyped[n])
                        .arg(900 + n);
         }
-        m_folder->sql(sql + QStringLiteral("COMMIT"));
+        m_folder->sql(sql + kRecordAnswers + QStringLiteral(";COMMIT"));
         openSession();
         m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123")});
     }
@@ -104,8 +107,8 @@ private slots:
     void namesSortWithTheirLetters_data()
     {
         QTest::addColumn<QString>("place");
-        for (const char *place :
-             {"clients list", "companies list", "client selection", "lot screen", "Form2", "client listing", "borderô"})
+        for (const char *place : {"clients list", "companies list", "client selection", "lot screen", "Form2",
+                                  "client listing", "borderô", "return critique", "printed critique"})
             QTest::newRow(place) << QString::fromUtf8(place);
     }
     void namesSortWithTheirLetters()
@@ -141,13 +144,19 @@ private slots:
         } else if (place == u"client listing") {
             DataReport10 report(*m_context);
             names = namesOf(report);
-        } else {
+        } else if (place == u"borderô") {
             DataReport4 report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
+            names = namesOf(report);
+        } else if (place == u"return critique") {
+            Imprimir_Retorno_aux report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+            names = namesOf(report);
+        } else {
+            DataReport3 report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
             names = namesOf(report);
         }
         QStringList expected = kSorted;
         // The companies' codes and the debits' ids, which break ties there, follow the order of typing.
-        if (place == u"companies list" || place == u"lot screen")
+        if (place == u"companies list" || place == u"lot screen" || place.endsWith(u"critique"))
             expected.swapItemsAt(expected.indexOf(QStringLiteral("MARIA")), expected.indexOf(QStringLiteral("MARIA   ")));
         QCOMPARE(names, expected);
     }
@@ -186,10 +195,9 @@ private slots:
         if (upgraded) {
             QFile old(QStringLiteral(ZEL_FIXTURES_DIR "/old_schema.sql"));
             QVERIFY(old.open(QIODevice::ReadOnly));
-            m_folder->sql(QString::fromUtf8(old.readAll()));
+            m_folder->sql(QStringLiteral("BEGIN;") + QString::fromUtf8(old.readAll()) + u';' + before
+                          + QStringLiteral(";COMMIT"));
             QVERIFY(m_folder->rows("PRAGMA index_list(ZEL_Clientes)").join(u',').contains("IX_Clientes_Nome|"));
-            if (!before.isEmpty())
-                m_folder->sql(before);
             Atualiza_Banco(m_folder->database(), m_folder->path());
         }
         openSession();
