@@ -2,7 +2,7 @@
 # Layers from the bottom: base, database, app, the list and edit frame, then the
 # subsystems, then batch. A layer's core includes only lower layers' cores
 # (subsystems also each other's cores); screens may also include the screens of
-# lower layers and their own.
+# lower layers and their own, and never the database's error type.
 # Run as: cmake -DSOURCE_DIR=<src> -P layer_includes.cmake
 set(rank_base 0)
 set(rank_database 1)
@@ -40,6 +40,10 @@ function(check_include file layer in_screens target out)
     set(ok TRUE)
   elseif(rank_${to} EQUAL rank_${layer} AND NOT to_screens AND NOT to STREQUAL "batch")
     set(ok TRUE)
+  endif()
+  # A screen leaves a database failure to the workflow's edge (showingFailure).
+  if(in_screens AND target STREQUAL "database/SqlError.h")
+    set(ok FALSE)
   endif()
   if(NOT ok)
     set(${out} "${${out}}\n  ${file} includes \"${target}\"" PARENT_SCOPE)

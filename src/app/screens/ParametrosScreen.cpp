@@ -1,7 +1,7 @@
 #include "app/screens/ParametrosScreen.h"
 
 #include "app/ScreenNames.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,12 +22,8 @@ ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    QStringList stored(Parametros::kFieldCount);
-    try {
-        stored = m_parametros.load();
-    } catch (const SqlError &error) {
-        context.messages().show(Message::plain(error.text()));
-    }
+    const QStringList stored = showingFailure(context.messages(), QStringList(Parametros::kFieldCount),
+                                              [this] { return m_parametros.load(); });
 
     static const char *const labels[] = {"Remessa:", "Retorno:", "EDI:", "Reimpressão:"};
     auto *grid = new QGridLayout;

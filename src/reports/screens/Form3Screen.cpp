@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/BusyCursor.h"
 #include "app/ScreenNames.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "reports/PainterSurface.h"
 #include "reports/ReportNumbers.h"
 
@@ -237,13 +237,12 @@ void Form3Screen::moveTo(qint64 index)
     m_current = std::clamp<qint64>(index, 0, m_viewer.count() - 1);
     m_position->setText(QStringLiteral("Registro ") + ReportNumbers::count(m_current + 1) + QStringLiteral(" de ")
                         + ReportNumbers::count(m_viewer.count()));
-    try {
+    showingFailure(m_context.messages(), false, [this] {
         const ViewerRecord record = m_viewer.record(m_current);
         if (record.tab >= 0)
             showRecord(record);
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    }
+        return true;
+    });
 }
 
 void Form3Screen::showRecord(const ViewerRecord &record)

@@ -2,7 +2,7 @@
 
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "reports/DataReport10.h"
 #include "reports/DataReport11.h"
 #include "reports/DataReport3.h"
@@ -55,7 +55,7 @@ template <typename Built>
 void addReportWindow(ScreenRegistry &registry, const QString &name, Built build, PdfName pdfName)
 {
     registry.add(name, [=](AppContext &context, const ScreenRequest &request, QWidget *parent) -> QDialog * {
-        try {
+        return showingFailure(context.messages(), static_cast<QDialog *>(nullptr), [&]() -> QDialog * {
             auto report = build(context, request);
             if (const QString nothing = report->nothingToShow(); !nothing.isEmpty()) {
                 context.messages().error(nothing);
@@ -65,10 +65,7 @@ void addReportWindow(ScreenRegistry &registry, const QString &name, Built build,
             auto *window = new ReportWindow(context, std::move(report), title, pdfName(context, request), parent);
             window->setObjectName(name);
             return window;
-        } catch (const SqlError &error) {
-            context.messages().show(Message::plain(error.text()));
-        }
-        return nullptr;
+        });
     });
 }
 
