@@ -5,8 +5,6 @@
 #include "registers/CompanyEditor.h"
 #include "registers/CompanyList.h"
 
-#include <cstdio>
-
 namespace zel {
 
 namespace {
@@ -45,12 +43,9 @@ int list(BatchSession &session)
     const PagedQueryModel &rows = companies.model();
     enum Column { Codigo, Convenio, Nome, Sigla };
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QString line = rows.value(row, Codigo).toString() + u'\t' + rows.value(row, Convenio).toString() + u'\t'
-            + rows.value(row, Sigla).toString() + u'\t' + rows.value(row, Nome).toString() + u'\n';
-        const QByteArray bytes = line.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        ConsoleMessages::print(rows.value(row, Codigo).toString() + u'\t' + rows.value(row, Convenio).toString() + u'\t'
+                               + rows.value(row, Sigla).toString() + u'\t' + rows.value(row, Nome).toString());
     }
-    std::fflush(stdout);
     return BatchSession::kSuccess;
 }
 

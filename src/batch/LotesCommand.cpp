@@ -5,9 +5,6 @@
 #include "batch/BatchSession.h"
 #include "database/SqlError.h"
 #include "lots/LotStates.h"
-#include "reports/ReportNumbers.h"
-
-#include <cstdio>
 
 namespace zel {
 
@@ -24,15 +21,11 @@ int runLotes(BatchSession &session, const BatchArguments &arguments)
         session.messages().show(Message::plain(error.text()));
         return BatchSession::kRefused;
     }
-    QString text;
     for (const LotStates::Lot &lot : lots) {
-        text += QString::number(lot.number) + u'\t' + lot.created.toString(QStringLiteral("dd/MM/yyyy")) + u'\t'
-            + QString::number(lot.debits) + u'\t' + (lot.total ? ReportNumbers::amount(*lot.total) : QString()) + u'\t'
-            + LotStates::text(lot.state) + u'\n';
+        ConsoleMessages::print(QString::number(lot.number) + u'\t' + lot.created.toString(QStringLiteral("dd/MM/yyyy"))
+                               + u'\t' + QString::number(lot.debits) + u'\t'
+                               + (lot.total ? lot.total->shown() : QString()) + u'\t' + LotStates::text(lot.state));
     }
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
     return BatchSession::kSuccess;
 }
 

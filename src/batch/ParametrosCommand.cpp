@@ -7,8 +7,6 @@
 
 #include <QDir>
 
-#include <cstdio>
-
 namespace zel {
 
 namespace {
@@ -18,12 +16,8 @@ constexpr const char *kOptions[Parametros::kFieldCount] = {"remessa", "retorno",
 
 void print(const QStringList &paths)
 {
-    QString text;
     for (int field = 0; field < Parametros::kFieldCount; ++field)
-        text += QLatin1String(kOptions[field]) + u'\t' + QDir::toNativeSeparators(paths.value(field)) + u'\n';
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+        ConsoleMessages::print(QLatin1String(kOptions[field]) + u'\t' + QDir::toNativeSeparators(paths.value(field)));
 }
 
 } // namespace
