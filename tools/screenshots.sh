@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes the pictures of docs/ that the README shows: the main window, a lot screen and the first
-# page of its borderô. It builds a sample program folder (a company, twelve clients and a lot)
+# Makes the pictures of docs/ that the README and the guide show: the main window, a lot screen,
+# the first page of its borderô, the parameters screen and the return screen. It builds a sample program folder (a company, twelve clients and a lot)
 # with zel-batch and sqlite3, then drives the built zel under Xvfb with
 # xdotool and takes the screens with ImageMagick. Run it again after a change of those screens.
 # Needs: xvfb xdotool imagemagick sqlite3 poppler-utils (Debian packages).
@@ -103,6 +103,18 @@ shoot main-window
 keys "$main" Home Down Down Down Down Down Return # Consultar lote Existente
 lots="$(window '^REGISTRO DE LOTES$')"
 keys "$lots" F10 # the lot
-window '^LOTE = ' >/dev/null
+lot="$(window '^LOTE = ')"
 shoot lot
-echo "Made $docs/main-window.png, $docs/lot.png and $docs/bordero.png"
+keys "$lot" Escape
+keys "$(window '^REGISTRO DE LOTES$')" Escape
+keys "$main" End Up Return # Parâmetros
+parameters="$(window '^PARÂMETROS$')"
+shoot parametros
+keys "$parameters" Escape
+# A return the transfer program left in the return folder, as the return screen lists it.
+printf 'A2123 %s\r\n' "$(date +%Y%m%d)" >"$folder/Retornos/RET0001.Dbt"
+keys "$main" Home Down Down Down Down Down Down Down Down Down Return # Processar Retorno
+returns="$(window '^PROCESSAR RETORNO$')"
+shoot retorno
+keys "$returns" Escape
+echo "Made $docs/main-window.png, $docs/lot.png, $docs/parametros.png, $docs/retorno.png and $docs/bordero.png"
