@@ -42,6 +42,12 @@ QString sixDigits(const QVariant &stored)
     return QStringLiteral("%1").arg(stored.toLongLong(), 6, 10, QLatin1Char('0'));
 }
 
+// The record's own form of a database failure: number " ==> " description.
+Message failure(const SqlError &error)
+{
+    return Message::plain(error.number() + QStringLiteral(" ==> ") + error.description());
+}
+
 } // namespace
 
 LotRecord::LotRecord(AppContext &context)
@@ -80,7 +86,7 @@ QVariantMap LotRecord::values() const
                              db, QStringLiteral("SELECT CR_Descricao FROM ZEL_Cod_Retorno WHERE CR_Codigo = ?"), {code})
                              .toString());
     } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.number() + QStringLiteral(" ==> ") + error.description()));
+        m_context.messages().show(failure(error));
     }
     return shown;
 }
@@ -111,7 +117,7 @@ SaveResult LotRecord::save(const QVariantMap &typed)
                          m_record.values().value(QStringLiteral("RM_NSA_Rem")).toInt())
                      .sumWithout(m_record.key().toLongLong());
     } catch (const SqlError &error) {
-        messages.show(Message::plain(error.number() + QStringLiteral(" ==> ") + error.description()));
+        messages.show(failure(error));
         return {SaveResult::Next::KeepTyped, {}};
     }
     const ValueRule::Result value = ValueRule::check(typed.value(kValue).toString(), messages, {1, others});
@@ -122,7 +128,7 @@ SaveResult LotRecord::save(const QVariantMap &typed)
     try {
         m_record.write({{kDueDate, DueDateRule::stored(due.date)}, {kValue, TypedAmount::stored(value.amount)}});
     } catch (const SqlError &error) {
-        messages.show(Message::plain(error.number() + QStringLiteral(" ==> ") + error.description()));
+        messages.show(failure(error));
         return {SaveResult::Next::KeepTyped, {}};
     }
     m_context.state.Registro_Atual = m_record.key().toString();
