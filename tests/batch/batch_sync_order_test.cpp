@@ -158,6 +158,10 @@ private slots:
         QTest::newRow("retorno") << "retorno" << QStringList{"Retornos/RET.Dbt", "Ret_Proc/RET.Dbt"}
                                  << "Fim do processamento do arquivo";
         QTest::newRow("relatorio") << "relatorio" << QStringList{"saida.pdf"} << "";
+        QTest::newRow("importar, with a refused client")
+            << "importar" << QStringList{"Cliente.log", "Ret_Proc/CLI.Cad"} << "Abra o Arquivo < Cliente.log >";
+        QTest::newRow("bank report") << "retorno" << QStringList{"Ret_Proc/BANCO.Rel"}
+                                     << "Retorno Processado, Arquivo Transferido.";
     }
 
     void everyPublishedNameIsOnDiskBeforeDone()
@@ -176,6 +180,14 @@ private slots:
             folder.setParametros(folder.file(QStringLiteral("EDI/Remessa")), folder.path(), QStringLiteral("/"),
                                  folder.path());
             arguments << "--empresa" << "1" << "--lote" << "7";
+        } else if (job == u"importar"_qs) {
+            folder.write(QStringLiteral("Entrada/CLI.Cad"), QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n"
+                                                                + QByteArray("bia").leftJustified(55, ' ') + "1234567\r\n");
+            arguments << folder.file(QStringLiteral("Entrada/CLI.Cad"));
+        } else if (published.first().endsWith(u".Rel"_qs)) {
+            folder.sql(kReturnCompany);
+            folder.write(QStringLiteral("EDI/Retorno/BANCO.Rel"), "LINHA 1 DO RELATORIO\r\n");
+            arguments << "--empresa" << "1" << folder.file(QStringLiteral("EDI/Retorno/BANCO.Rel"));
         } else if (job == u"retorno"_qs) {
             folder.sql(kReturnCompany);
             folder.sql(u"INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
