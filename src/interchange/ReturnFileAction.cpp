@@ -59,7 +59,7 @@ ActionOutcome ReturnFileAction::run(const QString &folder, const QString &name, 
     const FileKind kind = InterchangeFiles::fileKind(name);
     // A link would have the job read, copy or move what it points to.
     const QString path = QDir(folder).filePath(name);
-    if (kind != FileKind::None && !files::isPlainFile(path) && QFileInfo(path).isSymLink()) {
+    if (kind != FileKind::None && QFileInfo(path).isSymLink()) {
         m_context.messages().error(files::notPlainFile(path));
         return ActionOutcome::Refused;
     }
