@@ -3,6 +3,9 @@
 -- triggers keep them in step with ZEL_Remessas in the same transaction as
 -- every change of a debit, whatever program or shell makes it; the program
 -- rebuilds them from the debits when they are missing or out of step.
+-- (A debit replaced by INSERT OR REPLACE is seen as removed only where
+-- recursive triggers are on; the full check then finds the totals out of
+-- step and sums them again.)
 -- A debit's centavos are CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER); a
 -- debit "with a value" is one whose RM_Vlr_Debito is not null.
 
@@ -65,8 +68,6 @@ CREATE TRIGGER TR_Lotes_Alteracao AFTER UPDATE OF RM_Cod_Emp, RM_NSA_Rem, RM_Dta
     WHEN OLD.RM_Cod_Emp IS NOT NEW.RM_Cod_Emp OR OLD.RM_NSA_Rem IS NOT NEW.RM_NSA_Rem
         OR OLD.RM_Dta_Criacao IS NOT NEW.RM_Dta_Criacao OR OLD.RM_Cod_Movimento IS NOT NEW.RM_Cod_Movimento
         OR OLD.RM_Vlr_Debito IS NOT NEW.RM_Vlr_Debito
-        OR (OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '')
-            IS NOT (NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '')
 BEGIN
     UPDATE ZEL_Lotes SET LT_Debitos = LT_Debitos - 1,
         LT_Valores = LT_Valores - (OLD.RM_Vlr_Debito IS NOT NULL),
@@ -84,6 +85,22 @@ BEGIN
         LT_Valores = LT_Valores + (NEW.RM_Vlr_Debito IS NOT NULL),
         LT_Total = LT_Total + COALESCE(CAST(ROUND(NEW.RM_Vlr_Debito * 100) AS INTEGER), 0),
         LT_Respondidos = LT_Respondidos + (NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '')
+        WHERE LT_Cod_Emp IS NEW.RM_Cod_Emp AND LT_NSA_Rem IS NEW.RM_NSA_Rem
+            AND LT_Dta_Criacao IS NEW.RM_Dta_Criacao AND LT_Cod_Movimento IS NEW.RM_Cod_Movimento;
+END;
+
+-- A return's answer alone (the debit's group and value as they were) only
+-- moves the debit between unanswered and answered.
+CREATE TRIGGER TR_Lotes_Resposta AFTER UPDATE OF RM_Cod_Retorno ON ZEL_Remessas
+    WHEN OLD.RM_Cod_Emp IS NEW.RM_Cod_Emp AND OLD.RM_NSA_Rem IS NEW.RM_NSA_Rem
+        AND OLD.RM_Dta_Criacao IS NEW.RM_Dta_Criacao AND OLD.RM_Cod_Movimento IS NEW.RM_Cod_Movimento
+        AND OLD.RM_Vlr_Debito IS NEW.RM_Vlr_Debito
+        AND (OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '')
+            IS NOT (NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '')
+BEGIN
+    UPDATE ZEL_Lotes SET LT_Respondidos = LT_Respondidos
+            + (NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '')
+            - (OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '')
         WHERE LT_Cod_Emp IS NEW.RM_Cod_Emp AND LT_NSA_Rem IS NEW.RM_NSA_Rem
             AND LT_Dta_Criacao IS NEW.RM_Dta_Criacao AND LT_Cod_Movimento IS NEW.RM_Cod_Movimento;
 END;
@@ -111,15 +128,19 @@ END;
 
 CREATE TRIGGER TR_Totais_Conta_Alteracao AFTER UPDATE OF RM_Cta_Corrente, RM_Vlr_Debito, RM_Cod_Retorno
     ON ZEL_Remessas
-    WHEN OLD.RM_Cta_Corrente IS NOT NEW.RM_Cta_Corrente OR OLD.RM_Vlr_Debito IS NOT NEW.RM_Vlr_Debito
-        OR OLD.RM_Cod_Retorno IS NOT NEW.RM_Cod_Retorno
+    WHEN (OLD.RM_Cta_Corrente IS NOT NEW.RM_Cta_Corrente OR OLD.RM_Vlr_Debito IS NOT NEW.RM_Vlr_Debito)
+            AND (OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '' AND OLD.RM_Cod_Retorno <> '1'
+                OR NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '' AND NEW.RM_Cod_Retorno <> '1')
+        OR (OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '' AND OLD.RM_Cod_Retorno <> '1')
+            IS NOT (NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '' AND NEW.RM_Cod_Retorno <> '1')
 BEGIN
     UPDATE ZEL_Totais_Conta SET TC_Debitos = TC_Debitos - 1,
         TC_Valores = TC_Valores - (OLD.RM_Vlr_Debito IS NOT NULL),
         TC_Total = TC_Total - COALESCE(CAST(ROUND(OLD.RM_Vlr_Debito * 100) AS INTEGER), 0)
         WHERE TC_Cta_Corrente IS OLD.RM_Cta_Corrente
             AND OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '' AND OLD.RM_Cod_Retorno <> '1';
-    DELETE FROM ZEL_Totais_Conta WHERE TC_Cta_Corrente IS OLD.RM_Cta_Corrente AND TC_Debitos = 0;
+    DELETE FROM ZEL_Totais_Conta WHERE TC_Cta_Corrente IS OLD.RM_Cta_Corrente AND TC_Debitos = 0
+        AND OLD.RM_Cod_Retorno IS NOT NULL AND OLD.RM_Cod_Retorno <> '' AND OLD.RM_Cod_Retorno <> '1';
     INSERT INTO ZEL_Totais_Conta (TC_Cta_Corrente) SELECT NEW.RM_Cta_Corrente
         WHERE NEW.RM_Cod_Retorno IS NOT NULL AND NEW.RM_Cod_Retorno <> '' AND NEW.RM_Cod_Retorno <> '1'
             AND NOT EXISTS (SELECT 1 FROM ZEL_Totais_Conta WHERE TC_Cta_Corrente IS NEW.RM_Cta_Corrente);

@@ -199,7 +199,7 @@ void DebitTotalsTest::summedAgainWhenATriggerWasMissing()
     QVERIFY(!DebitTotals::inStep(m_context->database()));
     QVERIFY(Atualiza_Banco(m_folder->database(), m_folder->path()));
     verifyInStep("the upgrade");
-    QCOMPARE(m_folder->value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"), QVariant(6));
+    QCOMPARE(m_folder->value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"), QVariant(7));
 
     // Totals changed by hand are set right by a rebuild.
     m_folder->sql("UPDATE ZEL_Lotes SET LT_Total = LT_Total + 1");
