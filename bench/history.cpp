@@ -27,7 +27,7 @@
 #include "database/Database.h"
 #include "database/DebitTotals.h"
 #include "lots/LotRegister.h"
-#include "reports/DataReport4.h"
+#include "reports/BorderoReport.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "reports/screens/ReportWindow.h"
 
@@ -266,7 +266,7 @@ public:
         figures.push_back(
             pdf("critique PDF (zel-batch relatorio critica)", {"critica", "--empresa", "1", "--retorno", kReturnFile}));
         figures.push_back(inProcess("borderô's first page (report window, in process)", [](AppContext &context) {
-            ReportWindow window(context, std::make_unique<DataReport4>(context, 1, kLot, kRemittance),
+            ReportWindow window(context, std::make_unique<BorderoReport>(context, 1, kLot, kRemittance),
                                 QStringLiteral("borderô"), QStringLiteral("bordero.pdf"));
             window.show();
             QApplication::processEvents();

@@ -25,7 +25,7 @@
 #include "database/Database.h"
 #include "database/SqliteStatement.h"
 #include "database/Transaction.h"
-#include "interchange/Gerar_Remessa.h"
+#include "interchange/RemittanceGeneration.h"
 #include "interchange/ReturnFileAction.h"
 #include "interchange/screens/ProgressDisplay.h"
 
@@ -245,7 +245,7 @@ void remittanceApiBaseline(const QString &target)
     std::fclose(out);
 }
 
-// Three rounds, each of the two baselines, Gerar_Remessa in this process and
+// Three rounds, each of the two baselines, RemittanceGeneration in this process and
 // the real zel-batch remessa with its own peak memory; the medians count.
 void timeRemittance(Bench &bench, qint64 lot)
 {
@@ -258,7 +258,7 @@ void timeRemittance(Bench &bench, qint64 lot)
         bare.push_back(millisecondsOf([&] { remittanceBaseline(bench.context.database(), baselineFile); }) / 1e3);
         api.push_back(millisecondsOf([&] { remittanceApiBaseline(apiFile); }) / 1e3);
         const auto [seconds, roundPeak] = measured([&] {
-            if (Gerar_Remessa(bench.context, kLot).run() != Gerar_Remessa::Outcome::Generated)
+            if (RemittanceGeneration(bench.context, kLot).run() != RemittanceGeneration::Outcome::Generated)
                 qFatal("generation stopped: %s", qPrintable(bench.messages.last));
         });
         generation.push_back(seconds);
@@ -272,14 +272,14 @@ void timeRemittance(Bench &bench, qint64 lot)
         Database::open(folder.database(), Database::kMain);
         batch.push_back(run.milliseconds / 1e3);
         batchPeak = std::max(batchPeak, run.peakMiB);
-        std::printf("remittance round %d: QtSql %.2f s, C API %.2f s, Gerar_Remessa %.2f s, zel-batch %.2f s\n", round,
-                    bare.back(), api.back(), seconds, batch.back());
+        std::printf("remittance round %d: QtSql %.2f s, C API %.2f s, RemittanceGeneration %.2f s, zel-batch %.2f s\n",
+                    round, bare.back(), api.back(), seconds, batch.back());
     }
     const qint64 size = QFileInfo(folder.file("EDI/DAAB0007.Txt")).size();
     if (size != (lot + 2) * 152 || QFileInfo(baselineFile).size() != size || QFileInfo(apiFile).size() != size)
         qFatal("unexpected remittance sizes");
     const Baselines floors{median(bare), median(api)};
-    bench.results.push_back({"remittance (Gerar_Remessa)", median(generation), floors, peak});
+    bench.results.push_back({"remittance (RemittanceGeneration)", median(generation), floors, peak});
     bench.results.push_back({"remittance (zel-batch)", median(batch), floors, batchPeak});
 }
 

@@ -25,7 +25,7 @@
 #include "app/ScreenNames.h"
 #include "database/Database.h"
 #include "database/Transaction.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 #include "lots/LotList.h"
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
@@ -224,14 +224,14 @@ void timeGeneration(Bench &bench)
         GenerationProgress progress(&label);
         workflowRounds.push_back(millisecondsOf([&] {
                                      const auto outcome =
-                                         Gerar_Novo_Lote(context, {kBigLot, 1, 0})
-                                             .run(Gerar_Novo_Lote::Source::AllClients,
+                                         LotGeneration(context, {kBigLot, 1, 0})
+                                             .run(LotGeneration::Source::AllClients,
                                                   [&](qint64 written, qint64 total) { progress(written, total); });
-                                     check(outcome == Gerar_Novo_Lote::Outcome::Generated, "generated");
+                                     check(outcome == LotGeneration::Outcome::Generated, "generated");
                                  })
                                  / 1e3);
         peak = std::max(peak, peakMiB());
-        std::printf("generation round %d: bare %.2f s, Gerar_Novo_Lote %.2f s, label '%s'\n", round, bareRounds.back(),
+        std::printf("generation round %d: bare %.2f s, LotGeneration %.2f s, label '%s'\n", round, bareRounds.back(),
                     workflowRounds.back(), qPrintable(label.text()));
     }
     check(scalar(context,
@@ -250,7 +250,7 @@ void timeGeneration(Bench &bench)
     std::printf("%s %9.2f s (generation, value and due date in one run)  peak %7.1f MiB\n",
                 column("zel-batch lote").constData(), batch.milliseconds / 1e3, batch.peakMiB);
     restore(bench.folder);
-    Gerar_Novo_Lote(context, {kBigLot, 1, 0}).run(Gerar_Novo_Lote::Source::AllClients, {});
+    LotGeneration(context, {kBigLot, 1, 0}).run(LotGeneration::Source::AllClients, {});
     save(bench.folder);
 }
 

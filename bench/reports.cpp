@@ -21,11 +21,11 @@
 
 #include "app/AppContext.h"
 #include "database/Database.h"
-#include "reports/DataReport3.h"
-#include "reports/DataReport4.h"
-#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/BorderoReport.h"
+#include "reports/CritiquePreview.h"
+#include "reports/CritiqueReport.h"
+#include "reports/LotDebitsCheck.h"
 #include "reports/ReportOutput.h"
-#include "reports/VerificaRemessa.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "reports/screens/ReportWindow.h"
 
@@ -152,9 +152,9 @@ void timeFrmRetorno(AppContext &context, Results &results, qint64 n)
                 slowestOf(std::vector<std::function<void()>>(20, [&] { previous->click(); })), 100);
     screen.reset();
 
-    Imprimir_Retorno_aux critique(context, 1, kReturn, kReturnFile);
+    CritiquePreview critique(context, 1, kReturn, kReturnFile);
     const int pages = critique.pageCount();
-    const qint64 expected = n / Imprimir_Retorno_aux::kRowsPerPage + (n % Imprimir_Retorno_aux::kRowsPerPage ? 1 : 0);
+    const qint64 expected = n / CritiquePreview::kRowsPerPage + (n % CritiquePreview::kRowsPerPage ? 1 : 0);
     results.check("frmRetorno: Total_Paginas", pages == expected, QString::number(pages));
     results.add("frmRetorno: a middle page and the last page drawn",
                 slowestOf({
@@ -217,7 +217,7 @@ private:
 void timePdfs(AppContext &context, Results &results, const TestProgramFolder &folder)
 {
     {
-        DataReport3 printed(context, 1, kReturn, kReturnFile);
+        CritiqueReport printed(context, 1, kReturn, kReturnFile);
         FirstPages first(printed, kPdfPages);
         const QString pdf = folder.file(QStringLiteral("critica.pdf"));
         resetPeakMemory();
@@ -280,15 +280,15 @@ int main(int argc, char **argv)
     timeFrmRetorno(context, results, n);
     resetPeakMemory();
     timeReportWindow(context, results, "printed critique", 5000,
-                     [&] { return std::make_unique<DataReport3>(context, 1, kReturn, kReturnFile); });
+                     [&] { return std::make_unique<CritiqueReport>(context, 1, kReturn, kReturnFile); });
     resetPeakMemory();
     results.add("borderô: the picker's verifica_remessa", millisecondsOf([&] {
-                    if (!VerificaRemessa::verifica_remessa(context, kLot))
+                    if (!LotDebitsCheck::verifica_remessa(context, kLot))
                         qFatal("lot refused");
                 }),
                 0);
     timeReportWindow(context, results, "borderô", 1000,
-                     [&] { return std::make_unique<DataReport4>(context, 1, kLot, QStringLiteral("DAAB0007.txt")); });
+                     [&] { return std::make_unique<BorderoReport>(context, 1, kLot, QStringLiteral("DAAB0007.txt")); });
     timePdfs(context, results, folder);
     Database::close(Database::kMain);
     std::printf("%s\n", results.failures() == 0 ? "all within their limits" : "SOME LIMITS MISSED");

@@ -7,7 +7,7 @@
 #include "database/SqlError.h"
 #include "database/Transaction.h"
 #include "lots/DueDateRule.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 #include "lots/LotList.h"
 #include "lots/LotLock.h"
 #include "lots/LotNumber.h"
@@ -66,7 +66,7 @@ Options optionsOf(const BatchArguments &arguments)
 // kept only with --confirmar, nothing typed again.
 Answer answerOf(const Message &message, const Options &options)
 {
-    if (message.text == Gerar_Novo_Lote::kRepeatValues)
+    if (message.text == LotGeneration::kRepeatValues)
         return options.sameValues ? Answer::Yes : Answer::No;
     if (message.text.endsWith(DueDateRule::kConfirm))
         return ConsoleMessages::byOption(options.confirm, "confirmar");
@@ -122,13 +122,13 @@ qint64 create(AppContext &context, const Options &options, const LotTarget &targ
 {
     Messages &messages = context.messages();
     Transaction transaction(context.database());
-    const auto source = options.repeat ? Gerar_Novo_Lote::Source::PreviousLot : Gerar_Novo_Lote::Source::AllClients;
+    const auto source = options.repeat ? LotGeneration::Source::PreviousLot : LotGeneration::Source::AllClients;
     const bool copyValues = options.repeat
-        && messages.ask({Gerar_Novo_Lote::kRepeatValues, kTitleMensagem, MessageIcon::Information,
-                         MessageButtons::YesNo, Answer::No});
-    const qint64 written = Gerar_Novo_Lote(context, target).write(source, copyValues, options.previousLot, {});
+        && messages.ask({LotGeneration::kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo,
+                         Answer::No});
+    const qint64 written = LotGeneration(context, target).write(source, copyValues, options.previousLot, {});
     if (written == 0) {
-        messages.error(options.repeat ? Gerar_Novo_Lote::kNoRows : Gerar_Novo_Lote::kNoClients);
+        messages.error(options.repeat ? LotGeneration::kNoRows : LotGeneration::kNoClients);
         return 0;
     }
     LotRows rows(context.database(), target.company, target.lot);
@@ -151,7 +151,7 @@ int createLot(AppContext &context, const Options &options, qint32 lot)
         const qint64 written = create(context, options, {lot, options.company, options.movement}, *settings);
         if (written == 0)
             return BatchSession::kRefused;
-        ConsoleMessages::print(Gerar_Novo_Lote::progressText(written, written));
+        ConsoleMessages::print(LotGeneration::progressText(written, written));
         return BatchSession::kSuccess;
     } catch (const SqlError &error) {
         context.messages().show(Message::plain(error.text()));

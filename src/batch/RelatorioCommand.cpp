@@ -6,15 +6,15 @@
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
 #include "database/ShowingFailure.h"
-#include "reports/DataReport10.h"
-#include "reports/DataReport11.h"
-#include "reports/DataReport3.h"
-#include "reports/DataReport4.h"
+#include "reports/BorderoReport.h"
+#include "reports/ClientTotalsReport.h"
+#include "reports/ClientsReport.h"
+#include "reports/CritiqueReport.h"
 #include "reports/HeaderNumber.h"
-#include "reports/Imprimir_Retorno_rap.h"
-#include "reports/Imprimir_Retorno_rel.h"
+#include "reports/LotDebitsCheck.h"
+#include "reports/RapFilePrint.h"
+#include "reports/RelFilePrint.h"
 #include "reports/ReportOutput.h"
-#include "reports/VerificaRemessa.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -102,14 +102,14 @@ std::unique_ptr<Report> critique(AppContext &context, const Options &options)
         context.messages().show(Message::plain(HeaderNumber::kInvalid));
         return nullptr;
     }
-    return std::make_unique<DataReport3>(context, options.company, *number, QFileInfo(path).fileName());
+    return std::make_unique<CritiqueReport>(context, options.company, *number, QFileInfo(path).fileName());
 }
 
 std::unique_ptr<Report> bordero(AppContext &context, const Options &options)
 {
-    if (!VerificaRemessa::verifica_remessa(context, options.lot))
+    if (!LotDebitsCheck::verifica_remessa(context, options.lot))
         return nullptr;
-    return std::make_unique<DataReport4>(
+    return std::make_unique<BorderoReport>(
         context, options.company, options.lot,
         InterchangeFiles::remittanceFileName(context.company().abbreviation, options.lot));
 }
@@ -119,9 +119,9 @@ std::unique_ptr<Report> bankReport(AppContext &context, const Options &options)
     const QString path = findReturnFile(context, options.file);
     switch (InterchangeFiles::fileKind(path)) {
     case InterchangeFiles::FileKind::Rel:
-        return std::make_unique<Imprimir_Retorno_rel>(context, path);
+        return std::make_unique<RelFilePrint>(context, path);
     case InterchangeFiles::FileKind::Rap:
-        return std::make_unique<Imprimir_Retorno_rap>(context, path);
+        return std::make_unique<RapFilePrint>(context, path);
     default:
         context.messages().error(QStringLiteral("O arquivo ") + options.file
                                  + QStringLiteral(" não é um relatório do banco (.Rel ou .Rap)."));
@@ -136,9 +136,9 @@ std::unique_ptr<Report> reportOf(AppContext &context, const Options &options)
     if (options.kind == QLatin1String("critica"))
         return critique(context, options);
     if (options.kind == QLatin1String("clientes"))
-        return std::make_unique<DataReport10>(context);
+        return std::make_unique<ClientsReport>(context);
     if (options.kind == QLatin1String("totais"))
-        return std::make_unique<DataReport11>(context);
+        return std::make_unique<ClientTotalsReport>(context);
     return bankReport(context, options);
 }
 

@@ -3,8 +3,8 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "interchange/GerarRemessaTexts.h"
-#include "interchange/Gerar_Remessa.h"
+#include "interchange/RemittanceGeneration.h"
+#include "interchange/RemittanceGenerationTexts.h"
 
 namespace zel {
 
@@ -14,9 +14,9 @@ namespace {
 // replaced only when asked, and a failing step is not tried again.
 Answer answerOf(const Message &message, bool replace)
 {
-    if (message.text == GerarRemessaTexts::kReplaceQuestion)
+    if (message.text == RemittanceGenerationTexts::kReplaceQuestion)
         return ConsoleMessages::byOption(replace, "substituir");
-    if (message.text.endsWith(GerarRemessaTexts::kRetryQuestion))
+    if (message.text.endsWith(RemittanceGenerationTexts::kRetryQuestion))
         return Answer::No;
     if (message.buttons == MessageButtons::YesNo)
         return Answer::Yes;
@@ -33,7 +33,8 @@ int runRemessa(BatchSession &session, const BatchArguments &arguments)
         return BatchSession::kRefused;
     session.messages().setPolicy(
         [replace = arguments.isSet("substituir")](const Message &message) { return answerOf(message, replace); });
-    return Gerar_Remessa(session.context(), arguments.number("lote")).run() == Gerar_Remessa::Outcome::Generated
+    return RemittanceGeneration(session.context(), arguments.number("lote")).run()
+            == RemittanceGeneration::Outcome::Generated
         ? BatchSession::kSuccess
         : BatchSession::kRefused;
 }

@@ -1,13 +1,13 @@
-#include "interchange/Gerar_Remessa.h"
+#include "interchange/RemittanceGeneration.h"
 
 #include "app/AppContext.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "base/MissingFolder.h"
 #include "database/SqlError.h"
-#include "interchange/GerarRemessaTexts.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceDraft.h"
+#include "interchange/RemittanceGenerationTexts.h"
 #include "interchange/RemittanceLot.h"
 #include "interchange/RemittanceOutput.h"
 #include "interchange/RemittanceRecords.h"
@@ -21,8 +21,8 @@ const QString kCancelled = QStringLiteral("Processo de geração da remessa canc
 // `failure` is "number ==> description".
 Message retryQuestion(const QString &failure)
 {
-    return {failure + QStringLiteral("\r\r") + GerarRemessaTexts::kRetryQuestion, kTitleMensagem, MessageIcon::Error,
-            MessageButtons::YesNo, Answer::Yes};
+    return {failure + QStringLiteral("\r\r") + RemittanceGenerationTexts::kRetryQuestion, kTitleMensagem,
+            MessageIcon::Error, MessageButtons::YesNo, Answer::Yes};
 }
 
 QString lotProblem(qint64 lot, const QString &problem)
@@ -33,14 +33,14 @@ QString lotProblem(qint64 lot, const QString &problem)
 
 } // namespace
 
-Gerar_Remessa::Gerar_Remessa(AppContext &context, qint64 lot)
+RemittanceGeneration::RemittanceGeneration(AppContext &context, qint64 lot)
     : m_context(context)
     , m_lot(lot)
     , m_companyFolder(InterchangeFiles::companyFolder(context.programFolder(), context.company().agreement))
 {
 }
 
-Gerar_Remessa::Outcome Gerar_Remessa::run()
+RemittanceGeneration::Outcome RemittanceGeneration::run()
 {
     const QString &pickup = m_context.parameters().remittances;
     Messages &messages = m_context.messages();
@@ -56,7 +56,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     if (!retrying([&] { return output.recover(); }))
         return Outcome::Stopped;
     if (files::fileExists(localPath)
-        && !messages.ask({GerarRemessaTexts::kReplaceQuestion, kTitleMensagem, MessageIcon::Information,
+        && !messages.ask({RemittanceGenerationTexts::kReplaceQuestion, kTitleMensagem, MessageIcon::Information,
                           MessageButtons::YesNo, Answer::Yes}))
         return Outcome::Stopped;
 
@@ -73,7 +73,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
     if (!lotReady(draft))
         return Outcome::Stopped;
 
-    if (!messages.ask({GerarRemessaTexts::kConfirmQuestion, QStringLiteral("Remessa"), MessageIcon::None,
+    if (!messages.ask({RemittanceGenerationTexts::kConfirmQuestion, QStringLiteral("Remessa"), MessageIcon::None,
                        MessageButtons::YesNo, Answer::Yes})) {
         messages.show(Message::plain(QStringLiteral("Geração da remessa foi cancelada!")));
         return Outcome::Stopped;
@@ -89,7 +89,7 @@ Gerar_Remessa::Outcome Gerar_Remessa::run()
 
 // A file error, or a folder emptied while the user was asked, leaves the
 // draft short: the lot is then written again, offered until the user gives up.
-bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output, RemittanceDraft &draft)
+bool RemittanceGeneration::writeAndPublish(const RemittanceLot &rows, RemittanceOutput &output, RemittanceDraft &draft)
 {
     if (!draft.recordRefusal && (draft.writeFailure || !output.staged()) && !retrying([&] {
             draft = written(rows, output);
@@ -101,7 +101,7 @@ bool Gerar_Remessa::writeAndPublish(const RemittanceLot &rows, RemittanceOutput 
     return retrying([&] { return output.publish(); });
 }
 
-bool Gerar_Remessa::foldersReady()
+bool RemittanceGeneration::foldersReady()
 {
     const QString remittances = InterchangeFiles::remittancesFolder(m_context.programFolder());
     return folderReady(remittances,
@@ -127,14 +127,14 @@ bool Gerar_Remessa::foldersReady()
                            + kCancelled);
 }
 
-bool Gerar_Remessa::folderReady(const QString &folder, const QString &question, const QString &refusal)
+bool RemittanceGeneration::folderReady(const QString &folder, const QString &question, const QString &refusal)
 {
     return files::folderExists(folder) || MissingFolder::offerToCreate(m_context.messages(), folder, question, refusal);
 }
 
 // A company that no longer exists has no agreement code either: its lot is
 // only counted.
-RemittanceDraft Gerar_Remessa::drafted(const RemittanceLot &rows, RemittanceOutput &output)
+RemittanceDraft RemittanceGeneration::drafted(const RemittanceLot &rows, RemittanceOutput &output)
 {
     m_company = rows.companyOf(m_context.company().agreement);
     if (!m_company || m_company->agreement.isEmpty())
@@ -142,12 +142,12 @@ RemittanceDraft Gerar_Remessa::drafted(const RemittanceLot &rows, RemittanceOutp
     return written(rows, output);
 }
 
-RemittanceDraft Gerar_Remessa::written(const RemittanceLot &rows, RemittanceOutput &output)
+RemittanceDraft RemittanceGeneration::written(const RemittanceLot &rows, RemittanceOutput &output)
 {
     return RemittanceDraft::written(rows, *m_company, m_context.clock().today(), m_lot, output);
 }
 
-bool Gerar_Remessa::lotReady(const RemittanceDraft &draft)
+bool RemittanceGeneration::lotReady(const RemittanceDraft &draft)
 {
     if (draft.debits == 0)
         return refuse(QStringLiteral("Não há dados suficientes para gerar remessa..."));
@@ -170,7 +170,7 @@ bool Gerar_Remessa::lotReady(const RemittanceDraft &draft)
     return true;
 }
 
-bool Gerar_Remessa::retrying(const Step &step)
+bool RemittanceGeneration::retrying(const Step &step)
 {
     bool mended = false;
     for (;;) {
@@ -193,7 +193,7 @@ bool Gerar_Remessa::retrying(const Step &step)
     }
 }
 
-bool Gerar_Remessa::refuse(const QString &text)
+bool RemittanceGeneration::refuse(const QString &text)
 {
     m_context.messages().error(text);
     return false;

@@ -17,11 +17,11 @@ class RemittanceOutput;
 // questions before it, the local file in the company folder and the copy in
 // the transfer program's pickup folder. A failing step is offered again until
 // the user gives up, which leaves both folders as they were.
-class Gerar_Remessa {
+class RemittanceGeneration {
 public:
     enum class Outcome { Generated, Stopped };
 
-    Gerar_Remessa(AppContext &context, qint64 lot);
+    RemittanceGeneration(AppContext &context, qint64 lot);
 
     Outcome run();
 

@@ -4,7 +4,7 @@
 
 // The questions of the remittance generation that a caller without a person
 // (zel-batch) answers by itself.
-namespace zel::GerarRemessaTexts {
+namespace zel::RemittanceGenerationTexts {
 
 inline const QString kReplaceQuestion =
     QStringLiteral("Já existe um arquivo gerado para esta remessa...\r\rDeseja substitui-lo?");
@@ -14,4 +14,4 @@ inline const QString kConfirmQuestion =
 // The last line of the question shown when a step fails.
 inline const QString kRetryQuestion = QStringLiteral("Deseja tentar novamente?");
 
-} // namespace zel::GerarRemessaTexts
+} // namespace zel::RemittanceGenerationTexts

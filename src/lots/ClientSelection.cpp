@@ -2,7 +2,7 @@
 
 #include "database/Database.h"
 #include "database/SqlError.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 
 namespace zel {
 
@@ -93,8 +93,8 @@ bool ClientSelection::leave(const Progress &progress)
     }
     if (!m_context.messages().ask(Message::question(kCreateQuestion, kTitleMensagem, Answer::No)))
         return true;
-    return Gerar_Novo_Lote(m_context, m_target).run(Gerar_Novo_Lote::Source::ChosenClients, progress)
-        == Gerar_Novo_Lote::Outcome::Generated;
+    return LotGeneration(m_context, m_target).run(LotGeneration::Source::ChosenClients, progress)
+        == LotGeneration::Outcome::Generated;
 }
 
 RegisterList::Search ClientSelection::searchSpec() const

@@ -1,4 +1,4 @@
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
@@ -8,10 +8,10 @@
 
 namespace zel {
 
-const QString Gerar_Novo_Lote::kRepeatValues =
+const QString LotGeneration::kRepeatValues =
     QStringLiteral("Deseja repetir no novo lote,\ros mesmos valores do lote anterior?");
-const QString Gerar_Novo_Lote::kNoClients = QStringLiteral("Não há clientes selecionados parageração de lote...");
-const QString Gerar_Novo_Lote::kNoRows = QStringLiteral("Não há parâmentros válidos paraexecução da rotina...");
+const QString LotGeneration::kNoClients = QStringLiteral("Não há clientes selecionados parageração de lote...");
+const QString LotGeneration::kNoRows = QStringLiteral("Não há parâmentros válidos paraexecução da rotina...");
 
 namespace {
 
@@ -41,19 +41,19 @@ void bindAll(QSqlQuery &query, const QVariantList &values)
 
 } // namespace
 
-Gerar_Novo_Lote::Gerar_Novo_Lote(AppContext &context, LotTarget target)
+LotGeneration::LotGeneration(AppContext &context, LotTarget target)
     : m_context(context)
     , m_target(target)
 {
 }
 
-QString Gerar_Novo_Lote::progressText(qint64 written, qint64 total)
+QString LotGeneration::progressText(qint64 written, qint64 total)
 {
     return QStringLiteral("Gerando... Reg: ") + QString::number(written) + QStringLiteral(" de ")
         + QString::number(total);
 }
 
-Gerar_Novo_Lote::Outcome Gerar_Novo_Lote::run(Source source, const Progress &progress, qint32 previousLot)
+LotGeneration::Outcome LotGeneration::run(Source source, const Progress &progress, qint32 previousLot)
 {
     Messages &messages = m_context.messages();
     bool copyValues = false;
@@ -81,7 +81,7 @@ Gerar_Novo_Lote::Outcome Gerar_Novo_Lote::run(Source source, const Progress &pro
     return Outcome::Generated;
 }
 
-qint64 Gerar_Novo_Lote::write(Source source, bool copyValues, qint32 previousLot, const Progress &progress)
+qint64 LotGeneration::write(Source source, bool copyValues, qint32 previousLot, const Progress &progress)
 {
     const QSqlDatabase db = m_context.database();
     const QDateTime now = m_context.clock().now();

@@ -14,7 +14,7 @@ class AppContext;
 // be written rolls everything back and shows the engine's error, and no lot
 // is opened. Progress is reported as (written, total) rows; the screen shows
 // "Gerando... Reg: i de n" (progressText) at most every 50 ms.
-class Gerar_Novo_Lote {
+class LotGeneration {
 public:
     enum class Source {
         AllClients,    // marks every client "SIM", then takes the marked ones
@@ -28,7 +28,7 @@ public:
         Failed,    // the database refused: the error was shown, nothing written
     };
 
-    Gerar_Novo_Lote(AppContext &context, LotTarget target);
+    LotGeneration(AppContext &context, LotTarget target);
 
     // As the screens run it: for PreviousLot first asks kRepeatValues (Esc
     // cancels the generation); then

@@ -6,8 +6,8 @@
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/Transaction.h"
-#include "interchange/Gerar_Remessa.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "interchange/RemittanceGeneration.h"
+#include "lots/LotGeneration.h"
 #include "lots/LotLock.h"
 #include "lots/LotRows.h"
 #include "lots/TypedAmount.h"
@@ -241,8 +241,8 @@ bool LotRegister::repeat(int row, const Progress &progress)
         m_context.messages().error(kNothingToRepeat);
         return false;
     }
-    return Gerar_Novo_Lote(m_context, m_newLot).run(Gerar_Novo_Lote::Source::PreviousLot, progress, lotOf(row))
-        == Gerar_Novo_Lote::Outcome::Generated;
+    return LotGeneration(m_context, m_newLot).run(LotGeneration::Source::PreviousLot, progress, lotOf(row))
+        == LotGeneration::Outcome::Generated;
 }
 
 void LotRegister::sendRemittance(int row)
@@ -251,7 +251,7 @@ void LotRegister::sendRemittance(int row)
         m_context.messages().error(kNothingToSend);
         return;
     }
-    Gerar_Remessa(m_context, lotOf(row)).run();
+    RemittanceGeneration(m_context, lotOf(row)).run();
 }
 
 RegisterList::Search LotRegister::searchSpec() const

@@ -41,7 +41,7 @@ public:
     bool deleteLot(int row);
     // Mode 3: the generation from the row's lot. True when it was generated.
     bool repeat(int row, const Progress &progress);
-    // Mode 4: Gerar_Remessa for the row's lot.
+    // Mode 4: RemittanceGeneration for the row's lot.
     void sendRemittance(int row);
 
     qint32 lotOf(int row) const;

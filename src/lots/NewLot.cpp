@@ -56,8 +56,8 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
     }
     switch (selection) {
     case Selection::AllClients:
-        return Gerar_Novo_Lote(m_context, target).run(Gerar_Novo_Lote::Source::AllClients, progress)
-                == Gerar_Novo_Lote::Outcome::Generated
+        return LotGeneration(m_context, target).run(LotGeneration::Source::AllClients, progress)
+                == LotGeneration::Outcome::Generated
             ? Outcome::Close
             : Outcome::Refused;
     case Selection::SameAsLot:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Progress.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 
 #include <QString>
 

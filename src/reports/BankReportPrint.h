@@ -15,7 +15,7 @@ class AppContext;
 // The printing of a bank's report file (".Rel" or ".Rap") in pages of a
 // fixed number of lines; the file is read once to find where each page
 // starts, and a page's lines are read again from there when it is drawn.
-// Base of Imprimir_Retorno_rel and Imprimir_Retorno_rap.
+// Base of RelFilePrint and RapFilePrint.
 class BankReportPrint : public Report {
 public:
     // A page is started after the line that fills one, also after the last.

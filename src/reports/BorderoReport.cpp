@@ -1,4 +1,4 @@
-#include "reports/DataReport4.h"
+#include "reports/BorderoReport.h"
 
 #include "reports/BandedReportParts.h"
 
@@ -68,7 +68,7 @@ BandedHeaderBlock::Geometry geometry()
 
 } // namespace
 
-DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName)
+BorderoReport::BorderoReport(const AppContext &context, int16_t company, qint64 lot, QString fileName)
     : m_header(kTitle, context.clock().today(), geometry())
     , m_fileName(std::move(fileName))
     , m_lot(lot)
@@ -87,18 +87,18 @@ DataReport4::DataReport4(const AppContext &context, int16_t company, qint64 lot,
     m_layout.finish();
 }
 
-QString DataReport4::noDebits(qint64 lot)
+QString BorderoReport::noDebits(qint64 lot)
 {
     return QStringLiteral("Lote nº: ") + QString::number(lot)
         + QStringLiteral("\rNão há débitos da empresa neste lote: não há borderô para imprimir.");
 }
 
-QString DataReport4::nothingToShow() const
+QString BorderoReport::nothingToShow() const
 {
     return m_hasCompany ? QString() : noDebits(m_lot);
 }
 
-void DataReport4::drawPage(int page, DrawingSurface &surface)
+void BorderoReport::drawPage(int page, DrawingSurface &surface)
 {
     if (page > 1)
         BandedHeaderBlock::drawPageLine(surface, 0, page, pageCount());
@@ -122,7 +122,7 @@ void DataReport4::drawPage(int page, DrawingSurface &surface)
     }
 }
 
-void DataReport4::drawCompanyHeader(DrawingSurface &surface, int top) const
+void BorderoReport::drawCompanyHeader(DrawingSurface &surface, int top) const
 {
     using namespace BandedReportParts;
     label(surface, 284, top + 71, 1275, QStringLiteral("Empresa:"));
@@ -136,12 +136,12 @@ void DataReport4::drawCompanyHeader(DrawingSurface &surface, int top) const
     drawColumnTitles(surface, top + 1418, top + 1772, 8504);
 }
 
-void DataReport4::drawDetail(DrawingSurface &surface, int top, qint64 row)
+void BorderoReport::drawDetail(DrawingSurface &surface, int top, qint64 row)
 {
     BandedReportParts::drawDebit(surface, top, m_rows.row(row));
 }
 
-void DataReport4::drawCompanyFooter(DrawingSurface &surface, int top)
+void BorderoReport::drawCompanyFooter(DrawingSurface &surface, int top)
 {
     qint64 rows = 0;
     Centavos total;

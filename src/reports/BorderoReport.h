@@ -18,13 +18,13 @@ class AppContext;
 // debits in client-name order and the count and sum of the debits. Only
 // debits of registered clients are listed. The report window of the picker's
 // "BORDERÔ" mode shows it; zel-batch writes it as a PDF.
-class DataReport4 final : public Report {
+class BorderoReport final : public Report {
 public:
     static inline const QString kTitle = QStringLiteral("BORDERÔ DE REMESSA PARA DÉBITO NORMAL");
 
     // Reads the lot `lot` of company `company`; `fileName` is the remittance
     // file shown in the heading. Throws SqlError.
-    DataReport4(const AppContext &context, int16_t company, qint64 lot, QString fileName);
+    BorderoReport(const AppContext &context, int16_t company, qint64 lot, QString fileName);
 
     // A lot without any debit of the company has no borderô.
     static QString noDebits(qint64 lot);

@@ -1,4 +1,4 @@
-#include "reports/DataReport11.h"
+#include "reports/ClientTotalsReport.h"
 
 #include "reports/BandedReportParts.h"
 #include "reports/DrawingSurface.h"
@@ -15,10 +15,10 @@ const QString kArial = QStringLiteral("Arial");
 // Debits the bank answered with a code other than "1", from the totals kept
 // per account; clients of one name add up (the groups of the name's sort
 // key: names that differ only by blanks around them are one).
-const QString kTotals = QStringLiteral(
-    "SELECT MIN(C.CL_Nome), SUM(T.TC_Debitos), CASE WHEN SUM(T.TC_Valores) > 0 THEN SUM(T.TC_Total) END"
-    " FROM ZEL_Clientes C JOIN ZEL_Totais_Conta T ON T.TC_Cta_Corrente = C.CL_Cta_Corrente"
-    " GROUP BY C.CL_Nome_Ordem ORDER BY C.CL_Nome_Ordem");
+const QString kTotals =
+    QStringLiteral("SELECT MIN(C.CL_Nome), SUM(T.TC_Debitos), CASE WHEN SUM(T.TC_Valores) > 0 THEN SUM(T.TC_Total) END"
+                   " FROM ZEL_Clientes C JOIN ZEL_Totais_Conta T ON T.TC_Cta_Corrente = C.CL_Cta_Corrente"
+                   " GROUP BY C.CL_Nome_Ordem ORDER BY C.CL_Nome_Ordem");
 
 BandLayout::Heights heights()
 {
@@ -45,7 +45,7 @@ BandedHeaderBlock::Geometry geometry()
 
 } // namespace
 
-DataReport11::DataReport11(const AppContext &context)
+ClientTotalsReport::ClientTotalsReport(const AppContext &context)
     : m_header(kTitle, context.clock().today(), geometry())
     , m_layout(heights())
 {
@@ -60,7 +60,7 @@ DataReport11::DataReport11(const AppContext &context)
     m_layout.finish();
 }
 
-void DataReport11::drawPage(int page, DrawingSurface &surface)
+void ClientTotalsReport::drawPage(int page, DrawingSurface &surface)
 {
     if (page > 1)
         BandedHeaderBlock::drawPageLine(surface, 0, page, pageCount());

@@ -17,13 +17,13 @@ class AppContext;
 // of the debits the bank answered with a code other than "1", and the
 // number and the sum of them all at the end. Opened by the
 // menu command of that name; zel-batch writes it as a PDF.
-class DataReport11 final : public Report {
+class ClientTotalsReport final : public Report {
 public:
     static inline const QString kTitle = QStringLiteral("TOTAIS DE REMESSAS POR CLIENTE");
     // The label of the line of every client's debits that ends the report.
     static inline const QString kGrandTotal = QStringLiteral("Total Geral:");
 
-    explicit DataReport11(const AppContext &context); // throws SqlError
+    explicit ClientTotalsReport(const AppContext &context); // throws SqlError
 
     int pageCount() const override { return m_layout.pageCount(); }
     void drawPage(int page, DrawingSurface &surface) override;

@@ -1,4 +1,4 @@
-#include "reports/DataReport10.h"
+#include "reports/ClientsReport.h"
 
 #include "reports/BandedReportParts.h"
 #include "reports/DrawingSurface.h"
@@ -41,7 +41,7 @@ BandedHeaderBlock::Geometry geometry()
 
 } // namespace
 
-DataReport10::DataReport10(const AppContext &context)
+ClientsReport::ClientsReport(const AppContext &context)
     : m_header(kTitle, context.clock().today(), geometry())
     , m_rows(context.database(), kKeys, {}, kRow)
     , m_layout(heights())
@@ -50,7 +50,7 @@ DataReport10::DataReport10(const AppContext &context)
     m_layout.finish();
 }
 
-void DataReport10::drawPage(int page, DrawingSurface &surface)
+void ClientsReport::drawPage(int page, DrawingSurface &surface)
 {
     if (page > 1)
         BandedHeaderBlock::drawPageLine(surface, 0, page, pageCount());

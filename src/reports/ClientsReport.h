@@ -11,13 +11,13 @@ class AppContext;
 
 // "CLIENTES CADASTRADOS": every registered client with its account, in name
 // order, and the number of clients at the end. Opened by the menu command of that name; zel-batch writes it as a PDF.
-class DataReport10 final : public Report {
+class ClientsReport final : public Report {
 public:
     static inline const QString kTitle = QStringLiteral("CLIENTES CADASTRADOS");
     // The label of the number of clients that ends the listing.
     static inline const QString kClientCount = QStringLiteral("Total de Clientes:");
 
-    explicit DataReport10(const AppContext &context); // throws SqlError
+    explicit ClientsReport(const AppContext &context); // throws SqlError
 
     int pageCount() const override { return m_layout.pageCount(); }
     void drawPage(int page, DrawingSurface &surface) override;

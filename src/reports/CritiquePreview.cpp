@@ -1,4 +1,4 @@
-#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/CritiquePreview.h"
 
 #include "reports/BandedReportParts.h"
 #include "reports/DrawingSurface.h"
@@ -38,12 +38,11 @@ void rule(DrawingSurface &surface, int y)
 
 } // namespace
 
-const QString Imprimir_Retorno_aux::kNoRecords = QStringLiteral(
+const QString CritiquePreview::kNoRecords = QStringLiteral(
     "Não há registros que atendam\raos parâmentros do arquivo informado... é possível que este arquivo não tenha "
     "sido importado ou a remessa não existe.");
 
-Imprimir_Retorno_aux::Imprimir_Retorno_aux(const AppContext &context, int16_t company, qint64 Nr_Remessa,
-                                           QString Nm_Arquivo)
+CritiquePreview::CritiquePreview(const AppContext &context, int16_t company, qint64 Nr_Remessa, QString Nm_Arquivo)
     : m_header(m_logo, context.clock().today())
     , m_logo(context.programFolder())
     , m_fileName(std::move(Nm_Arquivo))
@@ -53,13 +52,13 @@ Imprimir_Retorno_aux::Imprimir_Retorno_aux(const AppContext &context, int16_t co
         m_totals.insert(run.group.toString(), {run.countAll, run.totalAll});
 }
 
-int Imprimir_Retorno_aux::pageCount() const
+int CritiquePreview::pageCount() const
 {
     const qint64 rows = m_rows.size();
     return std::max(1, static_cast<int>(rows / kRowsPerPage + (rows % kRowsPerPage != 0 ? 1 : 0)));
 }
 
-Imprimir_Retorno_aux::Row Imprimir_Retorno_aux::rowAt(qint64 index)
+CritiquePreview::Row CritiquePreview::rowAt(qint64 index)
 {
     const QVariantList columns = m_rows.row(index);
     const auto amount = Centavos::fromReais(columns.value(6));
@@ -74,7 +73,7 @@ Imprimir_Retorno_aux::Row Imprimir_Retorno_aux::rowAt(qint64 index)
             !columns.value(8).isNull() && columns.value(8).toInt() == 0};
 }
 
-void Imprimir_Retorno_aux::drawPage(int page, DrawingSurface &surface)
+void CritiquePreview::drawPage(int page, DrawingSurface &surface)
 {
     qint64 index = qint64(std::max(page, 1) - 1) * kRowsPerPage;
     if (index >= m_rows.size())
@@ -108,7 +107,7 @@ void Imprimir_Retorno_aux::drawPage(int page, DrawingSurface &surface)
 }
 
 // The page header; returns the line position of the first row.
-int Imprimir_Retorno_aux::drawHeading(DrawingSurface &surface, int page, const Row &first) const
+int CritiquePreview::drawHeading(DrawingSurface &surface, int page, const Row &first) const
 {
     const QString title = first.normalDebit ? QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL")
                                             : QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO");
@@ -132,7 +131,7 @@ int Imprimir_Retorno_aux::drawHeading(DrawingSurface &surface, int page, const R
 
 // The footer of the group of `code` with the totals of the whole group;
 // returns the line position after it.
-int Imprimir_Retorno_aux::drawGroupFooter(DrawingSurface &surface, int line, const QString &code) const
+int CritiquePreview::drawGroupFooter(DrawingSurface &surface, int line, const QString &code) const
 {
     const Totals totals = m_totals.value(code);
     line += 250;

@@ -18,7 +18,7 @@ class AppContext;
 // The critique of a return drawn for frmRetorno, 11 debits a page, grouped by
 // return code; a group's footer always carries the whole group's count and
 // sum over every debit of the return with that code.
-class Imprimir_Retorno_aux final : public Report {
+class CritiquePreview final : public Report {
 public:
     static constexpr int kRowsPerPage = 11;
     static const QString kNoRecords;
@@ -26,10 +26,10 @@ public:
     // Reads the debits of company `company` answered by the return file
     // `Nm_Arquivo` (compared without letter case) of sequence number
     // `Nr_Remessa`. Throws SqlError.
-    Imprimir_Retorno_aux(const AppContext &context, int16_t company, qint64 Nr_Remessa, QString Nm_Arquivo);
+    CritiquePreview(const AppContext &context, int16_t company, qint64 Nr_Remessa, QString Nm_Arquivo);
 
     // No debit to show: frmRetorno then shows kNoRecords, marks the critique empty
-    // and closes (see FrmRetorno::open).
+    // and closes (see ReturnFileView::open).
     bool isEmpty() const { return m_rows.size() == 0; }
     // Total_Paginas.
     int pageCount() const override;

@@ -1,8 +1,8 @@
-#include "reports/DataReport3.h"
+#include "reports/CritiqueReport.h"
 
 #include "reports/BandedReportParts.h"
+#include "reports/CritiquePreview.h"
 #include "reports/DrawingSurface.h"
-#include "reports/Imprimir_Retorno_aux.h"
 #include "reports/ReportNumbers.h"
 
 #include "app/AppContext.h"
@@ -50,7 +50,8 @@ BandedHeaderBlock::Geometry geometry()
 
 } // namespace
 
-DataReport3::DataReport3(const AppContext &context, int16_t company, qint64 returnNumber, const QString &returnFile)
+CritiqueReport::CritiqueReport(const AppContext &context, int16_t company, qint64 returnNumber,
+                               const QString &returnFile)
     : m_header(kTitle, context.clock().today(), geometry())
     , m_detail(context.database(), kKeys, {company, returnNumber, returnFile}, BandedReportParts::kDebitRow)
     , m_layout(heights())
@@ -79,12 +80,12 @@ DataReport3::DataReport3(const AppContext &context, int16_t company, qint64 retu
     m_layout.finish();
 }
 
-QString DataReport3::nothingToShow() const
+QString CritiqueReport::nothingToShow() const
 {
-    return m_detail.size() == 0 ? Imprimir_Retorno_aux::kNoRecords : QString();
+    return m_detail.size() == 0 ? CritiquePreview::kNoRecords : QString();
 }
 
-void DataReport3::drawPage(int page, DrawingSurface &surface)
+void CritiqueReport::drawPage(int page, DrawingSurface &surface)
 {
     for (const BandLayout::Placement &band : m_layout.page(page)) {
         switch (band.band) {
@@ -112,13 +113,13 @@ void DataReport3::drawPage(int page, DrawingSurface &surface)
     }
 }
 
-void DataReport3::drawPageHeader(DrawingSurface &surface, int page) const
+void CritiqueReport::drawPageHeader(DrawingSurface &surface, int page) const
 {
     m_header.draw(surface, 0, page, pageCount());
     BandedReportParts::drawColumnTitles(surface, 1206, 1560, 8655);
 }
 
-void DataReport3::drawCompanyHeader(DrawingSurface &surface, int top) const
+void CritiqueReport::drawCompanyHeader(DrawingSurface &surface, int top) const
 {
     using namespace BandedReportParts;
     label(surface, 213, top + 71, 1275, QStringLiteral("Empresa:"));
@@ -131,19 +132,19 @@ void DataReport3::drawCompanyHeader(DrawingSurface &surface, int top) const
     field(surface, 1275, top + 921, 3045, m_returnFile);
 }
 
-void DataReport3::drawCodeHeader(DrawingSurface &surface, int top, const CodeGroup &group) const
+void CritiqueReport::drawCodeHeader(DrawingSurface &surface, int top, const CodeGroup &group) const
 {
     BandedReportParts::label(surface, 213, top + 71, 354, group.code);
     surface.drawLine(567, top + 213, 567 + 142, top + 213);
     BandedReportParts::label(surface, 780, top + 71, 8085, group.description);
 }
 
-void DataReport3::drawDetail(DrawingSurface &surface, int top, qint64 row)
+void CritiqueReport::drawDetail(DrawingSurface &surface, int top, qint64 row)
 {
     BandedReportParts::drawDebit(surface, top, m_detail.row(row));
 }
 
-void DataReport3::drawCodeFooter(DrawingSurface &surface, int top, const CodeGroup &group) const
+void CritiqueReport::drawCodeFooter(DrawingSurface &surface, int top, const CodeGroup &group) const
 {
     surface.setFont(kArial, 8.25, false);
     surface.drawTextInBox(212, top, 480, TextAlign::Right, ReportNumbers::count(group.rows));
@@ -151,7 +152,7 @@ void DataReport3::drawCodeFooter(DrawingSurface &surface, int top, const CodeGro
     surface.drawTextInBox(7228, top, 1440, TextAlign::Right, ReportNumbers::amount(group.total));
 }
 
-void DataReport3::drawCompanyFooter(DrawingSurface &surface, int top) const
+void CritiqueReport::drawCompanyFooter(DrawingSurface &surface, int top) const
 {
     BandedReportParts::drawCompanyTotals(surface, top, m_rows, m_total, 6236);
 }

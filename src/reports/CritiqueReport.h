@@ -19,14 +19,14 @@ class AppContext;
 // heading, one group per return code with its debits in client-name order,
 // the code's count and sum, and the company's count and sum. Opened by the
 // "Visualizar" button of frmRetorno; zel-batch writes it as a PDF.
-class DataReport3 final : public Report {
+class CritiqueReport final : public Report {
 public:
     static inline const QString kTitle = QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL");
 
     // Reads the debits of company `company` that the return `returnFile`
     // (the name compared without letter case) of sequence number
     // `returnNumber` answered. Throws SqlError.
-    DataReport3(const AppContext &context, int16_t company, qint64 returnNumber, const QString &returnFile);
+    CritiqueReport(const AppContext &context, int16_t company, qint64 returnNumber, const QString &returnFile);
 
     int pageCount() const override { return m_layout.pageCount(); }
     void drawPage(int page, DrawingSurface &surface) override;

@@ -1,7 +1,7 @@
 #include "reports/FilePicker.h"
 
 #include "reports/HeaderNumber.h"
-#include "reports/VerificaRemessa.h"
+#include "reports/LotDebitsCheck.h"
 
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
@@ -259,7 +259,7 @@ void FilePicker::printBordero()
         m_context.messages().show(Message::plain(HeaderNumber::kInvalid));
         return;
     }
-    if (!VerificaRemessa::verifica_remessa(m_context, *lot))
+    if (!LotDebitsCheck::verifica_remessa(m_context, *lot))
         return;
     m_context.state.Arquivo_Atual = m_selected;
     ScreenRequest bordero{ScreenNames::DataReport4};

@@ -1,4 +1,4 @@
-#include "reports/VerificaRemessa.h"
+#include "reports/LotDebitsCheck.h"
 
 #include "app/AppContext.h"
 #include "base/Centavos.h"
@@ -8,8 +8,8 @@
 
 namespace zel {
 
-const QString VerificaRemessa::kNoDueDate = QStringLiteral("Há um ou mais registros sem data de vencimento.");
-const QString VerificaRemessa::kNoValue = QStringLiteral("Há um ou mais registros sem valor.");
+const QString LotDebitsCheck::kNoDueDate = QStringLiteral("Há um ou mais registros sem data de vencimento.");
+const QString LotDebitsCheck::kNoValue = QStringLiteral("Há um ou mais registros sem valor.");
 
 namespace {
 
@@ -25,7 +25,7 @@ const QString kDatesAndOddValues = QStringLiteral("SELECT DISTINCT RM_Dta_Vencim
 
 } // namespace
 
-bool VerificaRemessa::verifica_remessa(AppContext &context, qint64 f_remessa)
+bool LotDebitsCheck::verifica_remessa(AppContext &context, qint64 f_remessa)
 {
     QSqlQuery debits = Database::exec(context.database(), kDatesAndOddValues, {context.company().code, f_remessa});
     bool dateMissing = false;

@@ -9,7 +9,7 @@ class AppContext;
 
 // The check of a lot before its borderô: every debit of the lot of the
 // company in use needs a valid due date and a numeric value.
-class VerificaRemessa {
+class LotDebitsCheck {
 public:
     static const QString kNoDueDate;
     static const QString kNoValue;

@@ -1,4 +1,4 @@
-#include "reports/Imprimir_Retorno_rap.h"
+#include "reports/RapFilePrint.h"
 
 #include "reports/DrawingSurface.h"
 #include "reports/ReportNumbers.h"
@@ -28,15 +28,15 @@ QString date(const RecordLine &record, records::Field field)
 
 } // namespace
 
-const QString Imprimir_Retorno_rap::kHeading =
+const QString RapFilePrint::kHeading =
     QStringLiteral("SEQUENCIAL   DATA GERAÇÃO   TOTAL REGISTROS   DATA PROCESSAMENTO          VALOR TOTAL");
 
-Imprimir_Retorno_rap::Imprimir_Retorno_rap(const AppContext &context, const QString &path)
+RapFilePrint::RapFilePrint(const AppContext &context, const QString &path)
     : BankReportPrint(context, path, 2100, kLinesPerPage)
 {
 }
 
-QString Imprimir_Retorno_rap::formatJLine(QByteArrayView line)
+QString RapFilePrint::formatJLine(QByteArrayView line)
 {
     namespace report = records::report;
     const RecordLine record(line);
@@ -53,14 +53,14 @@ QString Imprimir_Retorno_rap::formatJLine(QByteArrayView line)
         + blanks(23 - amount.size()) + amount;
 }
 
-void Imprimir_Retorno_rap::drawHeading(DrawingSurface &surface) const
+void RapFilePrint::drawHeading(DrawingSurface &surface) const
 {
     surface.setFont(kCourier, 10, true);
     surface.drawText(780, 2200, kHeading);
     surface.drawLine(780, 2500, 11000, 2500);
 }
 
-void Imprimir_Retorno_rap::drawLine(DrawingSurface &surface, int y, QByteArrayView line) const
+void RapFilePrint::drawLine(DrawingSurface &surface, int y, QByteArrayView line) const
 {
     const RecordLine record(line);
     if (record.code() == 'J')

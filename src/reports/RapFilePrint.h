@@ -9,13 +9,13 @@ namespace zel {
 // A ".Rap" file: its "J" lines printed as columns under a heading, the name
 // of its "A" line on the row of "Retorno.:", 63 lines a page; every other
 // line takes a blank row.
-class Imprimir_Retorno_rap final : public BankReportPrint {
+class RapFilePrint final : public BankReportPrint {
 public:
     static constexpr int kLinesPerPage = 63;
     static const QString kHeading;
 
     // The file at `path` (see filePath()); throws FileAccessError when it cannot be read.
-    Imprimir_Retorno_rap(const AppContext &context, const QString &path);
+    RapFilePrint(const AppContext &context, const QString &path);
 
     // The printed text of a "J" line: sequence, dates, record count and
     // amount (whole centavos, "#,##0.00") in their columns. Fields past the

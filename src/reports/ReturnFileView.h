@@ -15,11 +15,11 @@ class AppContext;
 // Lote_Atual, Modo_Reimpressao): the critique of a ".Dbt" from the database,
 // or a ".Rel" or ".Rap" file. The screen asks for its title, captions and
 // arrows here, opens the report once per show, and draws its pages.
-class FrmRetorno {
+class ReturnFileView {
 public:
     static const QString kPrintFinished; // "Fim da Impressão..."
 
-    explicit FrmRetorno(AppContext &context);
+    explicit ReturnFileView(AppContext &context);
 
     InterchangeFiles::FileKind kind() const { return m_kind; }
     // "Visualizar Retorno" or "Imprimir Retorno"; empty for another extension.
@@ -37,7 +37,7 @@ public:
     // Whether open() found the critique without debits.
     bool emptyCritique() const { return m_emptyCritique; }
 
-    // "Visualizar" of a ".Dbt": opens the printed critique (DataReport3) in
+    // "Visualizar" of a ".Dbt": opens the printed critique (CritiqueReport) in
     // the report window; frmRetorno closes afterwards.
     void openPrintedCritique();
 

@@ -1,7 +1,7 @@
 #include "app/AppContext.h"
 #include "base/InterchangeFiles.h"
 #include "database/Database.h"
-#include "interchange/Gerar_Remessa.h"
+#include "interchange/RemittanceGeneration.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/RecordingScreenOpener.h"
@@ -94,7 +94,7 @@ private slots:
     void databaseFailureIsOfferedAgain();
 
 private:
-    Gerar_Remessa::Outcome generate() { return Gerar_Remessa(*m_context, 7).run(); }
+    RemittanceGeneration::Outcome generate() { return RemittanceGeneration(*m_context, 7).run(); }
     QString companyFolder() const { return m_folder->file(QStringLiteral("Remessas/CV000123")); }
     QString localFile() const { return companyFolder() + QStringLiteral("/DAAB0007.txt"); }
     QString pickupFile() const { return m_pickup + QStringLiteral("/DAAB0007.Txt"); }
@@ -140,7 +140,7 @@ void GerarRemessaTest::expectNothingWritten()
 
 void GerarRemessaTest::writesTheLotAndItsPickupCopy()
 {
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Generated);
 
     const QByteArray expected = expectedFile();
     QVERIFY(!expected.isEmpty());
@@ -217,7 +217,7 @@ void GerarRemessaTest::stopsBeforeWriting()
     m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = agreement});
     QDir().mkpath(InterchangeFiles::companyFolder(m_folder->path(), agreement));
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
 
     QCOMPARE(m_script->texts(), texts);
     QCOMPARE(m_script->shown().last().title, QStringLiteral("Mensagem"));
@@ -228,7 +228,7 @@ void GerarRemessaTest::stopsBeforeWriting()
 void GerarRemessaTest::refusedConfirmationWritesNothing()
 {
     m_script->setNextAnswer(Answer::No);
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
     QCOMPARE(m_script->texts(), (QStringList{kConfirm, "Geração da remessa foi cancelada!"}));
     QCOMPARE(m_script->shown()[1].title, QStringLiteral("ZEL"));
     QCOMPARE(m_script->shown()[1].icon, MessageIcon::None);
@@ -271,7 +271,7 @@ void GerarRemessaTest::missingFolders()
 
     QVERIFY(QDir(folder).removeRecursively());
     m_script->setNextAnswer(Answer::No);
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
     QCOMPARE(m_script->texts(), (QStringList{question, refusal}));
     const Message asked = m_script->shown()[0];
     QCOMPARE(asked.title, QStringLiteral("Diretório não encontrado"));
@@ -282,7 +282,7 @@ void GerarRemessaTest::missingFolders()
     QVERIFY(!QFileInfo::exists(folder));
 
     m_script->clear();
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Generated);
     QCOMPARE(m_script->texts().first(), question);
     QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedFile());
 }
@@ -362,7 +362,7 @@ void GerarRemessaTest::givingUpLeavesBothFoldersAsTheyWere()
     m_script->setNextAnswer(Answer::Yes); // try again
     m_script->setNextAnswer(Answer::No);  // give up
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
 
     const QList<Message> &shown = m_script->shown();
     QCOMPARE(shown.size(), earlierFiles ? 4 : 3);
@@ -386,12 +386,12 @@ void GerarRemessaTest::writeCutShortIsNeverPublished()
 {
     m_script->setNextAnswer(Answer::Yes); // the confirmation
     m_script->setNextAnswer(Answer::No);  // give up
-    Gerar_Remessa::Outcome outcome = Gerar_Remessa::Outcome::Generated;
+    RemittanceGeneration::Outcome outcome = RemittanceGeneration::Outcome::Generated;
     {
         const test::FileSizeLimit limit(expectedFile().size() - 100);
         outcome = generate();
     }
-    QCOMPARE(outcome, Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(outcome, RemittanceGeneration::Outcome::Stopped);
     QCOMPARE(m_script->shown().size(), 2);
     const QString retry = m_script->shown()[1].text;
     QVERIFY2(retry.startsWith(u"75 ==> Erro de acesso ao caminho/arquivo: "_qs), qPrintable(retry));
@@ -417,12 +417,12 @@ void GerarRemessaTest::failedSyncIsNeverPublished()
     m_script->setNextAnswer(Answer::Yes); // replace
     m_script->setNextAnswer(Answer::Yes); // the confirmation
     m_script->setNextAnswer(Answer::No);  // give up
-    Gerar_Remessa::Outcome outcome = Gerar_Remessa::Outcome::Generated;
+    RemittanceGeneration::Outcome outcome = RemittanceGeneration::Outcome::Generated;
     {
         const test::SyncFault fault([&](const QString &path) { return path.endsWith(u'/' + staged); });
         outcome = generate();
     }
-    QCOMPARE(outcome, Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(outcome, RemittanceGeneration::Outcome::Stopped);
     const QString retry = m_script->shown().last().text;
     QVERIFY2(retry.startsWith(u"75 ==> Erro de acesso ao caminho/arquivo: "_qs), qPrintable(retry));
     QVERIFY2(retry.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(retry));
@@ -455,7 +455,7 @@ void GerarRemessaTest::linkAtAStagingNameIsNeverFollowed()
         m_folder->write(QStringLiteral("fora/alvo"), "outside");
     QVERIFY(QFile::link(outside, m_folder->file(staged)));
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Generated);
 
     for (const QString &published : {localFile(), pickupFile()}) {
         QVERIFY(!QFileInfo(published).isSymLink());
@@ -507,7 +507,7 @@ void GerarRemessaTest::aKilledRunIsFinishedOrUndoneFirst()
                         "new\r\n");
     m_script->setNextAnswer(Answer::No); // keep the file there is
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
 
     QCOMPARE(m_script->shown().size(), 1);
     QCOMPARE(m_script->shown()[0].text, kReplace);
@@ -526,7 +526,7 @@ void GerarRemessaTest::retriedStepSucceeds()
             QDir(blocker).removeRecursively();
     });
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Generated);
     QCOMPARE(m_script->shown().size(), 3);
     QCOMPARE(m_folder->read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedFile());
     QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
@@ -548,7 +548,7 @@ void GerarRemessaTest::failedPickupCopyIsOfferedAgain()
         }
     });
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Generated);
 
     QCOMPARE(m_script->shown().size(), 3);
     const QString retry = m_script->shown()[1].text;
@@ -568,7 +568,7 @@ void GerarRemessaTest::vanishedCompanyFolderIsCreatedAgain()
             QDir(companyFolder()).removeRecursively();
     });
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Generated);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Generated);
     QCOMPARE(m_script->shown().size(), 2);
     QCOMPARE(m_folder->read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedFile());
 }
@@ -579,7 +579,7 @@ void GerarRemessaTest::databaseFailureIsOfferedAgain()
     m_script->setNextAnswer(Answer::Yes);
     m_script->setNextAnswer(Answer::No);
 
-    QCOMPARE(generate(), Gerar_Remessa::Outcome::Stopped);
+    QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
 
     QCOMPARE(m_script->shown().size(), 2);
     for (const Message &retry : m_script->shown()) {

@@ -3,8 +3,8 @@
 #include "database/SqliteStatement.h"
 #include "interchange/ReturnFileAction.h"
 #include "interchange/ReturnWriter.h"
-#include "reports/DataReport3.h"
-#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/CritiquePreview.h"
+#include "reports/CritiqueReport.h"
 #include "reports/RecordingSurface.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ReturnRecords.h"
@@ -609,11 +609,11 @@ private slots:
             report.drawPage(1, surface);
             return surface.texts().filter(QRegularExpression(QStringLiteral("^(0[01]|ANA|PAGO|SEM FUNDOS)")));
         };
-        Imprimir_Retorno_aux first(*m_context, 1, 7, QStringLiteral("ret1.dbt"));
+        CritiquePreview first(*m_context, 1, 7, QStringLiteral("ret1.dbt"));
         QCOMPARE(drawn(first), (QStringList{"00 - PAGO", "ANA"}));
-        Imprimir_Retorno_aux second(*m_context, 1, 8, QStringLiteral("RET2.Dbt"));
+        CritiquePreview second(*m_context, 1, 8, QStringLiteral("RET2.Dbt"));
         QCOMPARE(drawn(second), (QStringList{"01 - SEM FUNDOS", "ANA"}));
-        DataReport3 printed(*m_context, 1, 7, QStringLiteral("RET1.Dbt"));
+        CritiqueReport printed(*m_context, 1, 7, QStringLiteral("RET1.Dbt"));
         QCOMPARE(drawn(printed), (QStringList{"00", "PAGO", "ANA"}));
         QCOMPARE(Database::scalar(m_context->database(),
                                   QStringLiteral("SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = 57"))

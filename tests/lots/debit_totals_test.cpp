@@ -3,7 +3,7 @@
 #include "database/DebitTotals.h"
 #include "database/Transaction.h"
 #include "interchange/ReturnFileAction.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 #include "lots/LotRegister.h"
 #include "lots/LotRows.h"
 #include "support/Fixtures.h"
@@ -104,10 +104,10 @@ private:
         QCOMPARE(rowsOf(db, DebitTotals::keptAccounts()), rowsOf(db, DebitTotals::summedAccounts()));
         QVERIFY2(DebitTotals::inStep(db), after);
     }
-    void generate(Gerar_Novo_Lote::Source source, qint32 lot, qint32 previous)
+    void generate(LotGeneration::Source source, qint32 lot, qint32 previous)
     {
         Transaction transaction(m_context->database());
-        QVERIFY(Gerar_Novo_Lote(*m_context, {lot, 1, 0}).write(source, true, previous, {}) > 0);
+        QVERIFY(LotGeneration(*m_context, {lot, 1, 0}).write(source, true, previous, {}) > 0);
         transaction.commit();
     }
     qint64 firstDebitOf(qint32 lot) const
@@ -123,7 +123,7 @@ void DebitTotalsTest::inStepAfterEveryWriter()
     const QSqlDatabase db = m_context->database();
     verifyInStep("another program's rows");
     const std::vector<std::pair<const char *, std::function<void()>>> writers = {
-        {"generation", [&] { generate(Gerar_Novo_Lote::Source::AllClients, 20, 0); }},
+        {"generation", [&] { generate(LotGeneration::Source::AllClients, 20, 0); }},
         {"value", [&] { LotRows(db, 1, 20).setValue(Centavos(1050)); }},
         {"due date", [&] { LotRows(db, 1, 20).setDueDate(QDate(2024, 4, 10)); }},
         {"include",
@@ -131,7 +131,7 @@ void DebitTotalsTest::inStepAfterEveryWriter()
              QVERIFY(LotRows(db, 1, 20).addClient("2.000.001", 1, QDateTime({2024, 3, 7}, {})) > 0);
          }},
         {"remove", [&] { QVERIFY(LotRows(db, 1, 20).removeRow(firstDebitOf(20))); }},
-        {"generation from a lot", [&] { generate(Gerar_Novo_Lote::Source::PreviousLot, 21, 20); }},
+        {"generation from a lot", [&] { generate(LotGeneration::Source::PreviousLot, 21, 20); }},
         {"return",
          [&] {
              const QString id = QString::number(firstDebitOf(21));

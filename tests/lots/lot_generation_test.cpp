@@ -1,7 +1,7 @@
 #include "database/Database.h"
 #include "lots/ClientPicker.h"
 #include "lots/ClientSelection.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
 #include "lots/NewLot.h"
@@ -13,7 +13,7 @@
 using namespace zel;
 
 Q_DECLARE_METATYPE(NewLot::Outcome)
-Q_DECLARE_METATYPE(Gerar_Novo_Lote::Source)
+Q_DECLARE_METATYPE(LotGeneration::Source)
 
 namespace {
 
@@ -169,7 +169,7 @@ void LotGenerationTest::allClientsMarksAndCopiesEveryClient()
              }));
     QCOMPARE(reported.first(), (std::pair<qint64, qint64>(0, 3)));
     QCOMPARE(reported.last(), (std::pair<qint64, qint64>(3, 3)));
-    QCOMPARE(Gerar_Novo_Lote::progressText(2, 3), QStringLiteral("Gerando... Reg: 2 de 3"));
+    QCOMPARE(LotGeneration::progressText(2, 3), QStringLiteral("Gerando... Reg: 2 de 3"));
     QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
     QVERIFY(m_messages.shown().isEmpty());
 }
@@ -313,15 +313,15 @@ void LotGenerationTest::pickerListsTheClientsMissingFromTheLot()
 
 void LotGenerationTest::failingRowLeavesNothing_data()
 {
-    QTest::addColumn<Gerar_Novo_Lote::Source>("source");
-    QTest::newRow("all clients") << Gerar_Novo_Lote::Source::AllClients;
-    QTest::newRow("chosen clients") << Gerar_Novo_Lote::Source::ChosenClients;
-    QTest::newRow("a previous lot") << Gerar_Novo_Lote::Source::PreviousLot;
+    QTest::addColumn<LotGeneration::Source>("source");
+    QTest::newRow("all clients") << LotGeneration::Source::AllClients;
+    QTest::newRow("chosen clients") << LotGeneration::Source::ChosenClients;
+    QTest::newRow("a previous lot") << LotGeneration::Source::PreviousLot;
 }
 
 void LotGenerationTest::failingRowLeavesNothing()
 {
-    QFETCH(Gerar_Novo_Lote::Source, source);
+    QFETCH(LotGeneration::Source, source);
     // The second row cannot be written.
     m_folder->sql(
         QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = 'SIM' WHERE CL_Cta_Corrente <> '1.234.566';"
@@ -333,12 +333,12 @@ void LotGenerationTest::failingRowLeavesNothing()
                                   "'12.345.674' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END"));
     const QStringList before = marks();
     const QStringList rows = m_folder->rows(QStringLiteral("SELECT * FROM ZEL_Remessas ORDER BY RM_Id"));
-    if (source == Gerar_Novo_Lote::Source::PreviousLot)
+    if (source == LotGeneration::Source::PreviousLot)
         m_messages.setNextAnswer(Answer::No);
-    QCOMPARE(Gerar_Novo_Lote(*m_context, {5, 1, 0}).run(source, {}, 4), Gerar_Novo_Lote::Outcome::Failed);
+    QCOMPARE(LotGeneration(*m_context, {5, 1, 0}).run(source, {}, 4), LotGeneration::Outcome::Failed);
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT * FROM ZEL_Remessas ORDER BY RM_Id")), rows);
     QCOMPARE(marks(), before);
-    QCOMPARE(m_messages.shown().size(), source == Gerar_Novo_Lote::Source::PreviousLot ? 2 : 1);
+    QCOMPARE(m_messages.shown().size(), source == LotGeneration::Source::PreviousLot ? 2 : 1);
     QVERIFY2(m_messages.texts().last().contains(QStringLiteral("linha recusada")),
              qPrintable(m_messages.texts().last()));
     QVERIFY(m_screens.requests().isEmpty());

@@ -2,9 +2,9 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
 #include "database/Database.h"
-#include "interchange/GerarRemessaTexts.h"
+#include "interchange/RemittanceGenerationTexts.h"
 #include "lots/ClientSelection.h"
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
 #include "lots/screens/GenerationProgress.h"
@@ -352,7 +352,7 @@ void NewLotScreensTest::leavingTheSelection()
     QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_Escape);
     QStringList texts{ClientSelection::kCreateQuestion};
     if (create && !anyMarked)
-        texts << Gerar_Novo_Lote::kNoClients;
+        texts << LotGeneration::kNoClients;
     QCOMPARE(m_messages.texts(), texts);
     QCOMPARE(m_messages.shown().first().defaultAnswer, Answer::No);
     QCOMPARE(screen->isVisible(), !closes);
@@ -500,7 +500,7 @@ void NewLotScreensTest::registerRepeatsALot()
     grid->setCurrentIndex(grid->model()->index(2, 0));
     m_messages.setNextAnswer(Answer::Yes);
     QTest::keyClick(grid, Qt::Key_F10);
-    QCOMPARE(m_messages.texts(), QStringList{Gerar_Novo_Lote::kRepeatValues});
+    QCOMPARE(m_messages.texts(), QStringList{LotGeneration::kRepeatValues});
     QCOMPARE(m_openedTitles, QStringList{"LOTE = 000009 CRIADO EM: 31/12/2026 ÀS 10:00:00"});
     QVERIFY(!screen->isVisible());
     // Only the client sources show a progress text.
@@ -516,7 +516,7 @@ void NewLotScreensTest::escOnTheRepeatQuestionCreatesNothing()
     const auto screen = openRegister("3");
     m_messages.setNextAnswer(Answer::Cancel);
     QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F10);
-    QCOMPARE(m_messages.texts(), QStringList{Gerar_Novo_Lote::kRepeatValues});
+    QCOMPARE(m_messages.texts(), QStringList{LotGeneration::kRepeatValues});
     QVERIFY(m_messages.shown().first().escapeCancels);
     QVERIFY(screen->isVisible());
     QVERIFY(m_screens.requests().isEmpty());
@@ -541,7 +541,7 @@ void NewLotScreensTest::registerSendsTheRemittanceAndTheLotIsLocked()
     m_messages.setNextAnswer(Answer::Yes);
     QTest::keyClick(grid, Qt::Key_F10);
     QCOMPARE(m_messages.texts().size(), 2);
-    QCOMPARE(m_messages.texts().first(), GerarRemessaTexts::kConfirmQuestion);
+    QCOMPARE(m_messages.texts().first(), RemittanceGenerationTexts::kConfirmQuestion);
     QVERIFY(QFileInfo::exists(m_folder->file("EDI/Remessa/DAAB0007.Txt")));
     QVERIFY(screen->isVisible());
     QTest::keyClick(grid, Qt::Key_F11);

@@ -6,11 +6,11 @@
 #include "lots/LotList.h"
 #include "registers/ClientList.h"
 #include "registers/CompanyList.h"
-#include "reports/DataReport10.h"
-#include "reports/DataReport11.h"
-#include "reports/DataReport3.h"
-#include "reports/DataReport4.h"
-#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/BorderoReport.h"
+#include "reports/ClientTotalsReport.h"
+#include "reports/ClientsReport.h"
+#include "reports/CritiquePreview.h"
+#include "reports/CritiqueReport.h"
 #include "reports/RecordingSurface.h"
 #include "support/Accounts.h"
 #include "support/ReportData.h"
@@ -28,10 +28,10 @@ namespace {
 // The names as they were typed or imported, in an order unrelated to the
 // one expected: accents, small letters, names that fold alike and one name
 // twice, once with the blanks an import leaves after it.
-const QStringList kTyped{"ZÓZIMO", "maria", "JOSEFA", "ÚRSULA",    "JOSÉ",   "CÉLIA", "ÁLVARO", "MARIA",  "ÓSCAR",
-                         "josé",   "MARIA   ", "ÍTALO", "CONCEIÇÃO", "MÁRCIO", "ÉDSON", "JOÃO",   "ÂNDREA", "JOSE"};
-const QStringList kSorted{"ÁLVARO", "ÂNDREA", "CÉLIA",    "CONCEIÇÃO", "ÉDSON", "ÍTALO", "JOÃO",  "JOSE",   "JOSÉ",
-                          "josé",   "JOSEFA", "MÁRCIO", "MARIA   ", "MARIA", "maria", "ÓSCAR", "ÚRSULA", "ZÓZIMO"};
+const QStringList kTyped{"ZÓZIMO", "maria",    "JOSEFA", "ÚRSULA",    "JOSÉ",   "CÉLIA", "ÁLVARO", "MARIA",  "ÓSCAR",
+                         "josé",   "MARIA   ", "ÍTALO",  "CONCEIÇÃO", "MÁRCIO", "ÉDSON", "JOÃO",   "ÂNDREA", "JOSE"};
+const QStringList kSorted{"ÁLVARO", "ÂNDREA", "CÉLIA",  "CONCEIÇÃO", "ÉDSON", "ÍTALO", "JOÃO",  "JOSE",   "JOSÉ",
+                          "josé",   "JOSEFA", "MÁRCIO", "MARIA   ",  "MARIA", "maria", "ÓSCAR", "ÚRSULA", "ZÓZIMO"};
 
 // The n-th typed name's account: the later a name was typed, the smaller its
 // account, so that the two MARIAs tie on the name alone and the blanks of
@@ -142,22 +142,23 @@ private slots:
             picker.activate();
             names = namesOf(picker, ClientPicker::Nome);
         } else if (place == u"client listing") {
-            DataReport10 report(*m_context);
+            ClientsReport report(*m_context);
             names = namesOf(report);
         } else if (place == u"borderô") {
-            DataReport4 report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
+            BorderoReport report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
             names = namesOf(report);
         } else if (place == u"return critique") {
-            Imprimir_Retorno_aux report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+            CritiquePreview report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
             names = namesOf(report);
         } else {
-            DataReport3 report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+            CritiqueReport report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
             names = namesOf(report);
         }
         QStringList expected = kSorted;
         // The companies' codes and the debits' ids, which break ties there, follow the order of typing.
         if (place == u"companies list" || place == u"lot screen" || place.endsWith(u"critique"))
-            expected.swapItemsAt(expected.indexOf(QStringLiteral("MARIA")), expected.indexOf(QStringLiteral("MARIA   ")));
+            expected.swapItemsAt(expected.indexOf(QStringLiteral("MARIA")),
+                                 expected.indexOf(QStringLiteral("MARIA   ")));
         QCOMPARE(names, expected);
     }
 
@@ -165,7 +166,7 @@ private slots:
     // "JOSE", "JOSÉ" and "josé" are three.
     void totalsPerClientFollowTheNames()
     {
-        DataReport11 report(*m_context);
+        ClientTotalsReport report(*m_context);
         QStringList expected = kSorted;
         expected.removeAt(expected.indexOf(QStringLiteral("MARIA   ")));
         QCOMPARE(namesOf(report), expected);
@@ -182,8 +183,10 @@ private slots:
         QTest::newRow("older database upgraded") << true << QString();
         QTest::newRow("a key computed otherwise made again")
             << true
-            << "ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Maiusculas TEXT GENERATED ALWAYS AS (upper(CL_Nome)) VIRTUAL;"
-               "ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Ordem TEXT GENERATED ALWAYS AS (CL_Nome_Maiusculas) VIRTUAL;"
+            << "ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Maiusculas TEXT GENERATED ALWAYS AS (upper(CL_Nome)) "
+               "VIRTUAL;"
+               "ALTER TABLE ZEL_Clientes ADD COLUMN CL_Nome_Ordem TEXT GENERATED ALWAYS AS (CL_Nome_Maiusculas) "
+               "VIRTUAL;"
                "CREATE INDEX IX_Clientes_Nome_Ordem ON ZEL_Clientes (CL_Nome_Ordem, CL_Cta_Corrente)";
     }
     void theEngineFoldsAsTheProgram()
@@ -262,9 +265,9 @@ private slots:
             namesOf(list, 1);
             m_messages.setNextInput(QStringLiteral("jos"));
             QCOMPARE(list.search(), std::optional<int>(7));
-            DataReport10 listing(*m_context);
+            ClientsReport listing(*m_context);
             namesOf(listing);
-            DataReport11 totals(*m_context);
+            ClientTotalsReport totals(*m_context);
             namesOf(totals);
         }
         sqlite3_trace_v2(handleOf(m_context->database()), 0, nullptr, nullptr);

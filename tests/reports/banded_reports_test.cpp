@@ -1,11 +1,11 @@
 #include "reports/BandLayout.h"
-#include "reports/DataReport10.h"
-#include "reports/DataReport11.h"
-#include "reports/DataReport3.h"
-#include "reports/DataReport4.h"
+#include "reports/BorderoReport.h"
+#include "reports/ClientTotalsReport.h"
+#include "reports/ClientsReport.h"
+#include "reports/CritiqueReport.h"
+#include "reports/LotDebitsCheck.h"
 #include "reports/RecordingSurface.h"
 #include "reports/ReportOutput.h"
-#include "reports/VerificaRemessa.h"
 #include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
@@ -55,12 +55,12 @@ private slots:
 
     void borderoListsOnlyItsCompanysRegisteredDebits()
     {
-        DataReport4 report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
+        BorderoReport report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
         QCOMPARE(report.pageCount(), 1);
         RecordingSurface surface;
         report.drawPage(1, surface);
         const QStringList texts = surface.texts();
-        QVERIFY(texts.contains(DataReport4::kTitle));
+        QVERIFY(texts.contains(BorderoReport::kTitle));
         QVERIFY(!texts.contains(QStringLiteral("EMPRESA DOIS")));
         QVERIFY(!texts.contains(QStringLiteral("DORA")));
         QVERIFY(!texts.contains(QStringLiteral("500,00")));
@@ -89,7 +89,7 @@ private slots:
 
     void borderoOfTheOtherCompany()
     {
-        DataReport4 report(*m_context, 2, 7, QStringLiteral("DACD0007.txt"));
+        BorderoReport report(*m_context, 2, 7, QStringLiteral("DACD0007.txt"));
         RecordingSurface surface;
         report.drawPage(1, surface);
         QVERIFY(surface.texts().contains(QStringLiteral("DORA")));
@@ -99,11 +99,11 @@ private slots:
 
     void borderoOfAnEmptyLotHasNoCompanyGroup()
     {
-        DataReport4 report(*m_context, 1, 99, QStringLiteral("DAAB0099.txt"));
+        BorderoReport report(*m_context, 1, 99, QStringLiteral("DAAB0099.txt"));
         RecordingSurface surface;
         report.drawPage(1, surface);
         QCOMPARE(report.pageCount(), 1);
-        QVERIFY(surface.texts().contains(DataReport4::kTitle));
+        QVERIFY(surface.texts().contains(BorderoReport::kTitle));
         QVERIFY(!surface.texts().contains(QStringLiteral("Empresa:")));
     }
 
@@ -119,7 +119,7 @@ private slots:
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
             " INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento)"
             " SELECT 1, 20, '2.000.' || printf('%03d', i), 1.01, '10/01/2027' FROM n"));
-        DataReport4 report(*m_context, 1, 20, QStringLiteral("DAAB0020.txt"));
+        BorderoReport report(*m_context, 1, 20, QStringLiteral("DAAB0020.txt"));
         // Page 1: (15000 - 1155 - 6 - 1854) / 285 = 42 rows; then 15000 - 300 - 6 - 1854 gives 45.
         QCOMPARE(report.pageCount(), 3);
         RecordingSurface surface;
@@ -175,8 +175,8 @@ private slots:
             }
             return rows;
         };
-        DataReport4 turned(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
-        DataReport4 jumped(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
+        BorderoReport turned(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
+        BorderoReport jumped(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
         const int pages = turned.pageCount();
         QCOMPARE(pages, 1 + (debits - 42 + 44) / 45);
         QStringList read;
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, names);
         QFETCH(QStringList, absent);
-        DataReport3 report(*m_context, int16_t(company), 3, file);
+        CritiqueReport report(*m_context, int16_t(company), 3, file);
         RecordingSurface surface;
         report.drawPage(1, surface);
         for (const QString &name : names)
@@ -233,10 +233,10 @@ private slots:
     // company's totals; an unregistered client is in none of them.
     void critiqueGroupsByReturnCode()
     {
-        DataReport3 report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+        CritiqueReport report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
         RecordingSurface surface;
         report.drawPage(1, surface);
-        QCOMPARE(surface.textAt(2764, 709)->text, DataReport3::kTitle);
+        QCOMPARE(surface.textAt(2764, 709)->text, CritiqueReport::kTitle);
         int top = 1620;
         QCOMPARE(surface.textAt(213, top + 71)->text, QStringLiteral("Empresa:"));
         QCOMPARE(surface.textAt(1275, top + 921)->text, QStringLiteral("RET0003.Dbt"));
@@ -263,10 +263,10 @@ private slots:
     {
         QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Logovel.gif"))));
         std::vector<std::unique_ptr<Report>> reports;
-        reports.push_back(std::make_unique<DataReport4>(*m_context, 1, 7, QStringLiteral("DAAB0007.txt")));
-        reports.push_back(std::make_unique<DataReport3>(*m_context, 1, 3, QStringLiteral("RET0003.Dbt")));
-        reports.push_back(std::make_unique<DataReport10>(*m_context));
-        reports.push_back(std::make_unique<DataReport11>(*m_context));
+        reports.push_back(std::make_unique<BorderoReport>(*m_context, 1, 7, QStringLiteral("DAAB0007.txt")));
+        reports.push_back(std::make_unique<CritiqueReport>(*m_context, 1, 3, QStringLiteral("RET0003.Dbt")));
+        reports.push_back(std::make_unique<ClientsReport>(*m_context));
+        reports.push_back(std::make_unique<ClientTotalsReport>(*m_context));
         for (const auto &report : reports) {
             RecordingSurface surface;
             report->drawPage(1, surface);
@@ -286,12 +286,12 @@ private slots:
         QTest::newRow("no due date and no value: the date first")
             << QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = NULL WHERE RM_Cta_Corrente = '1.000.003';"
                               "UPDATE ZEL_Remessas SET RM_Vlr_Debito = NULL WHERE RM_Cta_Corrente = '1.000.002'")
-            << VerificaRemessa::kNoDueDate;
+            << LotDebitsCheck::kNoDueDate;
         QTest::newRow("no value") << QStringLiteral(
             "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 'abc' WHERE RM_NSA_Rem = 7")
-                                  << VerificaRemessa::kNoValue;
+                                  << LotDebitsCheck::kNoValue;
         QTest::newRow("invalid date") << QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '31/02/2027'")
-                                      << VerificaRemessa::kNoDueDate;
+                                      << LotDebitsCheck::kNoDueDate;
         QTest::newRow("the other company's lot of that number")
             << QStringLiteral("UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '' WHERE RM_Cod_Emp = 2") << QString();
     }
@@ -301,7 +301,7 @@ private slots:
         QFETCH(QString, message);
         if (!change.isEmpty())
             m_folder->sql(change);
-        QCOMPARE(VerificaRemessa::verifica_remessa(*m_context, 7), message.isEmpty());
+        QCOMPARE(LotDebitsCheck::verifica_remessa(*m_context, 7), message.isEmpty());
         if (message.isEmpty()) {
             QVERIFY(m_messages.shown().isEmpty());
             return;
@@ -319,7 +319,7 @@ private slots:
     {
         m_folder->sql(QStringLiteral("INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES ('1.000.005', '")
                       + QString(30, u'W') + QStringLiteral("')"));
-        DataReport10 clients(*m_context);
+        ClientsReport clients(*m_context);
         constexpr double pixelsPerTwip = 1.0 / 15;
         const QImage page = ReportOutput::pageImage(clients, 1, pixelsPerTwip);
         const int top = BandedHeaderBlock::kMargin + 1200 + 400 + 4 * 315; // the fifth row
@@ -340,10 +340,10 @@ private slots:
 
     void clientListAndTotals()
     {
-        DataReport10 clients(*m_context);
+        ClientsReport clients(*m_context);
         RecordingSurface surface;
         clients.drawPage(1, surface);
-        QVERIFY(surface.texts().contains(DataReport10::kTitle));
+        QVERIFY(surface.texts().contains(ClientsReport::kTitle));
         QCOMPARE(surface.textAt(0, 1200 + 400)->text, QStringLiteral("ANA"));
         QCOMPARE(surface.textAt(4535, 1200 + 400)->text, QStringLiteral("1.000.002"));
         QCOMPARE(surface.textAt(0, 1200 + 400 + 3 * 315)->text, QStringLiteral("DORA"));
@@ -352,10 +352,10 @@ private slots:
                                      "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_Cta_Corrente, RM_Vlr_Debito,"
                                      " RM_Cod_Retorno) VALUES (1, '1.000.004', 0.44, '00'), (1, '1.000.004', 9, '1'),"
                                      " (1, '1.000.004', 9, '')"));
-        DataReport11 totals(*m_context);
+        ClientTotalsReport totals(*m_context);
         surface.clear();
         totals.drawPage(1, surface);
-        QVERIFY(surface.texts().contains(DataReport11::kTitle));
+        QVERIFY(surface.texts().contains(ClientTotalsReport::kTitle));
         const int first = 1200 + 400;
         QCOMPARE(surface.textAt(0, first)->text, QStringLiteral("ANA"));
         QCOMPARE(surface.textAt(4082, first)->text, QStringLiteral("2"));
@@ -386,8 +386,8 @@ private slots:
             }
             return surface;
         };
-        DataReport10 listing(*m_context);
-        DataReport11 totals(*m_context);
+        ClientsReport listing(*m_context);
+        ClientTotalsReport totals(*m_context);
         // Clients: 42 rows on page 1, 45 on the others. Totals: 52, then 56.
         QCOMPARE(listing.pageCount(), 3);
         QCOMPARE(totals.pageCount(), 3);
@@ -400,11 +400,11 @@ private slots:
         }
         QCOMPARE(textsOnPage(listed, 2).first(), QStringLiteral("Página:"));
 
-        const DrawnItem *count = listed.findText(DataReport10::kClientCount);
+        const DrawnItem *count = listed.findText(ClientsReport::kClientCount);
         QVERIFY(count);
         QCOMPARE(count->page, 3);
         QCOMPARE(listed.textAt(2400, count->y)->text, QString::number(clients));
-        const DrawnItem *grand = summed.findText(DataReport11::kGrandTotal);
+        const DrawnItem *grand = summed.findText(ClientTotalsReport::kGrandTotal);
         QVERIFY(grand);
         QCOMPARE(grand->page, 3);
         // The fixture's five answered debits, 2.322,10, and 120 of 1.000,01.

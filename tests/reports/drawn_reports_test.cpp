@@ -1,9 +1,9 @@
-#include "reports/FrmRetorno.h"
-#include "reports/Imprimir_Retorno_aux.h"
-#include "reports/Imprimir_Retorno_rap.h"
-#include "reports/Imprimir_Retorno_rel.h"
+#include "reports/CritiquePreview.h"
+#include "reports/RapFilePrint.h"
 #include "reports/RecordingSurface.h"
+#include "reports/RelFilePrint.h"
 #include "reports/ReportNumbers.h"
+#include "reports/ReturnFileView.h"
 #include "support/ReportData.h"
 #include "support/ReturnRecords.h"
 #include "support/SessionFixture.h"
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, pages);
         m_folder->sql(debitsAnswered(rows));
-        Imprimir_Retorno_aux critique(*m_context, 1, 5, QStringLiteral("ret0005.dbt"));
+        CritiquePreview critique(*m_context, 1, 5, QStringLiteral("ret0005.dbt"));
         QCOMPARE(critique.pageCount(), pages);
         const QList<DrawnItem> first = page(critique, 1);
         QCOMPARE(textAt(first, 800, 1000), QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL"));
@@ -117,7 +117,7 @@ private slots:
             "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno) SELECT RT_Id,"
             " (SELECT MAX(RM_Id) FROM ZEL_Remessas), 3, '0A' FROM ZEL_Retornos WHERE RT_Cod_Emp = 1"
             " AND RT_Nm_Arq_Proc = 'RET0003.Dbt'"));
-        Imprimir_Retorno_aux critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+        CritiquePreview critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
         QCOMPARE(critique.pageCount(), 1);
         const QList<DrawnItem> items = page(critique, 1);
         QCOMPARE(textAt(items, 780, 4400), QStringLiteral("BEATRIZ"));
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, printed);
         m_folder->sql(debitsAnswered(1, u'\'' + account + u'\'')
                       + QStringLiteral(";UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_NSA_Ret = 5"));
-        Imprimir_Retorno_aux critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
+        CritiquePreview critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
         const QList<DrawnItem> items = page(critique, 1);
         QCOMPARE(textAt(items, 800, 1000), QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE CANCELAMENTO"));
         QCOMPARE(textAt(items, 5350, 4450), printed);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, title);
         m_folder->sql(debitsAnswered(12) + QStringLiteral(";UPDATE ZEL_Remessas SET RM_Cod_Movimento = ") + movement
                       + QStringLiteral(" WHERE RM_Cta_Corrente = '3.000.012'"));
-        Imprimir_Retorno_aux critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
+        CritiquePreview critique(*m_context, 1, 5, QStringLiteral("RET0005.Dbt"));
         QCOMPARE(textAt(page(critique, 1), 800, 1000),
                  QString(13, u' ') + QStringLiteral("CRÍTICA DE RETORNO DE DÉBITO NORMAL"));
         QCOMPARE(textAt(page(critique, 2), 800, 1000), QString(13, u' ') + title);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, logo);
         if (!logo.isEmpty())
             QVERIFY(QFile::copy(QStringLiteral(":/reports/Logovel.gif"), m_folder->file(logo)));
-        Imprimir_Retorno_aux critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
+        CritiquePreview critique(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));
         const QList<DrawnItem> items = page(critique, 1);
         const auto picture = std::find_if(items.begin(), items.end(),
                                           [](const DrawnItem &item) { return item.kind == DrawnItem::Kind::Picture; });
@@ -208,11 +208,11 @@ private slots:
     {
         m_context->state.Arquivo_Atual = QStringLiteral("NADA.DBT");
         m_context->state.Lote_Atual = 3;
-        FrmRetorno window(*m_context);
+        ReturnFileView window(*m_context);
         QCOMPARE(window.windowTitle(), QStringLiteral("Visualizar Retorno"));
         QVERIFY(window.pagesWithArrows());
         QVERIFY(!window.open());
-        QCOMPARE(m_messages.texts(), QStringList{Imprimir_Retorno_aux::kNoRecords});
+        QCOMPARE(m_messages.texts(), QStringList{CritiquePreview::kNoRecords});
         QVERIFY(window.emptyCritique());
     }
 
@@ -242,7 +242,7 @@ private slots:
             records << (rel ? "LINHA " + QByteArray::number(i) : "J" + QByteArray::number(i).rightJustified(6, '0'));
         m_folder->write(QStringLiteral("Ret_Proc/") + name, test::lines(records));
         m_context->state.Arquivo_Atual = name;
-        FrmRetorno window(*m_context);
+        ReturnFileView window(*m_context);
         QCOMPARE(window.windowTitle(), QStringLiteral("Imprimir Retorno"));
         QVERIFY(!window.pagesWithArrows());
         const std::unique_ptr<Report> report = window.open();
@@ -251,7 +251,7 @@ private slots:
         const QList<DrawnItem> first = page(*report, 1);
         const int firstY = rel ? 2300 : 2600;
         const int perPage = rel ? 65 : 63;
-        const QString firstText = rel ? QStringLiteral("LINHA 1") : Imprimir_Retorno_rap::formatJLine("J000001");
+        const QString firstText = rel ? QStringLiteral("LINHA 1") : RapFilePrint::formatJLine("J000001");
         QCOMPARE(textAt(first, 780, firstY), firstText);
         QVERIFY(textAt(first, 780, lastY) != QStringLiteral("<nothing>"));
         QCOMPARE(textAt(first, 780, lastY + 200), QStringLiteral("<nothing>"));
@@ -285,7 +285,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, printed);
-        QCOMPARE(Imprimir_Retorno_rap::formatJLine(line), printed);
+        QCOMPARE(RapFilePrint::formatJLine(line), printed);
     }
 
     void rapPrintsOnlyUpperCaseJAndTheName()
@@ -295,12 +295,12 @@ private slots:
         m_context->useParameters({.reprints = m_folder->file(QStringLiteral("REIMPRESSAO"))});
         m_context->state.Arquivo_Atual = QStringLiteral("b.rap");
         m_context->state.Modo_Reimpressao = 1;
-        const std::unique_ptr<Report> report = FrmRetorno(*m_context).open();
+        const std::unique_ptr<Report> report = ReturnFileView(*m_context).open();
         QVERIFY(report);
         const QList<DrawnItem> items = page(*report, 1);
         QCOMPARE(textAt(items, 8900, 1800), QStringLiteral("EMPRESA UM") + QString(10, u' '));
-        QCOMPARE(textAt(items, 780, 2200), Imprimir_Retorno_rap::kHeading);
-        QCOMPARE(textAt(items, 780, 2600 + 3 * 200), Imprimir_Retorno_rap::formatJLine("J000002"));
+        QCOMPARE(textAt(items, 780, 2200), RapFilePrint::kHeading);
+        QCOMPARE(textAt(items, 780, 2600 + 3 * 200), RapFilePrint::formatJLine("J000002"));
         QCOMPARE(textAt(items, 780, 2600 + 2 * 200), QStringLiteral("<nothing>"));
     }
 };

@@ -2,7 +2,7 @@
 #include "app/ScreenNames.h"
 #include "reports/FilePicker.h"
 #include "reports/HeaderNumber.h"
-#include "reports/VerificaRemessa.h"
+#include "reports/LotDebitsCheck.h"
 #include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
@@ -396,7 +396,7 @@ private slots:
             << header("000007")
             << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 'x' WHERE RM_Cta_Corrente = '1.000.001';"
                "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = NULL WHERE RM_Cta_Corrente = '1.000.003'"
-            << QStringList{"Lote nº: 7\r" + VerificaRemessa::kNoDueDate
+            << QStringList{"Lote nº: 7\r" + LotDebitsCheck::kNoDueDate
                            + "\rPor favor, corrija o problema e tente novamente."}
             << QStringList{};
         QTest::newRow("a lot of no record opens an empty borderô")

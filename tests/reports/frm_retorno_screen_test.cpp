@@ -1,9 +1,9 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
-#include "reports/FrmRetorno.h"
-#include "reports/Imprimir_Retorno_aux.h"
+#include "reports/CritiquePreview.h"
 #include "reports/RecordingSurface.h"
 #include "reports/ReportPrintJob.h"
+#include "reports/ReturnFileView.h"
 #include "reports/screens/FrmRetornoScreen.h"
 #include "support/ModalDialog.h"
 #include "support/ReportData.h"
@@ -141,7 +141,7 @@ private slots:
 
         auto *picture = screen->findChild<QLabel *>("pic_saida_impressao");
         RecordingSurface drawn;
-        Imprimir_Retorno_aux(*m_context, 1, 12, QStringLiteral("RET0012.Dbt")).drawPage(1, drawn);
+        CritiquePreview(*m_context, 1, 12, QStringLiteral("RET0012.Dbt")).drawPage(1, drawn);
         QCOMPARE(drawn.texts().filter(u"Quantidade:"_qs).size(), 5);
         int lowest = 0;
         for (const DrawnItem &item : drawn.items())
@@ -199,7 +199,7 @@ private slots:
         });
         QCOMPARE(screen.exec(), int(QDialog::Rejected));
         QVERIFY(!stillRunning);
-        QCOMPARE(m_messages.texts(), QStringList{Imprimir_Retorno_aux::kNoRecords});
+        QCOMPARE(m_messages.texts(), QStringList{CritiquePreview::kNoRecords});
         QVERIFY(screen.handedBack().emptyCritique);
         QVERIFY(!button(&screen, 1)->isEnabled());
     }
@@ -246,7 +246,7 @@ private slots:
         button(screen.get(), 2)->click();
         QCOMPARE(title, ReportPrintJob::kNoPrinterPdfTitle);
         QVERIFY(QFile::exists(pdf));
-        QCOMPARE(m_messages.texts(), QStringList{FrmRetorno::kPrintFinished});
+        QCOMPARE(m_messages.texts(), QStringList{ReturnFileView::kPrintFinished});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Information);
         QVERIFY(screen->isVisible());
     }

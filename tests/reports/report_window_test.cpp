@@ -1,9 +1,9 @@
 #include "app/AppContext.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/SqlError.h"
-#include "reports/DataReport4.h"
+#include "reports/BorderoReport.h"
+#include "reports/CritiquePreview.h"
 #include "reports/DrawingSurface.h"
-#include "reports/Imprimir_Retorno_aux.h"
 #include "reports/RecordingSurface.h"
 #include "reports/Report.h"
 #include "reports/ReportPrintJob.h"
@@ -340,8 +340,8 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("message");
-        QTest::newRow("borderô") << u"DataReport4"_qs << DataReport4::noDebits(8);
-        QTest::newRow("critique") << u"DataReport3"_qs << Imprimir_Retorno_aux::kNoRecords;
+        QTest::newRow("borderô") << u"DataReport4"_qs << BorderoReport::noDebits(8);
+        QTest::newRow("critique") << u"DataReport3"_qs << CritiquePreview::kNoRecords;
     }
     void aReportOfNothingOpensNoWindow()
     {

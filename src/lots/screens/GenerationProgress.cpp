@@ -1,6 +1,6 @@
 #include "lots/screens/GenerationProgress.h"
 
-#include "lots/Gerar_Novo_Lote.h"
+#include "lots/LotGeneration.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,7 +19,7 @@ void GenerationProgress::operator()(qint64 written, qint64 total)
     m_sinceRepaint.start();
     // The text counts the rows written from the first one on.
     if (m_label && written > 0)
-        m_label->setText(Gerar_Novo_Lote::progressText(written, total));
+        m_label->setText(LotGeneration::progressText(written, total));
     QCoreApplication::processEvents();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screens/ResultScreen.h"
-#include "reports/FrmRetorno.h"
+#include "reports/ReturnFileView.h"
 
 #include <QDialog>
 #include <memory>
@@ -17,11 +17,10 @@ class Report;
 
 // frmRetorno: the critique of a return or one of the bank's report files,
 // one page on a picture that shows the top of the page (more of it, up to
-// all of it, where the screen has the room) and scrolls down to its foot, with "<<" and ">>" (Home and End: first and last page) and the
-// page line for the critique's pages, and Cmd(2) to open the printed
-// critique or to print the file. The report is opened once per show, from the event
-// loop, so that a window that closes itself at once (a critique without
-// rows) ends its modal run.
+// all of it, where the screen has the room) and scrolls down to its foot, with "<<" and ">>" (Home and End: first and
+// last page) and the page line for the critique's pages, and Cmd(2) to open the printed critique or to print the file.
+// The report is opened once per show, from the event loop, so that a window that closes itself at once (a critique
+// without rows) ends its modal run.
 class FrmRetornoScreen final : public QDialog, public ResultScreen {
     Q_OBJECT
 
@@ -52,7 +51,7 @@ private:
     void action();
 
     AppContext &m_context;
-    FrmRetorno m_frm;
+    ReturnFileView m_frm;
     std::unique_ptr<Report> m_report;
     int m_page = 1;
     QScrollArea *m_scroll = nullptr;

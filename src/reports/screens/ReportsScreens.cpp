@@ -3,10 +3,10 @@
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
 #include "database/ShowingFailure.h"
-#include "reports/DataReport10.h"
-#include "reports/DataReport11.h"
-#include "reports/DataReport3.h"
-#include "reports/DataReport4.h"
+#include "reports/BorderoReport.h"
+#include "reports/ClientTotalsReport.h"
+#include "reports/ClientsReport.h"
+#include "reports/CritiqueReport.h"
 #include "reports/ReportPrintJob.h"
 #include "reports/screens/EditarRemessaRetornoScreen.h"
 #include "reports/screens/Form3Screen.h"
@@ -85,18 +85,18 @@ void registerReportsScreens(ScreenRegistry &registry)
         return new FrmRetornoScreen(context, parent);
     });
     // The borderô of the lot read from the chosen remittance's header.
-    addReportWindow(registry, ScreenNames::DataReport4, ofChosenFile<DataReport4>(QStringLiteral("remessa")),
+    addReportWindow(registry, ScreenNames::DataReport4, ofChosenFile<BorderoReport>(QStringLiteral("remessa")),
                     namedWithNumber(QStringLiteral("bordero"), QStringLiteral("remessa")));
     // The printed critique of return RemRet.
-    addReportWindow(registry, ScreenNames::DataReport3, ofChosenFile<DataReport3>(QStringLiteral("RemRet")),
+    addReportWindow(registry, ScreenNames::DataReport3, ofChosenFile<CritiqueReport>(QStringLiteral("RemRet")),
                     namedWithNumber(QStringLiteral("critica"), QStringLiteral("RemRet")));
     addReportWindow(
         registry, ScreenNames::DataReport10,
-        [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport10>(context); },
+        [](AppContext &context, const ScreenRequest &) { return std::make_unique<ClientsReport>(context); },
         named(QStringLiteral("clientes")));
     addReportWindow(
         registry, ScreenNames::DataReport11,
-        [](AppContext &context, const ScreenRequest &) { return std::make_unique<DataReport11>(context); },
+        [](AppContext &context, const ScreenRequest &) { return std::make_unique<ClientTotalsReport>(context); },
         named(QStringLiteral("totais-por-cliente")));
 }
 
