@@ -25,34 +25,34 @@ qint64 LotRows::count() const
         .toLongLong();
 }
 
+// From the totals the triggers keep per group of the lot (ZEL_Lotes), a few
+// rows instead of every debit of the lot.
 std::optional<Centavos> LotRows::sum() const
 {
-    return sumOf({}, {});
+    const QString groups = QStringLiteral(" FROM ZEL_Lotes WHERE LT_Cod_Emp = ? AND LT_NSA_Rem = ?");
+    // The engine's exact sum fails past 64 bits: its inexact one tells first.
+    constexpr double kPastAnyTotal = 1e18;
+    if (Database::scalar(m_db, QStringLiteral("SELECT TOTAL(LT_Total)") + groups, {m_company, m_lot}).toDouble()
+        > kPastAnyTotal)
+        return std::nullopt;
+    return Centavos(
+        Database::scalar(m_db, QStringLiteral("SELECT COALESCE(SUM(LT_Total), 0)") + groups, {m_company, m_lot})
+            .toLongLong());
 }
 
 std::optional<Centavos> LotRows::sumWithout(qint64 id) const
 {
-    return sumOf(QStringLiteral(" AND RM_Id <> ?"), {id});
-}
-
-std::optional<Centavos> LotRows::sumOf(const QString &extra, const QVariantList &values) const
-{
-    const QString cents = QStringLiteral("CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER)");
-    const QString rows = QStringLiteral(" FROM ZEL_Remessas") + kLot + extra;
-    const auto scalar = [&](const QString &sql) {
-        QSqlQuery query = Database::prepare(m_db, sql);
-        const QVariantList bound = QVariantList{m_company, m_lot} + values;
-        for (int position = 0; position < bound.size(); ++position)
-            query.bindValue(position, bound[position]);
-        Database::run(query);
-        return query.next() ? query.value(0) : QVariant();
-    };
-    // The engine's exact sum fails past 64 bits: its inexact one tells first.
-    constexpr double kPastAnyTotal = 1e18;
-    if (scalar(QStringLiteral("SELECT TOTAL(") + cents + u')' + rows).toDouble() > kPastAnyTotal)
+    const std::optional<Centavos> all = sum();
+    const qint64 own = Database::scalar(m_db,
+                                        QStringLiteral("SELECT COALESCE(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER), "
+                                                       "0) FROM ZEL_Remessas")
+                                            + kLot + QStringLiteral(" AND RM_Id = ?"),
+                                        {m_company, m_lot, id})
+                           .toLongLong();
+    qint64 others = 0;
+    if (!all || __builtin_sub_overflow(all->value(), own, &others))
         return std::nullopt;
-    return Centavos(
-        scalar(QStringLiteral("SELECT COALESCE(SUM(") + cents + QStringLiteral("), 0)") + rows).toLongLong());
+    return Centavos(others);
 }
 
 void LotRows::setValue(Centavos amount)

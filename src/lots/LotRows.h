@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
-#include <QVariantList>
 #include <cstdint>
 #include <optional>
 
@@ -40,8 +39,6 @@ public:
     qint64 removeGroup(const QVariant &created, const QVariant &movement);
 
 private:
-    std::optional<Centavos> sumOf(const QString &extra, const QVariantList &values) const;
-
     QSqlDatabase m_db;
     int16_t m_company;
     qint32 m_lot;
