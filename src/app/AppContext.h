@@ -31,7 +31,7 @@ public:
     // The company chosen in the companies list or given to a zel-batch command.
     const CompanyInUse &company() const { return m_company; }
     void useCompany(CompanyInUse company) { m_company = std::move(company); }
-    // The folders in use; the parameters screen's rules (Parametros) put them in use.
+    // The folders in use; the parameters screen's rules (ParameterSettings) put them in use.
     const Parameters &parameters() const { return m_parameters; }
     void useParameters(Parameters parameters) { m_parameters = std::move(parameters); }
 

@@ -1,7 +1,7 @@
 #include "app/DatabaseStartup.h"
 
 #include "app/BusyCursor.h"
-#include "app/Parametros.h"
+#include "app/ParameterSettings.h"
 #include "app/RunMarker.h"
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
@@ -176,10 +176,10 @@ void DatabaseStartup::ensureParameterRow(const QSqlDatabase &db)
 
 void DatabaseStartup::readParameters()
 {
-    Parametros parameters(m_context);
+    ParameterSettings parameters(m_context);
     const QStringList stored = parameters.load();
     parameters.putInUse(stored);
-    m_context.state.Parametros_Invalidos = Parametros::firstInvalid(stored) ? 1 : 0;
+    m_context.state.Parametros_Invalidos = ParameterSettings::firstInvalid(stored) ? 1 : 0;
 }
 
 } // namespace zel

@@ -1,4 +1,4 @@
-#include "app/SelecionarCaminho.h"
+#include "app/FolderPicker.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 
 namespace zel {
 
-const QString SelecionarCaminho::kNoFileChosen = QStringLiteral("Não há arquivo selecionado.");
+const QString FolderPicker::kNoFileChosen = QStringLiteral("Não há arquivo selecionado.");
 
 namespace {
 
@@ -44,13 +44,13 @@ QString driveLabel(const QString &drive)
 
 } // namespace
 
-SelecionarCaminho::SelecionarCaminho(AppContext &context, QString mode)
+FolderPicker::FolderPicker(AppContext &context, QString mode)
     : m_context(context)
     , m_mode(std::move(mode))
 {
 }
 
-QString SelecionarCaminho::defaultDrive()
+QString FolderPicker::defaultDrive()
 {
 #ifdef Q_OS_WIN
     return QStringLiteral("c:");
@@ -59,7 +59,7 @@ QString SelecionarCaminho::defaultDrive()
 #endif
 }
 
-QStringList SelecionarCaminho::machineDrives()
+QStringList FolderPicker::machineDrives()
 {
     QStringList drives;
 #ifdef Q_OS_WIN
@@ -74,7 +74,7 @@ QStringList SelecionarCaminho::machineDrives()
     return drives;
 }
 
-QString SelecionarCaminho::driveOf(const QString &path)
+QString FolderPicker::driveOf(const QString &path)
 {
 #ifdef Q_OS_WIN
     return path.left(2);
@@ -84,7 +84,7 @@ QString SelecionarCaminho::driveOf(const QString &path)
 #endif
 }
 
-SelecionarCaminho::Start SelecionarCaminho::activate()
+FolderPicker::Start FolderPicker::activate()
 {
     const Parameters &parameters = m_context.parameters();
     QString value;
@@ -119,7 +119,7 @@ SelecionarCaminho::Start SelecionarCaminho::activate()
     return start;
 }
 
-bool SelecionarCaminho::driveReady(const QString &drive)
+bool FolderPicker::driveReady(const QString &drive)
 {
     const QStorageInfo volume(drive);
     if (volume.isValid() ? volume.isReady() : readableFolder(drive))
@@ -129,7 +129,7 @@ bool SelecionarCaminho::driveReady(const QString &drive)
     return false;
 }
 
-bool SelecionarCaminho::select(const QString &folder, const QString &chosenFile)
+bool FolderPicker::select(const QString &folder, const QString &chosenFile)
 {
     const QString native = QDir::toNativeSeparators(folder);
     if (m_mode == u"4") {

@@ -11,9 +11,9 @@ namespace zel {
 // "2" remittance folder, "3" return folder, "4" transfer program (a file),
 // "5" reprint folder. The picked path is kept in selected(), which the screen
 // hands back.
-class SelecionarCaminho {
+class FolderPicker {
 public:
-    SelecionarCaminho(AppContext &context, QString mode);
+    FolderPicker(AppContext &context, QString mode);
 
     // Where the lists go when the picker becomes active; an empty drive or
     // folder leaves that list as it is.

@@ -1,4 +1,4 @@
-#include "app/Parametros.h"
+#include "app/ParameterSettings.h"
 
 #include "app/ScreenNames.h"
 #include "base/Files.h"
@@ -8,7 +8,7 @@
 
 namespace zel {
 
-const QString Parametros::kBlankFields = QStringLiteral(
+const QString ParameterSettings::kBlankFields = QStringLiteral(
     "Todos os campos de parâmetro devem estar preenchidos com seus respectivos caminhos...\r\nFavor Corrigir.");
 
 namespace {
@@ -21,12 +21,12 @@ QString folderMissing(const QString &path, const QString &parameter)
 
 } // namespace
 
-Parametros::Parametros(AppContext &context)
+ParameterSettings::ParameterSettings(AppContext &context)
     : m_context(context)
 {
 }
 
-QStringList Parametros::load()
+QStringList ParameterSettings::load()
 {
     QSqlQuery row = Database::exec(m_context.database(),
                                    QStringLiteral("SELECT PR_Remessa, PR_Retorno, PR_Arquivo, PR_Reimpressao "
@@ -38,7 +38,7 @@ QStringList Parametros::load()
     return paths;
 }
 
-QString Parametros::pick(int field)
+QString ParameterSettings::pick(int field)
 {
     ScreenRequest request;
     request.screen = ScreenNames::Selecionar_Caminho;
@@ -50,7 +50,7 @@ QString Parametros::pick(int field)
     return paths[field];
 }
 
-bool Parametros::exit()
+bool ParameterSettings::exit()
 {
     if (refuseInvalid(inUse()))
         return false;
@@ -58,7 +58,7 @@ bool Parametros::exit()
     return true;
 }
 
-Parametros::SaveResult Parametros::save(const QStringList &fields)
+ParameterSettings::SaveResult ParameterSettings::save(const QStringList &fields)
 {
     SaveResult result;
     for (int field = 0; field < kFieldCount; ++field) {
@@ -83,7 +83,7 @@ Parametros::SaveResult Parametros::save(const QStringList &fields)
     return result;
 }
 
-std::optional<QString> Parametros::firstInvalid(const QStringList &paths)
+std::optional<QString> ParameterSettings::firstInvalid(const QStringList &paths)
 {
     if (!files::folderExists(paths.value(0)))
         return folderMissing(paths.value(0), QStringLiteral("Remessa"));
@@ -97,19 +97,19 @@ std::optional<QString> Parametros::firstInvalid(const QStringList &paths)
     return std::nullopt;
 }
 
-QStringList Parametros::inUse() const
+QStringList ParameterSettings::inUse() const
 {
     const Parameters &parameters = m_context.parameters();
     return {parameters.remittances, parameters.returns, parameters.transferProgram, parameters.reprints};
 }
 
-void Parametros::putInUse(const QStringList &paths)
+void ParameterSettings::putInUse(const QStringList &paths)
 {
     m_context.useParameters({paths.value(0), paths.value(1), paths.value(2), paths.value(3)});
 }
 
 // Writes the fields into the first parameter row (adding it when the table is empty).
-void Parametros::store(const QStringList &fields)
+void ParameterSettings::store(const QStringList &fields)
 {
     const QSqlDatabase db = m_context.database();
     Transaction transaction(db);
@@ -127,7 +127,7 @@ void Parametros::store(const QStringList &fields)
     transaction.commit();
 }
 
-bool Parametros::refuseInvalid(const QStringList &paths)
+bool ParameterSettings::refuseInvalid(const QStringList &paths)
 {
     const std::optional<QString> refusal = firstInvalid(paths);
     if (refusal)

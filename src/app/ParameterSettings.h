@@ -11,11 +11,11 @@ namespace zel {
 // The four path parameters: the transfer program's pickup and return folders,
 // the program itself, and the reprint folder. Fields are indexed 0 to 3 in
 // that order, as the parameters screen shows them.
-class Parametros {
+class ParameterSettings {
 public:
     static constexpr int kFieldCount = 4;
 
-    explicit Parametros(AppContext &context);
+    explicit ParameterSettings(AppContext &context);
 
     // The stored row's four paths (empty texts when there is no row).
     QStringList load();

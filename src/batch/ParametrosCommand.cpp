@@ -1,6 +1,6 @@
 #include "batch/ParametrosCommand.h"
 
-#include "app/Parametros.h"
+#include "app/ParameterSettings.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchSession.h"
 #include "database/SqlError.h"
@@ -12,11 +12,11 @@ namespace zel {
 namespace {
 
 // The options in the order of the screen's fields.
-constexpr const char *kOptions[Parametros::kFieldCount] = {"remessa", "retorno", "transmissao", "reimpressao"};
+constexpr const char *kOptions[ParameterSettings::kFieldCount] = {"remessa", "retorno", "transmissao", "reimpressao"};
 
 void print(const QStringList &paths)
 {
-    for (int field = 0; field < Parametros::kFieldCount; ++field)
+    for (int field = 0; field < ParameterSettings::kFieldCount; ++field)
         ConsoleMessages::print(QLatin1String(kOptions[field]) + u'\t' + QDir::toNativeSeparators(paths.value(field)));
 }
 
@@ -26,7 +26,7 @@ int runParametros(BatchSession &session, const BatchArguments &arguments)
 {
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
-    Parametros parametros(session.context());
+    ParameterSettings parametros(session.context());
     QStringList fields;
     try {
         fields = parametros.load();
@@ -35,7 +35,7 @@ int runParametros(BatchSession &session, const BatchArguments &arguments)
         return BatchSession::kRefused;
     }
     bool changed = false;
-    for (int field = 0; field < Parametros::kFieldCount; ++field) {
+    for (int field = 0; field < ParameterSettings::kFieldCount; ++field) {
         if (!arguments.isSet(kOptions[field]))
             continue;
         const QString typed = arguments.value(kOptions[field]);

@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "app/Parametros.h"
+#include "app/ParameterSettings.h"
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
@@ -62,7 +62,7 @@ QStringList ParametrosTest::storedRows()
     QSqlQuery query = Database::exec(m_context->database(), QStringLiteral("SELECT * FROM ZEL_Parametro"));
     while (query.next()) {
         QStringList row;
-        for (int column = 0; column < Parametros::kFieldCount; ++column)
+        for (int column = 0; column < ParameterSettings::kFieldCount; ++column)
             row << query.value(column).toString();
         rows << row.join(u'|');
     }
@@ -71,7 +71,8 @@ QStringList ParametrosTest::storedRows()
 
 void ParametrosTest::loadsTheStoredRow()
 {
-    QCOMPARE(Parametros(*m_context).load(), QStringList({"old-remessa", "old-retorno", "old-edi", "old-reimpressao"}));
+    QCOMPARE(ParameterSettings(*m_context).load(),
+             QStringList({"old-remessa", "old-retorno", "old-edi", "old-reimpressao"}));
 }
 
 void ParametrosTest::save_data()
@@ -87,8 +88,8 @@ void ParametrosTest::save_data()
                            << QList<int>() << -1;
     QTest::newRow("transfer program given as a folder holding a file")
         << QStringList{"Remessas", "Retornos", "edi/", "Reimpressao"} << "" << QList<int>() << -1;
-    QTest::newRow("blank fields") << QStringList{"Remessas", "   ", "edi/Transfer.exe", ""} << Parametros::kBlankFields
-                                  << QList<int>{1, 3} << -1;
+    QTest::newRow("blank fields") << QStringList{"Remessas", "   ", "edi/Transfer.exe", ""}
+                                  << ParameterSettings::kBlankFields << QList<int>{1, 3} << -1;
     QTest::newRow("remittance folder missing, return folder too")
         << QStringList{"Nada", "Nada2", "edi/Transfer.exe", "Reimpressao"} << folderRefusal.arg("%1", "Remessa")
         << QList<int>() << 0;
@@ -120,14 +121,14 @@ void ParametrosTest::save()
         typed << (field.trimmed().isEmpty() ? field : field.startsWith(u' ') ? u' ' + path(field.mid(1)) : path(field));
     const QStringList before = storedRows();
 
-    const Parametros::SaveResult result = Parametros(*m_context).save(typed);
+    const ParameterSettings::SaveResult result = ParameterSettings(*m_context).save(typed);
 
     QCOMPARE(result.blankFields, blankFields);
     QCOMPARE(result.saved, refusal.isEmpty());
     if (refusal.isEmpty()) {
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(storedRows(), QStringList{typed.join(u'|')});
-        QCOMPARE(Parametros(*m_context).inUse(), typed);
+        QCOMPARE(ParameterSettings(*m_context).inUse(), typed);
         QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
         return;
     }
@@ -142,14 +143,14 @@ void ParametrosTest::save()
 void ParametrosTest::saveAddsTheRowToAnEmptyTable()
 {
     Database::exec(m_context->database(), QStringLiteral("DELETE FROM ZEL_Parametro"));
-    QVERIFY(Parametros(*m_context).save(validPaths()).saved);
+    QVERIFY(ParameterSettings(*m_context).save(validPaths()).saved);
     QCOMPARE(storedRows(), QStringList{validPaths().join(u'|')});
 }
 
 void ParametrosTest::failedSaveKeepsTheScreenOpen()
 {
     Database::exec(m_context->database(), QStringLiteral("DROP TABLE ZEL_Parametro"));
-    QVERIFY(!Parametros(*m_context).save(validPaths()).saved);
+    QVERIFY(!ParameterSettings(*m_context).save(validPaths()).saved);
     QCOMPARE(m_messages.shown().size(), 1);
     QCOMPARE(m_messages.shown().first().title, QStringLiteral("ZEL"));
     QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
@@ -158,7 +159,7 @@ void ParametrosTest::failedSaveKeepsTheScreenOpen()
 
 void ParametrosTest::exitTestsThePathsInUse()
 {
-    Parametros parametros(*m_context);
+    ParameterSettings parametros(*m_context);
     QStringList paths = validPaths();
     paths[3] = path("Nada");
     m_context->useParameters({paths[0], paths[1], paths[2], paths[3]});
@@ -181,7 +182,7 @@ void ParametrosTest::pickedPathIsUsedButNotStored()
     const QStringList valid = validPaths();
     m_context->useParameters({valid[0], valid[1], QStringLiteral("old-edi"), valid[3]});
     m_screens.setAction([this](const ScreenRequest &) { return ScreenResult::choice(validPaths()[2]); });
-    Parametros parametros(*m_context);
+    ParameterSettings parametros(*m_context);
 
     QCOMPARE(parametros.pick(2), valid[2]);
 

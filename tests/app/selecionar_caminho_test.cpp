@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "app/SelecionarCaminho.h"
+#include "app/FolderPicker.h"
 #include "support/RecordingScreenOpener.h"
 #include "support/ScriptedMessages.h"
 
@@ -105,8 +105,8 @@ void SelecionarCaminhoTest::activation()
                         : parameters.reprints) = value;
     m_context.useParameters(parameters);
 
-    SelecionarCaminho picker(m_context, mode);
-    const SelecionarCaminho::Start start = picker.activate();
+    FolderPicker picker(m_context, mode);
+    const FolderPicker::Start start = picker.activate();
 
     QCOMPARE(start.folder, folder);
     QCOMPARE(picker.selected(), selected);
@@ -151,7 +151,7 @@ void SelecionarCaminhoTest::select()
     QFETCH(bool, closes);
     QFETCH(QString, selected);
 
-    SelecionarCaminho picker(m_context, mode);
+    FolderPicker picker(m_context, mode);
     QCOMPARE(picker.select(folder, file), closes);
 
     QCOMPARE(picker.selected(), selected);
@@ -166,7 +166,7 @@ void SelecionarCaminhoTest::select()
 
 void SelecionarCaminhoTest::unreadableDriveIsRefused()
 {
-    SelecionarCaminho picker(m_context, QStringLiteral("2"));
+    FolderPicker picker(m_context, QStringLiteral("2"));
     QVERIFY(picker.driveReady(QDir::rootPath()));
     QVERIFY(m_messages.shown().isEmpty());
 

@@ -1,6 +1,6 @@
 #include "app/screens/FolderBrowser.h"
 
-#include "app/SelecionarCaminho.h"
+#include "app/FolderPicker.h"
 #include "app/screens/ElidedLabel.h"
 
 #include <QComboBox>
@@ -38,7 +38,7 @@ FolderBrowser::FolderBrowser(const ObjectNames &names, QStringList fileFilter, D
     m_drives->setObjectName(names.drives);
     {
         const QSignalBlocker blocker(m_drives);
-        m_drives->addItems(SelecionarCaminho::machineDrives());
+        m_drives->addItems(FolderPicker::machineDrives());
         m_drives->setCurrentIndex(-1);
     }
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FolderBrowser::driveChosen);
@@ -67,7 +67,7 @@ FolderBrowser::FolderBrowser(const ObjectNames &names, QStringList fileFilter, D
     lists->addLayout(left, 1);
     lists->addWidget(m_fileFrame, 1);
 
-    showDrive(SelecionarCaminho::driveOf(QDir::currentPath()));
+    showDrive(FolderPicker::driveOf(QDir::currentPath()));
     openFolder(QDir::currentPath());
 }
 

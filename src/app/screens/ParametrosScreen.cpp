@@ -22,12 +22,12 @@ ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
-    const QStringList stored = showingFailure(context.messages(), QStringList(Parametros::kFieldCount),
+    const QStringList stored = showingFailure(context.messages(), QStringList(ParameterSettings::kFieldCount),
                                               [this] { return m_parametros.load(); });
 
     static const char *const labels[] = {"Remessa:", "Retorno:", "EDI:", "Reimpressão:"};
     auto *grid = new QGridLayout;
-    for (int field = 0; field < Parametros::kFieldCount; ++field) {
+    for (int field = 0; field < ParameterSettings::kFieldCount; ++field) {
         auto *edit = new QLineEdit(stored.value(field), this);
         edit->setObjectName(QStringLiteral("Tx%1").arg(field));
         edit->setMaxLength(255);
@@ -96,7 +96,7 @@ void ParametrosScreen::save()
     QStringList typed;
     for (const QLineEdit *field : m_fields)
         typed << field->text();
-    const Parametros::SaveResult result = m_parametros.save(typed);
+    const ParameterSettings::SaveResult result = m_parametros.save(typed);
     for (int field : result.blankFields)
         m_fields[field]->setFocus();
     if (result.saved)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Parametros.h"
+#include "app/ParameterSettings.h"
 
 #include <QDialog>
 
@@ -29,8 +29,8 @@ private:
     void save();
     void exit();
 
-    Parametros m_parametros;
-    QLineEdit *m_fields[Parametros::kFieldCount] = {};
+    ParameterSettings m_parametros;
+    QLineEdit *m_fields[ParameterSettings::kFieldCount] = {};
     QPushButton *m_save = nullptr;
     QPushButton *m_exit = nullptr;
 };

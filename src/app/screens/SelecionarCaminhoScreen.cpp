@@ -58,7 +58,7 @@ void SelecionarCaminhoScreen::showEvent(QShowEvent *event)
         return;
     m_activated = true;
     unsetCursor();
-    const SelecionarCaminho::Start start = m_picker.activate();
+    const FolderPicker::Start start = m_picker.activate();
     if (!start.drive.isEmpty())
         m_browser->showDrive(start.drive);
     if (!start.folder.isEmpty())

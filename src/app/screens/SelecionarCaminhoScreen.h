@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SelecionarCaminho.h"
+#include "app/FolderPicker.h"
 #include "app/screens/ResultScreen.h"
 
 #include <QDialog>
@@ -30,7 +30,7 @@ protected:
 private:
     void select();
 
-    SelecionarCaminho m_picker;
+    FolderPicker m_picker;
     FolderBrowser *m_browser = nullptr;
     QPushButton *m_select = nullptr;
     bool m_activated = false;

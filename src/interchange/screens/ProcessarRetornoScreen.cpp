@@ -1,8 +1,8 @@
 #include "interchange/screens/ProcessarRetornoScreen.h"
 
 #include "app/AppContext.h"
+#include "app/FolderPicker.h"
 #include "app/ScreenNames.h"
-#include "app/SelecionarCaminho.h"
 #include "app/screens/FolderBrowser.h"
 #include "base/InterchangeFiles.h"
 #include "interchange/screens/ProgressDisplay.h"
@@ -48,8 +48,8 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
 
     m_browser = new FolderBrowser(
         {QStringLiteral("Drive1"), QStringLiteral("lblPasta"), QStringLiteral("Dir1"), QStringLiteral("File1")},
-        InterchangeFiles::returnFilter(), [this](const QString &drive) { return SelecionarCaminho(m_context, QString()).driveReady(drive); },
-        this);
+        InterchangeFiles::returnFilter(),
+        [this](const QString &drive) { return FolderPicker(m_context, QString()).driveReady(drive); }, this);
 
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("lblContador"));
@@ -101,7 +101,7 @@ void ProcessarRetornoScreen::activate()
         QMetaObject::invokeMethod(this, &ProcessarRetornoScreen::reject, Qt::QueuedConnection);
         return;
     }
-    m_browser->showDrive(SelecionarCaminho::driveOf(m_context.programFolder()));
+    m_browser->showDrive(FolderPicker::driveOf(m_context.programFolder()));
     m_browser->openFolder(start);
     m_browser->focusFiles();
 }
