@@ -1,9 +1,8 @@
 // Times, on one synthetic program folder of N debits (default 1,000,000), the
-// remittance of a lot, the processing of an N-line return and the import of an
-// N-line client file. Each job stands beside two bare baselines that do the
-// same row work on the same SQLite file with one prepared statement in one
-// transaction: one through QtSql, one on the engine's own C API; a table gives
-// the times, the job's ratio to each and its peak memory.
+// remittance of a lot, the processing of an N-line return, of returns of N / 10
+// occurrences and of N / 10 options, and the import of an N-line client file. Each job stands beside two bare baselines
+// that do the same row work on the same SQLite file with one prepared statement in one transaction: one through QtSql,
+// one on the engine's own C API; a table gives the times, the job's ratio to each and its peak memory.
 //
 // One remittance holds at most 999,997 debits (its trailer counts them in six
 // digits, with the header and itself): the lot takes as many as fit, the rest
@@ -292,46 +291,65 @@ void writeFile(const QString &path, qint64 lines, const std::function<QByteArray
         file.write(line(i));
 }
 
-// The bare loop: read every line, cut its fields, run one prepared statement.
-void bareLoop(const QString &path, const QString &sql, const std::function<QVariantList(const QByteArray &)> &values)
+// The bare loop: read every line, cut its fields, run the prepared statements
+// in order with the values given for each (none skips the line; a statement
+// given no values is not run).
+void bareLoop(const QString &path, const QStringList &sql,
+              const std::function<QList<QVariantList>(const QByteArray &)> &values)
 {
     const QSqlDatabase db = QSqlDatabase::database(Database::kMain);
     Transaction transaction(db);
     {
-        QSqlQuery query = Database::prepare(db, sql);
+        std::vector<QSqlQuery> queries;
+        for (const QString &statement : sql)
+            queries.push_back(Database::prepare(db, statement));
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         char buffer[4096];
         qint64 got = 0;
         while ((got = file.readLine(buffer, sizeof buffer)) > 0) {
-            const QVariantList bound = values(QByteArray::fromRawData(buffer, got));
-            if (bound.isEmpty())
-                continue;
-            for (int i = 0; i < bound.size(); ++i)
-                query.bindValue(i, bound[i]);
-            if (!query.exec())
-                qFatal("bare loop failed");
+            const QList<QVariantList> bound = values(QByteArray::fromRawData(buffer, got));
+            for (qsizetype q = 0; q < bound.size(); ++q) {
+                if (bound[q].isEmpty())
+                    continue;
+                QSqlQuery &query = queries[std::size_t(q)];
+                for (int i = 0; i < bound[q].size(); ++i)
+                    query.bindValue(i, bound[q][i]);
+                if (!query.exec())
+                    qFatal("bare loop failed");
+                while (query.next()) {
+                }
+            }
         }
     }
     transaction.commit();
 }
 
-// The bare loop on the C API: read every line with stdio, let `bind` cut its
-// fields into the statement (false skips the line), run it.
-void apiLoop(const QString &path, const char *sql, const std::function<bool(sqlite3_stmt *, const char *)> &bind)
+sqlite3_stmt *stepped(sqlite3_stmt *statement)
+{
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    require(code, SQLITE_DONE);
+    return statement;
+}
+
+// The bare loop on the C API: read every line with stdio and let `run` cut
+// its fields into the prepared statements and run them.
+void apiLoop(const QString &path, const std::vector<const char *> &sql,
+             const std::function<void(const std::vector<sqlite3_stmt *> &, const char *)> &run)
 {
     require(sqlite3_exec(engine(), "BEGIN", nullptr, nullptr, nullptr));
-    sqlite3_stmt *statement = prepared(sql);
+    std::vector<sqlite3_stmt *> statements;
+    for (const char *statement : sql)
+        statements.push_back(prepared(statement));
     std::FILE *in = std::fopen(QFile::encodeName(path).constData(), "rb");
     char line[4096];
-    while (std::fgets(line, sizeof line, in)) {
-        if (!bind(statement, line))
-            continue;
-        require(sqlite3_step(statement), SQLITE_DONE);
-        sqlite3_reset(statement);
-    }
+    while (std::fgets(line, sizeof line, in))
+        run(statements, line);
     std::fclose(in);
-    sqlite3_finalize(statement);
+    for (sqlite3_stmt *statement : statements)
+        sqlite3_finalize(statement);
     require(sqlite3_exec(engine(), "COMMIT", nullptr, nullptr, nullptr));
 }
 
@@ -397,71 +415,268 @@ void leaveAgain(const TestProgramFolder &folder, const QString &kept, const QStr
     restorePristine(folder);
 }
 
-// The return of all N debits, as the bare loops and through the workflow, once
-// as zel-batch runs it and once reporting to the screen's progress display.
-void timeReturns(Bench &bench, qint64 n)
+// The statements of a return's row work: the answer to a debit of the
+// company, with its value for the summary, and the answer kept as the
+// return's.
+constexpr const char *kDebitResult =
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?, RM_NSA_Ret = ?, "
+    "RM_Nm_Arq_Ret = ? WHERE RM_Id = ? AND RM_Cod_Emp = ? RETURNING RM_Vlr_Debito";
+constexpr const char *kAnswer =
+    "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito, "
+    "RS_Dta_Processamento) VALUES (?, ?, ?, ?, ?, ?)";
+constexpr const char *kOccurrence =
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ("
+    "SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?) AND RM_Cod_Emp = ? AND "
+    "(RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1) RETURNING RM_Id, RM_Vlr_Debito";
+constexpr const char *kOption =
+    "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)";
+
+// Runs `statement`, which gives at most one row; true when it gave one, with
+// the row's first column in `value`.
+bool ranWithRow(sqlite3_stmt *statement, sqlite3_int64 &value)
+{
+    const int code = sqlite3_step(statement);
+    const bool row = code == SQLITE_ROW;
+    if (row) {
+        value = sqlite3_column_int64(statement, 0);
+        stepped(statement);
+    } else {
+        require(code, SQLITE_DONE);
+    }
+    sqlite3_reset(statement);
+    return row;
+}
+
+// Keeps the answer `code` (two characters) to the debit `id`, with its
+// date (ten characters) or none, as the answer of return 1.
+void keepAnswer(sqlite3_stmt *answer, sqlite3_int64 id, const char *code, const char *date)
+{
+    sqlite3_bind_int(answer, 1, 1);
+    sqlite3_bind_int64(answer, 2, id);
+    sqlite3_bind_int(answer, 3, kLot);
+    sqlite3_bind_text(answer, 4, code, 2, SQLITE_STATIC);
+    for (const int column : {5, 6}) {
+        if (date)
+            sqlite3_bind_text(answer, column, date, 10, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(answer, column);
+    }
+    sqlite3_reset(stepped(answer));
+}
+
+// The return of one kind of record: its file, how many records it holds,
+// and what its bare loops do with a line.
+struct ReturnKind {
+    QString job;
+    QString fileName;
+    qint64 records;
+    std::function<QByteArray(qint64)> record; // the i-th record, 0-based
+    QStringList sql;
+    std::function<QList<QVariantList>(const QByteArray &)> values;
+    std::vector<const char *> apiSql;
+    std::function<void(const std::vector<sqlite3_stmt *> &, const char *)> apiRun;
+    std::function<void()> prepare; // after the databases are put back as filled
+};
+
+// The account of a B or C record (positions 33-40, or 34-40 when 33 is "0")
+// with dots, and the same with a leading zero when it has seven digits.
+void recordAccount(const char *line, char (&account)[11], char (&withZero)[12])
+{
+    const char *digits = line[32] > '0' ? line + 32 : line + 33;
+    const int length = line[32] > '0' ? 8 : 7;
+    const int head = length - 6;
+    std::snprintf(account, sizeof account, "%.*s.%.3s.%.3s", head, digits, digits + head, digits + head + 3);
+    std::snprintf(withZero, sizeof withZero, "%s%s", length == 7 ? "0" : "", account);
+}
+
+QString recordAccount(const QByteArray &line)
+{
+    char account[11];
+    char withZero[12];
+    recordAccount(line.constData(), account, withZero);
+    return QString::fromLatin1(account);
+}
+
+QString withZero(const QString &account)
+{
+    return account.size() == 9 ? u'0' + account : account;
+}
+
+// Times a return of `kind` as the bare loops and through the workflow, once
+// as zel-batch runs it and, with `screen`, once reporting to the screen's
+// progress display; adds its results and gives the workflow's seconds.
+double timeReturnKind(Bench &bench, const ReturnKind &kind, bool screen)
 {
     const TestProgramFolder &folder = bench.folder;
-    const QString returnFile = folder.file("EDI/") + kReturnFile;
-    const QString kept = folder.file("return.kept");
+    const QString returnFile = folder.file("EDI/") + kind.fileName;
+    const QString kept = folder.file(kind.fileName + QStringLiteral(".kept"));
     const QByteArray header = test::lines({test::returnHeader()});
-    writeFile(kept, n + 1,
-              [&](qint64 i) { return i == 0 ? header : test::lines({test::returnResult(QByteArray::number(i))}); });
-    char stored[10];
-    const QByteArray fileName = kReturnFile.toUtf8();
+    writeFile(kept, kind.records + 1, [&](qint64 i) { return i == 0 ? header : test::lines({kind.record(i - 1)}); });
     QLabel counter;
     QProgressBar bar;
     ProgressDisplay display(&counter, &bar);
     const auto processed = [&](const Progress &progress) {
         ReturnFileAction(bench.context, ReturnFileAction::Mode::ProcessReturns)
-            .run(folder.file("EDI"), kReturnFile, progress);
+            .run(folder.file("EDI"), kind.fileName, progress);
         if (!bench.messages.last.startsWith(u"Fim do processamento"))
             qFatal("return not processed: %s", qPrintable(bench.messages.last));
     };
+    std::vector<std::function<void()>> jobs{[&] { bareLoop(returnFile, kind.sql, kind.values); },
+                                            [&] { apiLoop(returnFile, kind.apiSql, kind.apiRun); },
+                                            [&] { processed({}); }};
+    if (screen)
+        jobs.push_back([&] { processed([&](qint64 done, qint64 total) { display(done, total); }); });
     const auto timed = interleaved(
-        [&] { leaveAgain(folder, kept, returnFile, kReturnFile); },
-        {[&] {
-             bareLoop(returnFile,
-                      "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, "
-                      "RM_Dta_Processamento = ?, RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? "
-                      "WHERE RM_Id = ?",
-                      [](const QByteArray &line) -> QVariantList {
-                          if (line[0] != 'F')
-                              return {};
-                          const QString date =
-                              QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
-                          return {QString::fromLatin1(line.mid(67, 2)),   date, date, kLot, kReturnFile,
-                                  line.mid(69, 60).trimmed().toLongLong()};
-                      });
-         },
-         [&] {
-             apiLoop(returnFile,
-                     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, "
-                     "RM_Dta_Processamento = ?, RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? "
-                     "WHERE RM_Id = ?",
-                     [&](sqlite3_stmt *update, const char *line) {
-                         if (line[0] != 'F')
-                             return false;
-                         std::memcpy(stored, line + 50, 2);
-                         stored[2] = '/';
-                         std::memcpy(stored + 3, line + 48, 2);
-                         stored[5] = '/';
-                         std::memcpy(stored + 6, line + 44, 4);
-                         sqlite3_bind_text(update, 1, line + 67, 2, SQLITE_STATIC);
-                         sqlite3_bind_text(update, 2, stored, 10, SQLITE_STATIC);
-                         sqlite3_bind_text(update, 3, stored, 10, SQLITE_STATIC);
-                         sqlite3_bind_int(update, 4, kLot);
-                         sqlite3_bind_text(update, 5, fileName.constData(), int(fileName.size()), SQLITE_STATIC);
-                         sqlite3_bind_int64(update, 6, std::atoll(line + 69));
-                         return true;
-                     });
-         },
-         [&] { processed({}); }, [&] { processed([&](qint64 done, qint64 total) { display(done, total); }); }});
+        [&] {
+            leaveAgain(folder, kept, returnFile, kind.fileName);
+            if (kind.prepare)
+                kind.prepare();
+        },
+        jobs);
     const Baselines floors{timed[0].first, timed[1].first};
-    bench.results.push_back({"return processing (batch)", timed[2].first, floors, timed[2].second});
-    bench.results.push_back({"return processing (screen)", timed[3].first, floors, timed[3].second});
-    std::printf("return on the screen: counter '%s', screen / batch %.2f\n", qPrintable(counter.text()),
-                timed[3].first / timed[2].first);
+    bench.results.push_back({kind.job + QStringLiteral(" (batch)"), timed[2].first, floors, timed[2].second});
+    if (screen) {
+        bench.results.push_back({kind.job + QStringLiteral(" (screen)"), timed[3].first, floors, timed[3].second});
+        std::printf("return on the screen: counter '%s', screen / batch %.2f\n", qPrintable(counter.text()),
+                    timed[3].first / timed[2].first);
+    }
+    std::printf("%s: %lld records, %.2f us a record (C API %.2f us)\n", qPrintable(kind.job), kind.records,
+                timed[2].first * 1e6 / double(kind.records), timed[1].first * 1e6 / double(kind.records));
+    return timed[2].first;
+}
+
+// The return of all N debits (F records), then returns of N / 10 occurrences
+// (C records, each marking an open debit found by its account) and of N / 10
+// options (B records, each reaching a client by its account): each kind
+// beside its bare loops, which do the same row work, the answers kept as the
+// return's included.
+void timeReturns(Bench &bench, qint64 n)
+{
+    char stored[10];
+    char account[11];
+    char zeroAccount[12];
+    const QByteArray fileName = kReturnFile.toUtf8();
+    const auto dateOf = [](const QByteArray &line) {
+        return QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
+    };
+    const ReturnKind results{"return processing",
+                             kReturnFile,
+                             n,
+                             [](qint64 i) { return test::returnResult(QByteArray::number(i + 1)); },
+                             {kDebitResult, kAnswer},
+                             [&](const QByteArray &line) -> QList<QVariantList> {
+                                 if (line[0] != 'F')
+                                     return {};
+                                 const QString date = dateOf(line);
+                                 const QString code = QString::fromLatin1(line.mid(67, 2));
+                                 const qint64 id = line.mid(69, 60).trimmed().toLongLong();
+                                 return {{code, date, date, kLot, kReturnFile, id, 1}, {1, id, kLot, code, date, date}};
+                             },
+                             {kDebitResult, kAnswer},
+                             [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
+                                 if (line[0] != 'F')
+                                     return;
+                                 std::memcpy(stored, line + 50, 2);
+                                 stored[2] = '/';
+                                 std::memcpy(stored + 3, line + 48, 2);
+                                 stored[5] = '/';
+                                 std::memcpy(stored + 6, line + 44, 4);
+                                 const sqlite3_int64 id = std::atoll(line + 69);
+                                 sqlite3_stmt *update = statements[0];
+                                 sqlite3_bind_text(update, 1, line + 67, 2, SQLITE_STATIC);
+                                 sqlite3_bind_text(update, 2, stored, 10, SQLITE_STATIC);
+                                 sqlite3_bind_text(update, 3, stored, 10, SQLITE_STATIC);
+                                 sqlite3_bind_int(update, 4, kLot);
+                                 sqlite3_bind_text(update, 5, fileName.constData(), int(fileName.size()),
+                                                   SQLITE_STATIC);
+                                 sqlite3_bind_int64(update, 6, id);
+                                 sqlite3_bind_int(update, 7, 1);
+                                 sqlite3_int64 value = 0;
+                                 if (ranWithRow(update, value))
+                                     keepAnswer(statements[1], id, line + 67, stored);
+                             },
+                             {}};
+    const double perF = timeReturnKind(bench, results, true) / double(n);
+
+    // Accounts of the company's debits, in the order the fill gave them.
+    const qint64 others = std::min(n, kLargestLot) / 10;
+    const auto accountDigits = [](qint64 i) {
+        QByteArray digits;
+        for (const QChar c : validAccount(i * 7919 % 8999999))
+            if (c.isDigit())
+                digits += char(c.unicode());
+        return digits.rightJustified(10, '0');
+    };
+    const ReturnKind occurrences{"return of occurrences",
+                                 "OCORR.Dbt",
+                                 others,
+                                 [&](qint64 i) {
+                                     return test::record('C', {{31, accountDigits(i * 10)}});
+                                 },
+                                 {kOccurrence, kAnswer},
+                                 [&](const QByteArray &line) -> QList<QVariantList> {
+                                     if (line[0] != 'C')
+                                         return {};
+                                     const QString text = recordAccount(line);
+                                     return {{kLot, "OCORR.Dbt", text, withZero(text), 1}, {}};
+                                 },
+                                 {kOccurrence, kAnswer},
+                                 [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
+                                     if (line[0] != 'C')
+                                         return;
+                                     recordAccount(line, account, zeroAccount);
+                                     sqlite3_stmt *update = statements[0];
+                                     sqlite3_bind_int(update, 1, kLot);
+                                     sqlite3_bind_text(update, 2, "OCORR.Dbt", -1, SQLITE_STATIC);
+                                     sqlite3_bind_text(update, 3, account, -1, SQLITE_STATIC);
+                                     sqlite3_bind_text(update, 4, zeroAccount, -1, SQLITE_STATIC);
+                                     sqlite3_bind_int(update, 5, 1);
+                                     sqlite3_int64 id = 0;
+                                     if (ranWithRow(update, id))
+                                         keepAnswer(statements[1], id, "30", nullptr);
+                                 },
+                                 {}};
+    const double perC = timeReturnKind(bench, occurrences, false) / double(others);
+
+    const ReturnKind options{
+        "return of options",
+        "OPCOES.Dbt",
+        others,
+        [&](qint64 i) {
+            return test::record('B', {{31, accountDigits(i * 10)}, {45, "20240110"}, {150, "2"}});
+        },
+        {kOption},
+        [&](const QByteArray &line) -> QList<QVariantList> {
+            if (line[0] != 'B')
+                return {};
+            const QString text = recordAccount(line);
+            return {{"2024-01-10", 2, text, withZero(text)}};
+        },
+        {kOption},
+        [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
+            if (line[0] != 'B')
+                return;
+            recordAccount(line, account, zeroAccount);
+            sqlite3_stmt *update = statements[0];
+            sqlite3_bind_text(update, 1, "2024-01-10", 10, SQLITE_STATIC);
+            sqlite3_bind_int(update, 2, line[149] - '0');
+            sqlite3_bind_text(update, 3, account, -1, SQLITE_STATIC);
+            sqlite3_bind_text(update, 4, zeroAccount, -1, SQLITE_STATIC);
+            sqlite3_reset(stepped(update));
+        },
+        // The clients the options reach.
+        [&] {
+            const QSqlDatabase db = bench.context.database();
+            Transaction transaction(db);
+            QSqlQuery insert =
+                Database::prepare(db, "INSERT INTO ZEL_Clientes (CL_Cta_Corrente, CL_Nome) VALUES (?, ?)");
+            for (qint64 i = 0; i < others; ++i)
+                Database::run(insert, {validAccount(i * 10 * 7919 % 8999999), QString("CLIENTE %1").arg(i)});
+            transaction.commit();
+        }};
+    const double perB = timeReturnKind(bench, options, false) / double(others);
+    std::printf("a record: F %.2f us, C %.2f us (%.2f F), B %.2f us (%.2f F)\n", perF * 1e6, perC * 1e6, perC / perF,
+                perB * 1e6, perB / perF);
 }
 
 // N clients: the bare loops add them straight, the workflow stages them in
@@ -482,9 +697,9 @@ void timeImport(Bench &bench, qint64 n)
         [&] { leaveAgain(folder, kept, clientFile, kClientFile); },
         {[&] {
              bareLoop(clientFile,
-                      "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
-                      "VALUES (?, ?, ?, 'NAO')",
-                      [](const QByteArray &line) -> QVariantList {
+                      {"INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
+                       "VALUES (?, ?, ?, 'NAO')"},
+                      [](const QByteArray &line) -> QList<QVariantList> {
                           QByteArray digits;
                           for (const char c : line.mid(55, 14))
                               if (c >= '0' && c <= '9')
@@ -492,23 +707,24 @@ void timeImport(Bench &bench, qint64 n)
                           const QString formatted = Suporte::Formata_Conta(QString::fromLatin1(digits.right(8)));
                           if (!Suporte::Valida_Conta(formatted))
                               return {};
-                          return {QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
-                                  formatted};
+                          return {{QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
+                                   formatted}};
                       });
          },
          [&] {
              apiLoop(clientFile,
-                     "INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
-                     "VALUES (?, ?, ?, 'NAO')",
-                     [&](sqlite3_stmt *insert, const char *line) {
+                     {"INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
+                      "VALUES (?, ?, ?, 'NAO')"},
+                     [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
                          if (!importAccount(line, account))
-                             return false;
+                             return;
+                         sqlite3_stmt *insert = statements[0];
                          for (int i = 0; i < 30; ++i)
                              name[i] = char(std::toupper(static_cast<unsigned char>(line[i])));
                          sqlite3_bind_text(insert, 1, name, 30, SQLITE_STATIC);
                          sqlite3_bind_text(insert, 2, line + 30, 25, SQLITE_STATIC);
                          sqlite3_bind_text(insert, 3, account, -1, SQLITE_STATIC);
-                         return true;
+                         sqlite3_reset(stepped(insert));
                      });
          },
          [&] {
