@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Question.h"
+
 #include <QString>
 
 namespace zel {
@@ -22,6 +24,8 @@ struct Message {
     // Esc and the close box answer Cancel, which none of the buttons shown
     // gives; otherwise they answer No (or OK) as the box's buttons do.
     bool escapeCancels = false;
+    // Which question it is, for the answers given without a person.
+    Question id = Question::None;
 
     static Message error(const QString &text) { return {text, kTitleMensagem, MessageIcon::Error}; }
     static Message plain(const QString &text) { return {text, kAppTitle, MessageIcon::None}; }

@@ -110,7 +110,7 @@ int remove(BatchSession &session, const BatchArguments &arguments)
     if (row < 0)
         return notRegistered(session, code);
     session.messages().setPolicy([](const Message &message) {
-        return message.text == RegisterList::kConfirmDelete ? Answer::Yes : message.defaultAnswer;
+        return message.id == Question::ConfirmDelete ? Answer::Yes : message.defaultAnswer;
     });
     return companies.remove(row) ? BatchSession::kSuccess : BatchSession::kRefused;
 }

@@ -66,9 +66,9 @@ Options optionsOf(const BatchArguments &arguments)
 // kept only with --confirmar, nothing typed again.
 Answer answerOf(const Message &message, const Options &options)
 {
-    if (message.text == LotGeneration::kRepeatValues)
+    if (message.id == Question::RepeatLotValues)
         return options.sameValues ? Answer::Yes : Answer::No;
-    if (message.text.endsWith(DueDateRule::kConfirm))
+    if (message.id == Question::ConfirmDoubtful)
         return ConsoleMessages::byOption(options.confirm, "confirmar");
     return message.buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
 }
@@ -123,9 +123,7 @@ qint64 create(AppContext &context, const Options &options, const LotTarget &targ
     Messages &messages = context.messages();
     Transaction transaction(context.database());
     const auto source = options.repeat ? LotGeneration::Source::PreviousLot : LotGeneration::Source::AllClients;
-    const bool copyValues = options.repeat
-        && messages.ask({LotGeneration::kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo,
-                         Answer::No});
+    const bool copyValues = options.repeat && messages.ask(LotGeneration::repeatValuesQuestion());
     const qint64 written = LotGeneration(context, target).write(source, copyValues, options.previousLot, {});
     if (written == 0) {
         messages.error(options.repeat ? LotGeneration::kNoRows : LotGeneration::kNoClients);

@@ -14,9 +14,9 @@ namespace {
 // replaced only when asked, and a failing step is not tried again.
 Answer answerOf(const Message &message, bool replace)
 {
-    if (message.text == RemittanceGenerationTexts::kReplaceQuestion)
+    if (message.id == Question::ReplaceRemittance)
         return ConsoleMessages::byOption(replace, "substituir");
-    if (message.text.endsWith(RemittanceGenerationTexts::kRetryQuestion))
+    if (message.id == Question::RetryFailedStep)
         return Answer::No;
     if (message.buttons == MessageButtons::YesNo)
         return Answer::Yes;

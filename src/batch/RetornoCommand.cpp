@@ -30,7 +30,7 @@ int runRetorno(BatchSession &session, const BatchArguments &arguments)
     // A sequence number the bank already sent is applied only with --confirmar.
     const bool confirm = arguments.isSet("confirmar");
     session.messages().setPolicy([confirm](const Message &message) {
-        if (message.text.endsWith(ReturnProcessor::kRepeatQuestion))
+        if (message.id == Question::ApplyRepeatedReturn)
             return ConsoleMessages::byOption(confirm, "confirmar");
         return message.buttons == MessageButtons::Ok ? Answer::Ok : message.defaultAnswer;
     });

@@ -106,8 +106,8 @@ bool RegisterList::remove(int row)
             messages.error(*refusal);
             return false;
         }
-        if (!messages.ask(
-                Message{kConfirmDelete, kTitleMensagem, MessageIcon::Question, MessageButtons::YesNo, Answer::No}))
+        if (!messages.ask(Message{kConfirmDelete, kTitleMensagem, MessageIcon::Question, MessageButtons::YesNo,
+                                  Answer::No, false, Question::ConfirmDelete}))
             return false;
         deleteRow(key);
         m_model.reload();

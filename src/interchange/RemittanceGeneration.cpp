@@ -21,8 +21,13 @@ const QString kCancelled = QStringLiteral("Processo de geração da remessa canc
 // `failure` is "number ==> description".
 Message retryQuestion(const QString &failure)
 {
-    return {failure + QStringLiteral("\r\r") + RemittanceGenerationTexts::kRetryQuestion, kTitleMensagem,
-            MessageIcon::Error, MessageButtons::YesNo, Answer::Yes};
+    return {failure + QStringLiteral("\r\r") + RemittanceGenerationTexts::kRetryQuestion,
+            kTitleMensagem,
+            MessageIcon::Error,
+            MessageButtons::YesNo,
+            Answer::Yes,
+            false,
+            Question::RetryFailedStep};
 }
 
 QString lotProblem(qint64 lot, const QString &problem)
@@ -57,7 +62,7 @@ RemittanceGeneration::Outcome RemittanceGeneration::run()
         return Outcome::Stopped;
     if (files::fileExists(localPath)
         && !messages.ask({RemittanceGenerationTexts::kReplaceQuestion, kTitleMensagem, MessageIcon::Information,
-                          MessageButtons::YesNo, Answer::Yes}))
+                          MessageButtons::YesNo, Answer::Yes, false, Question::ReplaceRemittance}))
         return Outcome::Stopped;
 
     // The local file is written under its staging name while the lot is

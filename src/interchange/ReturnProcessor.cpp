@@ -82,12 +82,14 @@ bool ReturnProcessor::repeatAccepted(const QString &name)
     Messages &messages = context().messages();
     const QString when =
         m_last->when.isValid() ? QStringLiteral(", em ") + ProcessedReturns::shown(m_last->when) : QString();
-    if (messages.ask(Message::question(
-            QStringLiteral("O retorno ") + name + QStringLiteral(" tem o NSA ") + QString::number(m_sequenceNumber)
-                + QStringLiteral(", e o último retorno processado desta empresa tem o NSA ")
-                + QString::number(m_last->sequenceNumber) + QStringLiteral(" (") + m_last->keptName + when
-                + QStringLiteral(").\rProvavelmente é um retorno repetido. ") + kRepeatQuestion,
-            kTitleMensagem, Answer::No)))
+    Message question = Message::question(
+        QStringLiteral("O retorno ") + name + QStringLiteral(" tem o NSA ") + QString::number(m_sequenceNumber)
+            + QStringLiteral(", e o último retorno processado desta empresa tem o NSA ")
+            + QString::number(m_last->sequenceNumber) + QStringLiteral(" (") + m_last->keptName + when
+            + QStringLiteral(").\rProvavelmente é um retorno repetido. ") + kRepeatQuestion,
+        kTitleMensagem, Answer::No);
+    question.id = Question::ApplyRepeatedReturn;
+    if (messages.ask(question))
         return true;
     messages.show({kNothingApplied + QStringLiteral("\rO arquivo ") + name + QStringLiteral(" ficou onde estava."),
                    kTitleMensagem, MessageIcon::Information});

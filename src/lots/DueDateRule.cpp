@@ -65,7 +65,8 @@ DueDateRule::Result DueDateRule::check(const QString &typed, Messages &messages,
         {date.dayOfWeek() == Qt::Saturday, QStringLiteral("A data informada é sábado.")},
     };
     for (const auto &confirmation : confirmations) {
-        if (confirmation.applies && !askRuleQuestion(messages, confirmation.problem, shown, kConfirm))
+        if (confirmation.applies
+            && !askRuleQuestion(messages, confirmation.problem, shown, kConfirm, Question::ConfirmDoubtful))
             return {RuleVerdict::Abandon, {}};
     }
     return {RuleVerdict::Accepted, date};

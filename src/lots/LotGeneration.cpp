@@ -53,12 +53,18 @@ QString LotGeneration::progressText(qint64 written, qint64 total)
         + QString::number(total);
 }
 
+Message LotGeneration::repeatValuesQuestion()
+{
+    return {kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo,
+            Answer::No,    false,          Question::RepeatLotValues};
+}
+
 LotGeneration::Outcome LotGeneration::run(Source source, const Progress &progress, qint32 previousLot)
 {
     Messages &messages = m_context.messages();
     bool copyValues = false;
     if (source == Source::PreviousLot) {
-        Message question{kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::No};
+        Message question = repeatValuesQuestion();
         question.escapeCancels = true;
         const Answer answer = messages.show(question);
         if (answer == Answer::Cancel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "base/Progress.h"
 #include "lots/LotTarget.h"
 
@@ -41,6 +42,8 @@ public:
 
     // "Gerando... Reg: " + i + " de " + n
     static QString progressText(qint64 written, qint64 total);
+    // kRepeatValues as a question, No preselected.
+    static Message repeatValuesQuestion();
 
     static const QString kRepeatValues; // "Deseja repetir no novo lote," CR "os mesmos valores do lote anterior?"
     static const QString kNoClients;    // "Não há clientes selecionados para" "geração de lote..."

@@ -59,7 +59,7 @@ ValueRule::Result ValueRule::check(const QString &typed, Messages &messages, con
     }
     if (*amount > kHighest
         && !askRuleQuestion(messages, QStringLiteral("Você informou um valor superior a 5.000,00"), shown,
-                            DueDateRule::kConfirm))
+                            DueDateRule::kConfirm, Question::ConfirmDoubtful))
         return {RuleVerdict::Abandon, {}};
     return {RuleVerdict::Accepted, *amount};
 }
