@@ -1,5 +1,7 @@
 #include "app/FolderPicker.h"
 
+#include "app/ScreenNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -44,10 +46,24 @@ QString driveLabel(const QString &drive)
 
 } // namespace
 
-FolderPicker::FolderPicker(AppContext &context, QString mode)
+FolderPicker::FolderPicker(AppContext &context, Mode mode)
     : m_context(context)
-    , m_mode(std::move(mode))
+    , m_mode(mode)
 {
+}
+
+ScreenRequest FolderPicker::request(Mode mode)
+{
+    return {ScreenNames::Selecionar_Caminho, QString::number(int(mode))};
+}
+
+FolderPicker::Mode FolderPicker::modeOf(const QString &requestMode)
+{
+    for (const Mode mode : {Mode::Remittances, Mode::Returns, Mode::TransferProgram, Mode::Reprints}) {
+        if (requestMode == QString::number(int(mode)))
+            return mode;
+    }
+    return Mode::None;
 }
 
 QString FolderPicker::defaultDrive()
@@ -88,25 +104,31 @@ FolderPicker::Start FolderPicker::activate()
 {
     const Parameters &parameters = m_context.parameters();
     QString value;
-    if (m_mode == u"2")
+    switch (m_mode) {
+    case Mode::Remittances:
         value = parameters.remittances;
-    else if (m_mode == u"3")
+        break;
+    case Mode::Returns:
         value = parameters.returns;
-    else if (m_mode == u"5")
+        break;
+    case Mode::Reprints:
         value = parameters.reprints;
-    else if (m_mode == u"4")
+        break;
+    case Mode::TransferProgram:
         value = parameters.transferProgram;
-    else
+        break;
+    case Mode::None:
         return {};
+    }
 
     Start start;
-    start.fileListEnabled = m_mode == u"4";
+    start.fileListEnabled = m_mode == Mode::TransferProgram;
     if (value.size() < 2) {
         start.drive = start.folder = m_selected = defaultDrive();
         return start;
     }
     start.drive = driveOf(value);
-    if (m_mode == u"4") {
+    if (m_mode == Mode::TransferProgram) {
         const qsizetype separator = lastSeparator(value);
         if (separator == 0)
             start.folder = value.left(1);
@@ -132,14 +154,14 @@ bool FolderPicker::driveReady(const QString &drive)
 bool FolderPicker::select(const QString &folder, const QString &chosenFile)
 {
     const QString native = QDir::toNativeSeparators(folder);
-    if (m_mode == u"4") {
+    if (m_mode == Mode::TransferProgram) {
         if (chosenFile.isEmpty()) {
             m_context.messages().show(
                 {kNoFileChosen, kTitleMensagem, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
             return false;
         }
         m_selected = endsWithSeparator(native) ? native + chosenFile : native + QDir::separator() + chosenFile;
-    } else if (m_mode == u"2" || m_mode == u"3" || m_mode == u"5") {
+    } else if (m_mode != Mode::None) {
         m_selected = native;
     }
     return true;

@@ -1,19 +1,32 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/ScreenRequest.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace zel {
 
-// The folder picker's rules. Its mode names the parameter being picked:
-// "2" remittance folder, "3" return folder, "4" transfer program (a file),
-// "5" reprint folder. The picked path is kept in selected(), which the screen
-// hands back.
+// The folder picker's rules. Its mode names the parameter being picked. The picked path is kept in selected(), which
+// the screen hands back.
 class FolderPicker {
 public:
-    FolderPicker(AppContext &context, QString mode);
+    // The parameter picked; the numbers are the modes of the screen's requests.
+    enum class Mode {
+        None = 0, // picks nothing: the drive check alone
+        Remittances = 2,
+        Returns = 3,
+        TransferProgram = 4, // a file
+        Reprints = 5,
+    };
+
+    FolderPicker(AppContext &context, Mode mode);
+
+    // The request that opens Selecionar_Caminho in `mode`.
+    static ScreenRequest request(Mode mode);
+    // The mode of a request; None for a mode the picker does not know.
+    static Mode modeOf(const QString &requestMode);
 
     // Where the lists go when the picker becomes active; an empty drive or
     // folder leaves that list as it is.
@@ -46,7 +59,7 @@ public:
 
 private:
     AppContext &m_context;
-    QString m_mode;
+    Mode m_mode;
     QString m_selected;
 };
 

@@ -1,6 +1,6 @@
 #include "app/ParameterSettings.h"
 
-#include "app/ScreenNames.h"
+#include "app/FolderPicker.h"
 #include "base/Files.h"
 #include "database/Database.h"
 #include "database/SqlError.h"
@@ -40,10 +40,10 @@ QStringList ParameterSettings::load()
 
 QString ParameterSettings::pick(int field)
 {
-    ScreenRequest request;
-    request.screen = ScreenNames::Selecionar_Caminho;
-    request.mode = QString::number(field + 2);
-    const QString picked = m_context.screens().open(request).chosen;
+    static constexpr FolderPicker::Mode kPicked[kFieldCount] = {
+        FolderPicker::Mode::Remittances, FolderPicker::Mode::Returns, FolderPicker::Mode::TransferProgram,
+        FolderPicker::Mode::Reprints};
+    const QString picked = m_context.screens().open(FolderPicker::request(kPicked[field])).chosen;
     QStringList paths = inUse();
     paths[field] = picked;
     putInUse(paths);

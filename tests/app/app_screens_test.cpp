@@ -149,7 +149,7 @@ void AppScreensTest::parametrosSaveStoresAndCloses()
 void AppScreensTest::pickerPicksTheTransferProgram()
 {
     useValidPaths();
-    SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
+    SelecionarCaminhoScreen picker(*m_context, FolderPicker::Mode::TransferProgram);
     picker.show();
     QCOMPARE(picker.folder(), path("edi"));
     auto *files = picker.findChild<QListWidget *>(QStringLiteral("File1"));
@@ -175,7 +175,7 @@ void AppScreensTest::pickerPicksTheTransferProgram()
 void AppScreensTest::pickerExitKeepsTheValueInUse()
 {
     useValidPaths();
-    SelecionarCaminhoScreen picker(*m_context, QStringLiteral("3"));
+    SelecionarCaminhoScreen picker(*m_context, FolderPicker::Mode::Returns);
     picker.show();
     QVERIFY(!picker.findChild<QGroupBox *>(QStringLiteral("Frame_Arquivo"))->isEnabled());
     auto *folders = picker.findChild<QListWidget *>(QStringLiteral("lista_diretorios"));
@@ -192,7 +192,7 @@ void AppScreensTest::pickerFileListTakesTheFocusWithItsFile()
     for (const char *name : {"edi/A.exe", "edi/B.exe"})
         m_folder->write(QLatin1String(name), "program");
     useValidPaths();
-    SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
+    SelecionarCaminhoScreen picker(*m_context, FolderPicker::Mode::TransferProgram);
     test::showActive(&picker);
     auto *files = picker.findChild<QListWidget *>(QStringLiteral("File1"));
     files->setFocus(Qt::TabFocusReason);
@@ -220,7 +220,7 @@ void AppScreensTest::pickerShortensALongFolderToItsFrame()
         Parameters parameters = m_context->parameters();
         parameters.transferProgram = program;
         m_context->useParameters(parameters);
-        SelecionarCaminhoScreen picker(*m_context, QStringLiteral("4"));
+        SelecionarCaminhoScreen picker(*m_context, FolderPicker::Mode::TransferProgram);
         test::showActive(&picker);
         fileListWidths << picker.findChild<QListWidget *>(QStringLiteral("File1"))->width();
         const auto *label = picker.findChild<QLabel *>(QStringLiteral("pasta_aberta"));

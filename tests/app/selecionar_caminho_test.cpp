@@ -105,7 +105,7 @@ void SelecionarCaminhoTest::activation()
                         : parameters.reprints) = value;
     m_context.useParameters(parameters);
 
-    FolderPicker picker(m_context, mode);
+    FolderPicker picker(m_context, FolderPicker::modeOf(mode));
     const FolderPicker::Start start = picker.activate();
 
     QCOMPARE(start.folder, folder);
@@ -151,7 +151,7 @@ void SelecionarCaminhoTest::select()
     QFETCH(bool, closes);
     QFETCH(QString, selected);
 
-    FolderPicker picker(m_context, mode);
+    FolderPicker picker(m_context, FolderPicker::modeOf(mode));
     QCOMPARE(picker.select(folder, file), closes);
 
     QCOMPARE(picker.selected(), selected);
@@ -166,7 +166,7 @@ void SelecionarCaminhoTest::select()
 
 void SelecionarCaminhoTest::unreadableDriveIsRefused()
 {
-    FolderPicker picker(m_context, QStringLiteral("2"));
+    FolderPicker picker(m_context, FolderPicker::Mode::Remittances);
     QVERIFY(picker.driveReady(QDir::rootPath()));
     QVERIFY(m_messages.shown().isEmpty());
 

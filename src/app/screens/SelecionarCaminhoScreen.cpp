@@ -11,7 +11,7 @@
 
 namespace zel {
 
-SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, const QString &mode, QWidget *parent)
+SelecionarCaminhoScreen::SelecionarCaminhoScreen(AppContext &context, FolderPicker::Mode mode, QWidget *parent)
     : QDialog(parent)
     , m_picker(context, mode)
 {

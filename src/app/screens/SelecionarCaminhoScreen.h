@@ -17,7 +17,7 @@ class SelecionarCaminhoScreen final : public QDialog, public ResultScreen {
     Q_OBJECT
 
 public:
-    SelecionarCaminhoScreen(AppContext &context, const QString &mode, QWidget *parent = nullptr);
+    SelecionarCaminhoScreen(AppContext &context, FolderPicker::Mode mode, QWidget *parent = nullptr);
 
     // The folder the folder list has open.
     const QString &folder() const;

@@ -49,7 +49,8 @@ ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QStrin
     m_browser = new FolderBrowser(
         {QStringLiteral("Drive1"), QStringLiteral("lblPasta"), QStringLiteral("Dir1"), QStringLiteral("File1")},
         InterchangeFiles::returnFilter(),
-        [this](const QString &drive) { return FolderPicker(m_context, QString()).driveReady(drive); }, this);
+        [this](const QString &drive) { return FolderPicker(m_context, FolderPicker::Mode::None).driveReady(drive); },
+        this);
 
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("lblContador"));
