@@ -245,7 +245,7 @@ public:
                                 {"lote", "--empresa", "1", "--lote", QString::number(kLot), "--valor", "12,34",
                                  "--vencimento", dueDate(), "--confirmar"}));
         figures.push_back(inProcess("lot register's opening (in process)", [](AppContext &context) {
-            LotRegister lots(context, 1);
+            LotRegister lots(context, LotRegisterMode::Consult);
             if (lots.activate() < 0 || lots.model().rowCount() == 0)
                 qFatal("lot register without lots");
         }));

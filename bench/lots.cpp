@@ -290,7 +290,7 @@ void timeDeletion(Bench &bench)
 {
     const QString bareSql = QString("DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = %1").arg(kBigLot);
     timeBesideBare(bench, "lot deletion (register)", bareSql, [&]() -> std::function<void()> {
-        auto lots = std::make_shared<LotRegister>(bench.context, 2);
+        auto lots = std::make_shared<LotRegister>(bench.context, LotRegisterMode::Delete);
         lots->activate();
         check(lots->lotOf(0) == kBigLot, "the big lot first");
         return [lots] { check(lots->deleteLot(0), "deleted"); };

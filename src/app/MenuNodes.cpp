@@ -1,5 +1,6 @@
 #include "app/MenuNodes.h"
 
+#include "app/LotRegisterMode.h"
 #include "app/ScreenNames.h"
 
 namespace zel {
@@ -60,12 +61,12 @@ const QList<MenuNode> &menuNodes()
         {5, QStringLiteral("C2"), QStringLiteral("C"), QStringLiteral("Criar Novo Lote"),
          opens({Tipo_Selecao}, {MenuCheck::CompanyInUseHasAgreement, MenuCheck::ClientsExist})},
         {6, QStringLiteral("C1"), QStringLiteral("C"), QStringLiteral("Consultar lote Existente"),
-         opens({Lista_Reg_Lote, QStringLiteral("1")})},
+         opens({Lista_Reg_Lote, modeText(LotRegisterMode::Consult)})},
         {7, QStringLiteral("C3"), QStringLiteral("C"), QStringLiteral("Excluir um Lote"),
-         opens({Lista_Reg_Lote, QStringLiteral("2")})},
+         opens({Lista_Reg_Lote, modeText(LotRegisterMode::Delete)})},
         {8, QStringLiteral("D"), {}, QStringLiteral("Arquivos"), {}},
         {9, QStringLiteral("D1"), QStringLiteral("D"), QStringLiteral("Gerar Remessa"),
-         opens({Lista_Reg_Lote, QStringLiteral("4")}, {MenuCheck::LotsToSend})},
+         opens({Lista_Reg_Lote, modeText(LotRegisterMode::Remittance)}, {MenuCheck::LotsToSend})},
         {10, QStringLiteral("D2"), QStringLiteral("D"), QStringLiteral("Processar Retorno"),
          opens(returnScreen(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar")),
                {MenuCheck::LotsToReturn})},

@@ -56,7 +56,7 @@ QString LotRegister::confirmDelete(qint32 lot)
     return QStringLiteral("Confirma a exclusão do lote: ") + sixDigits(lot);
 }
 
-LotRegister::LotRegister(AppContext &context, int mode, LotTarget newLot)
+LotRegister::LotRegister(AppContext &context, LotRegisterMode mode, LotTarget newLot)
     : RegisterList(context, definition(), {})
     , m_mode(mode)
     , m_newLot(newLot)
@@ -146,9 +146,9 @@ int LotRegister::rowActedOn(const ActedOn &acted)
 QString LotRegister::actionCaption() const
 {
     switch (m_mode) {
-    case 1:
+    case LotRegisterMode::Consult:
         return QStringLiteral("&Consultar");
-    case 2:
+    case LotRegisterMode::Delete:
         return QStringLiteral("&Excluir");
     default:
         return QStringLiteral("&Gerar");
@@ -164,20 +164,21 @@ bool LotRegister::act(int row, const Progress &progress)
 {
     remember(row);
     switch (m_mode) {
-    case 1:
+    case LotRegisterMode::Consult:
         consult(row);
         return false;
-    case 2:
+    case LotRegisterMode::Delete:
         deleteLot(row);
         return false;
-    case 3:
+    case LotRegisterMode::Repeat:
         return repeat(row, progress);
-    case 4:
+    case LotRegisterMode::Remittance:
         sendRemittance(row);
         return false;
-    default:
+    case LotRegisterMode::None:
         return false;
     }
+    return false;
 }
 
 void LotRegister::consult(int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LotRegisterMode.h"
 #include "base/Progress.h"
 #include "frame/RegisterList.h"
 #include "lots/LotTarget.h"
@@ -10,10 +11,10 @@ namespace zel {
 
 // The lot register (Lista_Reg_Lote, "REGISTRO DE LOTES"): one row per lot
 // of the company in use, creation day and movement code, with its total,
-// the highest lot first. Modes: 1 consult, 2 delete, 3 repeat a lot as the
-// new one handed over, 4 write the remittance (and consult with F11).
+// the highest lot first. Modes: consult, delete, repeat a lot as the
+// new one handed over, write the remittance (and consult with F11).
 // The screen calls activate() on activation and act(row, progress) for the
-// action button (F10), consult(row) for F11 in mode 4; it closes itself
+// action button (F10), consult(row) for F11 in mode Remittance; it closes itself
 // when act() returns true. Captions: actionCaption(). The activation after
 // an action puts the cursor back on the group acted on, wherever the groups
 // gathered again place it, or on the row in its place when it is gone.
@@ -21,10 +22,10 @@ class LotRegister final : public RegisterList {
 public:
     enum Column { Lote, Criacao, Empresa, Movimento, Total };
 
-    // `newLot` is the lot to be generated in mode 3.
-    LotRegister(AppContext &context, int mode, LotTarget newLot = {});
+    // `newLot` is the lot to be generated in mode Repeat.
+    LotRegister(AppContext &context, LotRegisterMode mode, LotTarget newLot = {});
 
-    int mode() const { return m_mode; }
+    LotRegisterMode mode() const { return m_mode; }
     // Gathers the groups of the company in use, then the list's activation.
     int activate() override;
     // Line 1 of the action button: "&Consultar", "&Excluir" or "&Gerar".
@@ -32,16 +33,16 @@ public:
 
     // The action button of the mode; true when the screen must close.
     bool act(int row, const Progress &progress);
-    // Mode 1 and F11 of mode 4: opens Lista_Lote on the row's lot
+    // Consult, and F11 of Remittance: opens Lista_Lote on the row's lot
     // (Registro_Atual "0"); kNothingToConsult for an empty list.
     void consult(int row) override;
-    // Mode 2: deletes exactly the group of the row in one transaction
+    // Delete: deletes exactly the group of the row in one transaction
     // (refused with kLocked while the lot is locked), then the local
     // remittance copy when no row of the lot remains. True when deleted.
     bool deleteLot(int row);
     // Mode 3: the generation from the row's lot. True when it was generated.
     bool repeat(int row, const Progress &progress);
-    // Mode 4: RemittanceGeneration for the row's lot.
+    // Remittance: RemittanceGeneration for the row's lot.
     void sendRemittance(int row);
 
     qint32 lotOf(int row) const;
@@ -77,7 +78,7 @@ private:
     // The row of the group acted on, after an activation gathered the groups again.
     int rowActedOn(const ActedOn &acted);
 
-    int m_mode;
+    LotRegisterMode m_mode;
     LotTarget m_newLot;
     std::optional<ActedOn> m_actedOn;
 };

@@ -1,6 +1,7 @@
 #include "lots/NewLot.h"
 
 #include "app/AppContext.h"
+#include "app/LotRegisterMode.h"
 #include "app/ScreenNames.h"
 #include "database/SqlError.h"
 #include "lots/LotNumber.h"
@@ -61,7 +62,7 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
             ? Outcome::Close
             : Outcome::Refused;
     case Selection::SameAsLot:
-        m_context.screens().open(target.request(ScreenNames::Lista_Reg_Lote, QStringLiteral("3")));
+        m_context.screens().open(target.request(ScreenNames::Lista_Reg_Lote, modeText(LotRegisterMode::Repeat)));
         return Outcome::Stay;
     case Selection::Choose:
         state.Registro_Atual = QStringLiteral("0");

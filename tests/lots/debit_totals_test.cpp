@@ -166,7 +166,7 @@ void DebitTotalsTest::inStepAfterEveryWriter()
 
 void DebitTotalsTest::registerShowsTheGroupsOfTheDebits()
 {
-    LotRegister lots(*m_context, 1);
+    LotRegister lots(*m_context, LotRegisterMode::Consult);
     QVERIFY(lots.activate() >= 0);
     QStringList shown;
     for (int row = 0; row < lots.model().rowCount(); ++row)

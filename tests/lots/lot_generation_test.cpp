@@ -268,7 +268,7 @@ void LotGenerationTest::previousLot()
                        "(2, 8, '1.234.566', '1', 'OUTRA', 0, 99, '10/01/2027', '2026-11-30')"));
     openSession();
     m_context->useCompany({.code = 1});
-    LotRegister lots(*m_context, 3, {20, 1, 1});
+    LotRegister lots(*m_context, LotRegisterMode::Repeat, {20, 1, 1});
     QCOMPARE(lots.activate(), 0);
     QCOMPARE(lots.lotOf(0), 8);
     m_messages.setNextAnswer(repeatValues);

@@ -7,14 +7,8 @@
 
 namespace zel {
 
-namespace {
-
-constexpr int kSendMode = 4;
-
-} // namespace
-
 ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(std::make_unique<LotRegister>(context, request.mode.toInt(), LotTarget::of(request)), parent)
+    : ListScreen(std::make_unique<LotRegister>(context, lotRegisterMode(request.mode), LotTarget::of(request)), parent)
 {
     setObjectName(QStringLiteral("Lista_Reg_Lote"));
     QPushButton *consult = addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"),
@@ -26,7 +20,7 @@ ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest 
                          lots().actionCaption() + QStringLiteral("\r\n< F10 >"), Qt::Key_F10, [this] { act(); });
     m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("&Sair (Esc)"), QStringLiteral("&Cancela\r\n< Esc >"), 0,
                        [this] { closeList(); });
-    consult->setVisible(lots().mode() == kSendMode);
+    consult->setVisible(lots().mode() == LotRegisterMode::Remittance);
     setUnsorted();
     setHints({QStringLiteral(" Tipo 0 - Débito normal ; 1 - Cancelamento.")}, HintPlace::UnderGrid);
     build(QStringLiteral("REGISTRO DE LOTES"), {});

@@ -6,9 +6,9 @@
 namespace zel {
 
 // Lista_Reg_Lote: the lots of the company in use, one row per lot, creation
-// day and movement code. The mode ("1" to "4") sets the action button:
+// day and movement code. The mode (LotRegisterMode) sets the action button:
 // consult, delete, repeat the lot as the new one handed over, or write its
-// remittance; only mode 4 shows the consult button (F11). Enter runs the
+// remittance; only Remittance shows the consult button (F11). Enter runs the
 // action as F10 does.
 class ListaRegLoteScreen final : public ListScreen {
     Q_OBJECT
