@@ -34,6 +34,10 @@ public:
     // The folders in use; the parameters screen's rules (ParameterSettings) put them in use.
     const Parameters &parameters() const { return m_parameters; }
     void useParameters(Parameters parameters) { m_parameters = std::move(parameters); }
+    // Whether the parameters in use name a folder or a program that is not there, as
+    // ParameterSettings finds them; start-up then opens the parameters screen.
+    bool parametersInvalid() const { return m_parametersInvalid; }
+    void setParametersInvalid(bool invalid) { m_parametersInvalid = invalid; }
 
     Messages &messages() const { return m_messages; }
     ScreenOpener &screens() const { return m_screens; }
@@ -51,6 +55,7 @@ private:
     QString m_programFolder;
     CompanyInUse m_company;
     Parameters m_parameters;
+    bool m_parametersInvalid = false;
 };
 
 } // namespace zel

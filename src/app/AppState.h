@@ -11,7 +11,6 @@ struct AppState {
     QString Ordem_Atual;
     int32_t Lote_Atual = 0;
     QString Arquivo_Atual;
-    int16_t Parametros_Invalidos = 0;
     int16_t Modo_Reimpressao = 0;
 };
 

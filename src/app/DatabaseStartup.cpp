@@ -178,8 +178,7 @@ void DatabaseStartup::readParameters()
 {
     ParameterSettings parameters(m_context);
     const QStringList stored = parameters.load();
-    parameters.putInUse(stored);
-    m_context.state.Parametros_Invalidos = ParameterSettings::firstInvalid(stored) ? 1 : 0;
+    parameters.useLoaded(stored);
 }
 
 } // namespace zel

@@ -54,7 +54,7 @@ bool ParameterSettings::exit()
 {
     if (refuseInvalid(inUse()))
         return false;
-    m_context.state.Parametros_Invalidos = 0;
+    m_context.setParametersInvalid(false);
     return true;
 }
 
@@ -77,7 +77,7 @@ ParameterSettings::SaveResult ParameterSettings::save(const QStringList &fields)
         m_context.messages().show(Message::plain(error.text()));
         return result;
     }
-    m_context.state.Parametros_Invalidos = 0;
+    m_context.setParametersInvalid(false);
     putInUse(fields);
     result.saved = true;
     return result;
@@ -101,6 +101,12 @@ QStringList ParameterSettings::inUse() const
 {
     const Parameters &parameters = m_context.parameters();
     return {parameters.remittances, parameters.returns, parameters.transferProgram, parameters.reprints};
+}
+
+void ParameterSettings::useLoaded(const QStringList &stored)
+{
+    putInUse(stored);
+    m_context.setParametersInvalid(firstInvalid(stored).has_value());
 }
 
 void ParameterSettings::putInUse(const QStringList &paths)

@@ -41,6 +41,8 @@ public:
     QStringList inUse() const;
     // Makes `paths` (in field order) the four paths in use.
     void putInUse(const QStringList &paths);
+    // Puts the stored paths in use at start-up and says whether one of them is not there.
+    void useLoaded(const QStringList &stored);
 
     static const QString kBlankFields;
 

@@ -165,7 +165,7 @@ Startup::Activation Startup::activate(bool parametersOnDisplay, const std::funct
         if (companyShown)
             companyShown();
     }
-    if (state.Parametros_Invalidos == 1 && !parametersOnDisplay)
+    if (m_context.parametersInvalid() && !parametersOnDisplay)
         opened = m_context.screens().open({ScreenNames::Parametros}) || opened;
     return opened ? Activation::ScreensOpened : Activation::Continue;
 }

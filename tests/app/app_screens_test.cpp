@@ -58,7 +58,7 @@ void AppScreensTest::init()
     m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
     m_folder->setParametros("r1", "r2", "r3", "r4");
     openSession();
-    m_context->state.Parametros_Invalidos = 1;
+    m_context->setParametersInvalid(true);
 }
 
 void AppScreensTest::cleanup()
@@ -113,7 +113,7 @@ void AppScreensTest::parametrosEnterDoesNothingAndEscTestsThePaths()
     useValidPaths();
     QTest::keyClick(&screen, Qt::Key_Escape);
     QVERIFY(!screen.isVisible());
-    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
+    QVERIFY(!m_context->parametersInvalid());
 }
 
 void AppScreensTest::parametrosPlusBringsThePickedPath()

@@ -78,6 +78,7 @@ void MenuTest::init()
     m_messages.clear();
     m_context.state = AppState();
     m_context.useCompany({});
+    m_context.setParametersInvalid(false);
     m_menu = std::make_unique<Menu>(m_context);
     QVERIFY(m_menu->load());
     m_menu->show();
@@ -233,7 +234,7 @@ void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
     Menu &menu = starting.menu;
     QVERIFY(menu.load());
     auto *panel = menu.findChild<QLabel *>(QStringLiteral("Panel2"));
-    context.state.Parametros_Invalidos = 1;
+    context.setParametersInvalid(true);
     if (fromTheMenu) {
         context.useCompany({.code = 1, .status = QStringLiteral("1 - ANTIGA")});
     }
@@ -243,7 +244,7 @@ void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
             context.useCompany({.code = 3, .status = QStringLiteral("3 - PADARIA")});
         } else if (request.screen == QStringLiteral("Parametros")) {
             shownWithTheParameters = panel->text();
-            context.state.Parametros_Invalidos = 0;
+            context.setParametersInvalid(false);
         }
         return true;
     });
@@ -278,7 +279,7 @@ void MenuTest::startupThenActivationThenShutdown()
     parametersOnDisplay.setObjectName(QStringLiteral("Parametros"));
     for (bool onDisplay : {false, true}) {
         m_screens.clear();
-        context.state.Parametros_Invalidos = 1;
+        context.setParametersInvalid(true);
         parametersOnDisplay.setVisible(onDisplay);
         menu.queueActivation();
         menu.queueActivation();

@@ -43,7 +43,7 @@ void ParametrosTest::init()
     m_folder->write(QStringLiteral("edi/Transfer.exe"), "program");
     m_folder->setParametros("old-remessa", "old-retorno", "old-edi", "old-reimpressao");
     openSession();
-    m_context->state.Parametros_Invalidos = 1;
+    m_context->setParametersInvalid(true);
 }
 
 void ParametrosTest::cleanup()
@@ -129,7 +129,7 @@ void ParametrosTest::save()
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(storedRows(), QStringList{typed.join(u'|')});
         QCOMPARE(ParameterSettings(*m_context).inUse(), typed);
-        QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
+        QVERIFY(!m_context->parametersInvalid());
         return;
     }
     QCOMPARE(m_messages.texts(), QStringList{refused < 0 ? refusal : refusal.arg(typed[refused])});
@@ -137,7 +137,7 @@ void ParametrosTest::save()
     QCOMPARE(shown.icon, blankFields.isEmpty() ? MessageIcon::None : MessageIcon::Error);
     QCOMPARE(shown.title, blankFields.isEmpty() ? QStringLiteral("ZEL") : QStringLiteral("Mensagem"));
     QCOMPARE(storedRows(), before);
-    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
+    QVERIFY(m_context->parametersInvalid());
 }
 
 void ParametrosTest::saveAddsTheRowToAnEmptyTable()
@@ -153,7 +153,7 @@ void ParametrosTest::failedSaveKeepsTheScreenOpen()
     QVERIFY(!ParameterSettings(*m_context).save(validPaths()).saved);
     QCOMPARE(m_messages.shown().size(), 1);
     QCOMPARE(m_messages.shown().first().title, QStringLiteral("ZEL"));
-    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
+    QVERIFY(m_context->parametersInvalid());
     QVERIFY(m_context->parameters().remittances.isEmpty());
 }
 
@@ -169,11 +169,11 @@ void ParametrosTest::exitTestsThePathsInUse()
              QStringList{"Diretório " + paths[3]
                          + " do parâmetro Reimpressão não existe ou "
                            "informação inválida. Favor corrigir."});
-    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(1));
+    QVERIFY(m_context->parametersInvalid());
 
     m_context->useParameters({paths[0], paths[1], paths[2], validPaths()[3]});
     QVERIFY(parametros.exit());
-    QCOMPARE(m_context->state.Parametros_Invalidos, int16_t(0));
+    QVERIFY(!m_context->parametersInvalid());
     QCOMPARE(storedRows(), QStringList{"old-remessa|old-retorno|old-edi|old-reimpressao"});
 }
 

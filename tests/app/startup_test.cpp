@@ -113,7 +113,7 @@ void StartupTest::firstStartCreatesParametersFoldersAndMarker()
         QVERIFY2(QFileInfo::exists(folder.file(QLatin1String(name))), name);
     QCOMPARE(run.context.parameters().remittances, base + "/Remessas");
     QCOMPARE(run.context.parameters().transferProgram, root);
-    QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(files::fileExists(root) ? 0 : 1));
+    QCOMPARE(run.context.parametersInvalid(), !files::fileExists(root));
     QVERIFY(run.context.database().isOpen());
 }
 
@@ -145,7 +145,7 @@ void StartupTest::existingParameterRowIsKept()
     QVERIFY(run.messages.shown().isEmpty());
     QCOMPARE(folder.rows("SELECT * FROM ZEL_Parametro").size(), 1);
     QCOMPARE(run.context.parameters().reprints, folder.path() + "/gone");
-    QCOMPARE(run.context.state.Parametros_Invalidos, int16_t(1));
+    QVERIFY(run.context.parametersInvalid());
     QVERIFY(!QFileInfo::exists(folder.file("Reimpressao")));
     QVERIFY(QFileInfo::exists(folder.file("Ret_Proc")));
 }
@@ -438,7 +438,7 @@ void StartupTest::activationOpensTheMandatoryScreens()
     Run run(folder);
     run.screens.setAction([screensExist](const ScreenRequest &) { return screensExist; });
     run.context.useCompany({.code = int16_t(company)});
-    run.context.state.Parametros_Invalidos = int16_t(invalid);
+    run.context.setParametersInvalid(invalid);
     run.context.state.Registro_Atual = "1.234.566";
     QCOMPARE(run.startup.activate(parametersOnDisplay),
              opened.isEmpty() || !screensExist ? Startup::Activation::Continue : Startup::Activation::ScreensOpened);
