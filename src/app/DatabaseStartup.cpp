@@ -48,10 +48,10 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados(RunMarker &marker, bo
                                                      : StartupTexts::kDatabaseUnreadable);
         return Outcome::Failed;
     }
-    full = full || !marker.previousRunEnded() || endedMidTransaction(file);
+    const bool unclean = !marker.previousRunEnded() || endedMidTransaction(file);
     marker.hold();
-    m_depth = full ? DatabaseCheck::Depth::Full : DatabaseCheck::Depth::Light;
-    if (const Outcome checked = Repara_Banco(file, m_depth); checked != Outcome::Opened) {
+    m_depth = full || unclean ? DatabaseCheck::Depth::Full : DatabaseCheck::Depth::Light;
+    if (const Outcome checked = Repara_Banco(file, m_depth, full); checked != Outcome::Opened) {
         if (checked == Outcome::Damaged)
             marker.keep();
         return checked;
@@ -68,14 +68,15 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados(RunMarker &marker, bo
     return Outcome::Opened;
 }
 
-DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth)
+DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth,
+                                                       bool compareTotals)
 {
     QList<SqlError> problems;
     {
         const BusyCursor busy;
         problems = DatabaseCheck::problems(databaseFile, depth);
         try {
-            if (problems.isEmpty() && depth == DatabaseCheck::Depth::Full && totalsMended(databaseFile))
+            if (problems.isEmpty() && compareTotals && totalsMended(databaseFile))
                 m_context.messages().show({StartupTexts::kTotalsRebuilt, kTitleMensagem, MessageIcon::Information});
         } catch (const SqlError &error) {
             problems = {error};

@@ -22,15 +22,18 @@ public:
     // The file is checked whole (DatabaseCheck::Depth::Full) when `full` is
     // asked for, when `marker` shows that the last run did not end (killed,
     // crashed, the machine stopped) or when a journal shows a transaction of
-    // some program that never ended; else the light check does. `marker` is
-    // held from then on, and kept for the next start when the file is damaged.
+    // some program that never ended; else the light check does. The totals
+    // kept beside the debits are compared with the debits only when `full` is
+    // asked for: their triggers change them in the transaction that changes
+    // the debits, so an end cut short cannot part them. `marker` is held from
+    // then on, and kept for the next start when the file is damaged.
     Outcome Abre_Banco_Dados(RunMarker &marker, bool full = false);
     // Checks the closed database file. On damage shows one message per
     // problem, then the message to restore the backup, and returns Damaged;
     // a file another program holds locked gives Failed after its own message.
-    // The full check also compares the totals kept beside the debits with the
-    // debits, and sums them again (saying so) when they differ.
-    Outcome Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth);
+    // With `compareTotals`, a sound file's kept totals are compared with the
+    // debits, and summed again (saying so) when they differ.
+    Outcome Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth, bool compareTotals = false);
     // The check the last Abre_Banco_Dados made.
     DatabaseCheck::Depth depth() const { return m_depth; }
 

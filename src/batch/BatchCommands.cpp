@@ -17,7 +17,7 @@ const std::vector<BatchCommand> &batchCommands()
     static const std::vector<BatchCommand> commands{
         {"verificar",
          {{"completo", nullptr, false, BatchOption::Value::Text,
-           "verifica o banco de dados por inteiro, também os totais dos lotes (demora com um banco grande)"}},
+           "verifica o banco de dados por inteiro e os totais dos lotes e dos clientes (demora com um banco grande)"}},
          {},
          "mostra a pasta do programa, abre-a com as verificações do programa e atualiza o banco de dados",
          runVerificar},

@@ -64,11 +64,17 @@ void sumAgain(const QSqlDatabase &db)
     Database::exec(db, QStringLiteral("INSERT INTO ZEL_Totais_Conta SELECT RM_Cta_Corrente, ") + kAccountSums);
 }
 
-bool differ(const QSqlDatabase &db, const QString &kept, const QString &summed)
+// One pass over the debits: every row must be once among the kept totals
+// (side 1) and once among the sums (side 2).
+bool differ(const QSqlDatabase &db, const QString &kept, const QString &summed, int columns)
 {
-    const QString query = QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1)) <> (SELECT COUNT(*) FROM (%2)) "
-                                         "OR EXISTS (%1 EXCEPT %2)");
-    return Database::scalar(db, query.arg(kept, summed)).toBool();
+    QStringList positions;
+    for (int column = 1; column <= columns; ++column)
+        positions << QString::number(column);
+    const QString query =
+        QStringLiteral("SELECT EXISTS (SELECT * FROM (SELECT *, 1 AS Lado FROM (%1) UNION ALL SELECT *, 2 FROM (%2)) "
+                       "GROUP BY %3 HAVING COUNT(*) <> 2 OR SUM(Lado) <> 3)");
+    return Database::scalar(db, query.arg(kept, summed, positions.join(u", "))).toBool();
 }
 
 } // namespace
@@ -136,7 +142,7 @@ DebitTotals::State DebitTotals::ensure(const QSqlDatabase &db)
 
 bool DebitTotals::inStep(const QSqlDatabase &db)
 {
-    return !differ(db, keptLots(), summedLots()) && !differ(db, keptAccounts(), summedAccounts());
+    return !differ(db, keptLots(), summedLots(), 8) && !differ(db, keptAccounts(), summedAccounts(), 4);
 }
 
 void DebitTotals::rebuild(const QSqlDatabase &db)
