@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 #include <functional>
@@ -36,20 +35,6 @@ const QString kOddDebits = QStringLiteral(
     "(1, 7.5, '1', X'323032', 0, 4, X'3030'), (1, 7.5, '2', '202', 0, 5, '01'), (1, 'sete', NULL, NULL, NULL, 'abc', "
     "'00'), (1, 8, X'41', X'41', 0, 1, '00'), (1, 8, '2.000.001', X'41', 1, 2, '00'), (1, 8, '3', 'A', 1, 4, '00'), "
     "(2, 7, '1.234.566', '2026-11-02', 0, 2, '00'), (NULL, 7, NULL, '2026-11-02', 0, 3, '00')");
-
-// Each row of a query, its columns joined by "|", in one order.
-QStringList rowsOf(const QSqlDatabase &db, const QString &query)
-{
-    QStringList found;
-    QSqlQuery result = Database::exec(db, QStringLiteral("SELECT * FROM (%1) ORDER BY 1, 2, 3, 4").arg(query));
-    while (result.next()) {
-        QStringList columns;
-        for (int column = 0; column < result.record().count(); ++column)
-            columns << result.value(column).toString();
-        found << columns.join(u'|');
-    }
-    return found;
-}
 
 // Statements run through the engine's own library, as another program or
 // the sqlite3 shell runs them: no function or setting of this program.
@@ -97,11 +82,15 @@ private slots:
     void summedAgainWhenATriggerWasMissing();
 
 private:
+    QStringList ordered(const QString &query) const
+    {
+        return m_folder->rows(QStringLiteral("SELECT * FROM (%1) ORDER BY 1, 2, 3, 4").arg(query));
+    }
     void verifyInStep(const char *after)
     {
         const QSqlDatabase db = m_context->database();
-        QCOMPARE(rowsOf(db, DebitTotals::keptLots()), rowsOf(db, DebitTotals::summedLots()));
-        QCOMPARE(rowsOf(db, DebitTotals::keptAccounts()), rowsOf(db, DebitTotals::summedAccounts()));
+        QCOMPARE(ordered(DebitTotals::keptLots()), ordered(DebitTotals::summedLots()));
+        QCOMPARE(ordered(DebitTotals::keptAccounts()), ordered(DebitTotals::summedAccounts()));
         QVERIFY2(DebitTotals::inStep(db), after);
     }
     void generate(LotGeneration::Source source, qint32 lot, qint32 previous)
@@ -152,6 +141,8 @@ void DebitTotalsTest::inStepAfterEveryWriter()
                           "UPDATE ZEL_Remessas SET RM_NSA_Rem = 8, RM_Vlr_Debito = NULL WHERE RM_NSA_Rem = 7.5;"
                           "UPDATE ZEL_Remessas SET RM_Cta_Corrente = '9' WHERE RM_Cod_Retorno = '00';"
                           "DELETE FROM ZEL_Remessas WHERE RM_NSA_Rem = 21;"
+                          "DELETE FROM ZEL_Remessas WHERE RM_Id = (SELECT MIN(RM_Id) FROM ZEL_Remessas "
+                          "WHERE RM_NSA_Rem = 7 AND RM_Cod_Retorno = '00');"
                           "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '1' WHERE RM_Cod_Retorno = '30'");
          }},
     };
