@@ -37,33 +37,35 @@ bool MenuCommands::startDetached(const QString &program)
     return QProcess::startDetached(QFileInfo(files::resolve(program)).absoluteFilePath(), {});
 }
 
-MenuCommands::Outcome MenuCommands::run(int position)
+MenuCommands::Step MenuCommands::run(int position)
 {
     for (const MenuNode &node : menuNodes()) {
         if (node.position == position)
             return run(node.command);
     }
-    return Outcome::Done;
+    return {};
 }
 
-MenuCommands::Outcome MenuCommands::run(const MenuCommand &command)
+MenuCommands::Step MenuCommands::run(const MenuCommand &command)
 {
     try {
         for (MenuCheck check : command.checks) {
             if (!passes(check))
-                return Outcome::Done;
+                return {};
         }
-        if (command.clearsCurrentRecord)
-            m_context.state.Registro_Atual = QStringLiteral("0");
-        if (!command.screen.screen.isEmpty())
-            m_context.screens().open(command.screen);
-        if (command.startsTransferProgram)
-            startTransferProgram();
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
-        return Outcome::Done;
+        return {};
     }
-    return command.closesMainWindow ? Outcome::CloseMainWindow : Outcome::Done;
+    if (command.clearsCurrentRecord)
+        m_context.state.Registro_Atual = QStringLiteral("0");
+    if (command.startsTransferProgram)
+        startTransferProgram();
+    Step step;
+    if (!command.screen.screen.isEmpty())
+        step.open = command.screen;
+    step.closesMainWindow = command.closesMainWindow;
+    return step;
 }
 
 bool MenuCommands::passes(MenuCheck check)

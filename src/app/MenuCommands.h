@@ -6,23 +6,29 @@
 #include <QSqlQuery>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zel {
 
 // Runs the commands of the main window's tree (see menuNodes()): their
-// checks and messages, the values they set and the screens they open.
+// checks and messages and the values they set; it says which screen opens
+// next, and the main window opens it.
 class MenuCommands {
 public:
     // Starts a program as a separate process without waiting for it; false when it cannot start.
     using ProgramStarter = std::function<bool(const QString &program)>;
-    enum class Outcome { Done, CloseMainWindow };
+    // What follows a command: the screen to open, if any, then whether the main window closes.
+    struct Step {
+        std::optional<ScreenRequest> open = {};
+        bool closesMainWindow = false;
+    };
 
     explicit MenuCommands(AppContext &context, ProgramStarter startProgram = startDetached);
 
     // Runs the command of the node at `position` (1-based, see menuNodes()).
     // Group nodes and unknown positions run nothing.
-    Outcome run(int position);
-    Outcome run(const MenuCommand &command);
+    Step run(int position);
+    Step run(const MenuCommand &command);
 
     static bool startDetached(const QString &program);
 

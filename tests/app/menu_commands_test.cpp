@@ -163,11 +163,11 @@ void MenuCommandsTest::commands()
     m_context->useCompany({.code = int16_t(empresa)});
     m_context->state.Registro_Atual = QStringLiteral("15");
 
-    const MenuCommands::Outcome outcome = MenuCommands(*m_context).run(position);
+    const MenuCommands::Step step = MenuCommands(*m_context).run(position);
 
     QStringList opened;
-    for (const ScreenRequest &made : m_screens.requests())
-        opened << describe(made);
+    if (step.open)
+        opened << describe(*step.open);
     QCOMPARE(opened, request.isEmpty() ? QStringList() : QStringList{request});
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty()) {
@@ -176,7 +176,7 @@ void MenuCommandsTest::commands()
     }
     const bool listOpened = request.startsWith(u"Lista_Empresas") || request.startsWith(u"Lista_Clientes");
     QCOMPARE(m_context->state.Registro_Atual, listOpened ? QStringLiteral("0") : QStringLiteral("15"));
-    QCOMPARE(outcome == MenuCommands::Outcome::CloseMainWindow, position == 23);
+    QCOMPARE(step.closesMainWindow, position == 23);
 }
 
 void MenuCommandsTest::transferProgram_data()
@@ -212,7 +212,7 @@ void MenuCommandsTest::transferProgram()
         m_started << program;
         return startSucceeds;
     });
-    commands.run(21);
+    const MenuCommands::Step step = commands.run(21);
 
     QCOMPARE(m_started, started ? QStringList{setting} : QStringList());
     QCOMPARE(m_messages.texts(),
@@ -222,7 +222,7 @@ void MenuCommandsTest::transferProgram()
         QCOMPARE(shown.title, plain ? QStringLiteral("ZEL") : QStringLiteral("Mensagem"));
         QCOMPARE(shown.icon, plain ? MessageIcon::None : MessageIcon::Error);
     }
-    QVERIFY(m_screens.requests().isEmpty());
+    QVERIFY(!step.open);
 }
 
 void MenuCommandsTest::databaseFailureStopsTheCommand()
@@ -230,9 +230,8 @@ void MenuCommandsTest::databaseFailureStopsTheCommand()
     openContext(QStringLiteral("DROP TABLE ZEL_Clientes;") + kCompanies);
     m_context->useCompany({.code = 2});
 
-    MenuCommands(*m_context).run(5);
+    QVERIFY(!MenuCommands(*m_context).run(5).open);
 
-    QVERIFY(m_screens.requests().isEmpty());
     QCOMPARE(m_messages.shown().size(), 1);
     const Message &shown = m_messages.shown().first();
     QCOMPARE(shown.title, QStringLiteral("ZEL"));

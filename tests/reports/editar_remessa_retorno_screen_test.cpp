@@ -232,7 +232,9 @@ private slots:
                 opened += u'|' + bt1->text();
             dialog->reject();
         });
-        MenuCommands(context).run(position);
+        const MenuCommands::Step step = MenuCommands(context).run(position);
+        QVERIFY(step.open);
+        registry.open(*step.open);
         QCOMPARE(opened, screen + u'|' + title + (action.isEmpty() ? QString() : u'|' + action));
     }
 };

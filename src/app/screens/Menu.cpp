@@ -5,6 +5,7 @@
 #include "app/ScreenNames.h"
 #include "app/Startup.h"
 #include "app/screens/ProgramPictures.h"
+#include "database/ShowingFailure.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -191,7 +192,10 @@ void Menu::Executa_Opcao()
     if (selected.isEmpty())
         return;
     const int position = selected.first()->data(0, kPositionRole).toInt();
-    if (m_commands.run(position) == MenuCommands::Outcome::CloseMainWindow) {
+    const MenuCommands::Step step = m_commands.run(position);
+    if (step.open)
+        showingFailure(m_context.messages(), false, [&] { return m_context.screens().open(*step.open).opened; });
+    if (step.closesMainWindow) {
         close();
         return;
     }
