@@ -62,12 +62,12 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
             ? Outcome::Close
             : Outcome::Refused;
     case Selection::SameAsLot:
-        m_context.screens().open(target.request(ScreenNames::Lista_Reg_Lote, modeText(LotRegisterMode::Repeat)));
-        return Outcome::Stay;
+        m_next = target.request(ScreenNames::Lista_Reg_Lote, modeText(LotRegisterMode::Repeat));
+        return Outcome::Open;
     case Selection::Choose:
         state.Registro_Atual = QStringLiteral("0");
-        m_context.screens().open(target.request(ScreenNames::Seleciona_Clientes));
-        return Outcome::Stay;
+        m_next = target.request(ScreenNames::Seleciona_Clientes);
+        return Outcome::Open;
     }
     return Outcome::Refused;
 }

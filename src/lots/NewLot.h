@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenRequest.h"
 #include "base/Progress.h"
 #include "lots/LotGeneration.h"
 
@@ -16,13 +17,13 @@ public:
     // The option of the frame "Tipo de Seleção".
     enum class Selection {
         AllClients, // "Todos os Clientes"
-        SameAsLot,  // "Os Mesmos Clientes da Última Seleção": opens Lista_Reg_Lote in mode "3"
-        Choose,     // "Selecionar": opens Seleciona_Clientes
+        SameAsLot,  // "Os Mesmos Clientes da Última Seleção": Lista_Reg_Lote to repeat a lot
+        Choose,     // "Selecionar": Seleciona_Clientes
     };
     enum class Outcome {
         FocusNumber, // the number was refused: focus the field
         Refused,     // a message refused the lot: stay as the screen stands, the number kept
-        Stay,        // a screen opened from here closed: stay open (activate again: a fresh proposal)
+        Open,        // the screen opens next(); once it closes, stay open (activate again: a fresh proposal)
         Close,       // a lot was generated and its screen closed: close this screen
     };
 
@@ -36,9 +37,12 @@ public:
     // when the lot 99999 exists and no number can be proposed). `movement` is 0 "Débito Normal", 1 "Cancelamento de
     // Débito". Progress goes to the screen's progress label.
     Outcome confirm(QString &number, Selection selection, int16_t movement, const Progress &progress);
+    // The screen to open after an Open.
+    const ScreenRequest &next() const { return m_next; }
 
 private:
     AppContext &m_context;
+    ScreenRequest m_next;
 };
 
 } // namespace zel

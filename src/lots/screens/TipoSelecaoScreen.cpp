@@ -1,5 +1,6 @@
 #include "lots/screens/TipoSelecaoScreen.h"
 
+#include "app/AppContext.h"
 #include "lots/screens/GenerationProgress.h"
 
 #include <QButtonGroup>
@@ -47,6 +48,7 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 
 TipoSelecaoScreen::TipoSelecaoScreen(AppContext &context, QWidget *parent)
     : QDialog(parent)
+    , m_context(context)
     , m_newLot(context)
     , m_selection(new QButtonGroup(this))
     , m_movement(new QButtonGroup(this))
@@ -136,7 +138,8 @@ void TipoSelecaoScreen::confirm()
         break;
     case NewLot::Outcome::Refused:
         break;
-    case NewLot::Outcome::Stay:
+    case NewLot::Outcome::Open:
+        m_context.screens().open(m_newLot.next());
         activate();
         break;
     case NewLot::Outcome::Close:

@@ -30,6 +30,7 @@ private:
     void activate();
     void confirm();
 
+    AppContext &m_context;
     NewLot m_newLot;
     QButtonGroup *m_selection = nullptr;
     QButtonGroup *m_movement = nullptr;
