@@ -149,8 +149,10 @@ void BatchRemittanceTest::aKilledRemittanceNeverLeavesAPartialFile()
         QVERIFY(pickupLeft == earlier || pickupLeft == whole);
         QVERIFY(!(localLeft == whole && pickupLeft == earlier));
         leftNew += pickupLeft == whole ? 1 : 0;
-        // A later run still works, replacing what was left, and leaves only the two copies.
-        QCOMPARE(runBatch(remessa(folder, {"--substituir"})).exitCode, 0);
+        // A later run still works, replacing what was left, and leaves only the two copies. A run
+        // killed between making its lock file and writing itself into it leaves an empty lock that
+        // stands for a copy starting up for a while, so the later run waits for it.
+        QCOMPARE(runBatch(QStringList{"--esperar", "30"} + remessa(folder, {"--substituir"})).exitCode, 0);
         QCOMPARE(folder.read(local), whole);
         QCOMPARE(folder.read(pickup), whole);
         const auto all = QDir::Files | QDir::Hidden;

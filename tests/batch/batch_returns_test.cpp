@@ -367,9 +367,10 @@ private slots:
             }
             // The next run finishes the job; a return applied before the kill
             // is not applied again, and leaves the return folder with exit 1.
+            // It waits for the empty lock a run killed while making it leaves.
             if (waiting) {
-                const BatchRun next =
-                    runBatch({"--pasta", folder.path(), "retorno", "--empresa", "1", folder.file("EDI/RET.Dbt")});
+                const BatchRun next = runBatch({"--esperar", "30", "--pasta", folder.path(), "retorno", "--empresa", "1",
+                                                folder.file("EDI/RET.Dbt")});
                 QVERIFY2(next.exitCode == (done == 0 ? 0 : 1), qPrintable((next.lines + next.errors).join(u'\n')));
                 QCOMPARE(applied(folder), debits);
                 QVERIFY(!QFileInfo::exists(folder.file("EDI/RET.Dbt")));
