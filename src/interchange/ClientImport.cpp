@@ -9,6 +9,7 @@
 #include "database/ImportDatabase.h"
 #include "database/SqliteStatement.h"
 #include "interchange/FileSnapshot.h"
+#include "interchange/HandledFiles.h"
 #include "interchange/ImportLine.h"
 #include "interchange/LineReader.h"
 #include "interchange/RecordLine.h"
@@ -170,7 +171,7 @@ void ClientImport::committed()
         throw logFailureAfterCommit(QStringLiteral("apagar"), previous, error);
 }
 
-void ClientImport::report(const QString &)
+void ClientImport::report(const QString &, const QString &kept)
 {
     Messages &messages = context().messages();
     if (m_refused) {
@@ -178,8 +179,10 @@ void ClientImport::report(const QString &)
                                       "Verifique as Contas Correntes não importadas\rpor inconsistência..."),
                        kTitleMensagem, MessageIcon::Information});
     }
-    messages.show({QStringLiteral("Os clientes com Contas Correntes válidas foram importadas..."), kTitleMensagem,
-                   MessageIcon::Information});
+    QString text = QStringLiteral("Os clientes com Contas Correntes válidas foram importadas...");
+    if (!kept.isEmpty())
+        text += u'\r' + HandledFiles::keptAs(kept);
+    messages.show({text, kTitleMensagem, MessageIcon::Information});
 }
 
 } // namespace zel

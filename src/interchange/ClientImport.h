@@ -22,7 +22,7 @@ private:
     void prepare(FileSnapshot &file, const QString &folder, const QString &name) override;
     void apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress) override;
     void committed() override;
-    void report(const QString &name) override;
+    void report(const QString &name, const QString &kept) override;
 
     void refuse(QByteArrayView accountField);
 

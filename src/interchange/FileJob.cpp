@@ -35,8 +35,9 @@ ActionOutcome FileJob::run(const QString &folder, const QString &name, const Pro
         committed();
         // The end of the job is said once the file is where it belongs, or
         // after the failure that keeps it where it was.
-        const ActionOutcome moved = moveToProcessed(file, folder, name, keptName(folder, name));
-        report(name);
+        const QString kept = keptName(folder, name);
+        const ActionOutcome moved = moveToProcessed(file, folder, name, kept);
+        report(name, moved == ActionOutcome::Done && kept != name ? kept : QString());
         return moved == ActionOutcome::Done ? done() : moved;
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
@@ -44,6 +45,11 @@ ActionOutcome FileJob::run(const QString &folder, const QString &name, const Pro
         m_context.messages().error(error.description());
     }
     return ActionOutcome::Failed;
+}
+
+QString FileJob::keptName(const QString &folder, const QString &name) const
+{
+    return HandledFiles(m_context).freeName(folder, name, [](const QString &) { return false; });
 }
 
 QByteArray FileJob::firstLine(FileSnapshot &file) const

@@ -83,10 +83,13 @@ private:
     virtual void apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress) = 0;
     // After the commit, before the report.
     virtual void committed() {}
-    // The messages of a job done.
-    virtual void report(const QString &name) = 0;
-    // The name the file is kept by in Ret_Proc.
-    virtual QString keptName(const QString & /*folder*/, const QString &name) const { return name; }
+    // The messages of a job done; `kept` is the name the file has in Ret_Proc
+    // when it reached it under a name other than its own, else empty.
+    virtual void report(const QString &name, const QString &kept) = 0;
+    // The name the file is kept by in Ret_Proc: by default its own, or a free
+    // one beside a namesake (HandledFiles::freeName), so that a namesake never
+    // keeps a handled file in its folder.
+    virtual QString keptName(const QString &folder, const QString &name) const;
     // The outcome of a job done whose file reached Ret_Proc.
     virtual ActionOutcome done() const { return ActionOutcome::Done; }
 

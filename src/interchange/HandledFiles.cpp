@@ -30,15 +30,18 @@ void remove(const QString &path)
 }
 
 // True when the file went by the rename; false when the caller must copy it.
-bool renamed(const QString &from, const QString &to)
+// Unless told to replace, a file that took the name `to` since it was found
+// free stays.
+bool renamed(const QString &from, const QString &to, bool replace)
 {
     std::error_code error;
-    switch (files::renameInOneStep(from, to, true, &error)) {
+    switch (files::renameInOneStep(from, to, replace, &error)) {
     case files::RenameResult::Moved:
         return true;
     case files::RenameResult::NotSynced:
         throw FileAccessError(files::describe(error));
     case files::RenameResult::TargetExists:
+        throw FileAccessError(QStringLiteral("Outro arquivo chegou com o nome ") + to + u'.');
     case files::RenameResult::NotPossible:
         break;
     }
@@ -62,13 +65,17 @@ QString HandledFiles::workFolder(const QString &name) const
     return folder;
 }
 
-void HandledFiles::transferReport(const QString &folder, const QString &name) const
+QString HandledFiles::transferReport(const QString &folder, const QString &name) const
 {
     const QString processed = workFolder(kRetProc);
     if (files::sameFolder(folder, processed))
-        return;
+        return name;
+    const QDir reprints(m_context.parameters().reprints);
+    const QString kept = freeName(folder, name, [&](const QString &candidate) {
+        return !m_context.parameters().reprints.isEmpty() && files::fileExists(reprints.filePath(candidate));
+    });
     const QString from = QDir(folder).filePath(name);
-    const QString to = QDir(processed).filePath(name);
+    const QString to = QDir(processed).filePath(kept);
     QString error;
     const int fd = files::openPlainForReading(from, &error);
     QFile report;
@@ -77,12 +84,13 @@ void HandledFiles::transferReport(const QString &folder, const QString &name) co
     // The bank's bytes are on disk before their name moves.
     if (const std::error_code failure = files::syncFile(fd, from))
         throw FileAccessError(files::describe(failure));
-    if (renamed(from, to))
-        return;
+    if (renamed(from, to, false))
+        return kept;
     copy(report, to);
     files::keepModificationTime(from, to);
     report.close();
     remove(from);
+    return kept;
 }
 
 void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QString &name) const
@@ -93,7 +101,7 @@ void HandledFiles::keepCopy(FileSnapshot &file, const QString &folder, const QSt
     const QString own = QDir(copies).filePath(name);
     const QString kept = files::resolve(own);
     copy(file.rewound(), kept);
-    if (kept != own && !renamed(kept, own))
+    if (kept != own && !renamed(kept, own, true))
         throw FileAccessError(QStringLiteral("Não foi possível renomear ") + kept + QStringLiteral(" para ") + name
                               + u'.');
 }
@@ -117,6 +125,11 @@ QString HandledFiles::freeName(const QString &folder, const QString &name,
         if (free(candidate))
             return candidate;
     }
+}
+
+QString HandledFiles::keptAs(const QString &kept)
+{
+    return QStringLiteral("O arquivo foi guardado na pasta Ret_Proc como ") + kept + u'.';
 }
 
 bool HandledFiles::moveToProcessed(FileSnapshot &file, const QString &folder, const QString &kept) const

@@ -16,9 +16,11 @@ class HandledFiles {
 public:
     explicit HandledFiles(const AppContext &context);
 
-    // Moves a report file to "Ret_Proc", replacing a file of that name; a file
-    // chosen inside "Ret_Proc" stays where it is.
-    void transferReport(const QString &folder, const QString &name) const;
+    // Moves a report file to "Ret_Proc" under a name that neither "Ret_Proc"
+    // nor the reprint folder holds (see freeName), so that no earlier report
+    // is replaced there or when printed; a file chosen inside "Ret_Proc"
+    // stays where it is. Returns the name it is kept by.
+    QString transferReport(const QString &folder, const QString &name) const;
     // Keeps the bytes of a return as its copy in "Retornos", unless it was
     // chosen there. The copy replaces a file whose name differs only in
     // letter case, and takes the return's own name.
@@ -35,6 +37,9 @@ public:
     // name-2, name-3, ... (before the extension) that is free.
     QString freeName(const QString &folder, const QString &name,
                      const std::function<bool(const QString &)> &taken) const;
+    // The sentence that tells where a handled file was kept, for the message
+    // of a file kept under a name other than its own.
+    static QString keptAs(const QString &kept);
 
 private:
     bool putBack(FileSnapshot &file, const QString &target) const;

@@ -35,15 +35,19 @@ bool ReturnFileAction::ensureReturnFolder()
 
 ActionOutcome ReturnFileAction::transferReport(const QString &folder, const QString &name)
 {
+    QString kept;
     try {
-        HandledFiles(m_context).transferReport(folder, name);
+        kept = HandledFiles(m_context).transferReport(folder, name);
     } catch (const FileAccessError &error) {
         m_context.messages().error(QStringLiteral("O arquivo ") + name
                                    + QStringLiteral(" não pôde ser transferido para a pasta Ret_Proc:\r")
                                    + error.description());
         return ActionOutcome::Failed;
     }
-    m_context.messages().show(Message::plain(QStringLiteral("Retorno Processado, Arquivo Transferido.")));
+    QString text = QStringLiteral("Retorno Processado, Arquivo Transferido.");
+    if (kept != name)
+        text += u'\r' + HandledFiles::keptAs(kept);
+    m_context.messages().show(Message::plain(text));
     return ActionOutcome::Transferred;
 }
 

@@ -73,7 +73,7 @@ ActionOutcome ReturnProcessor::alreadyProcessed(FileSnapshot &file, const QStrin
                                + QStringLiteral(" já foi processado: tem os mesmos dados do retorno ")
                                + earlier.keptName + QStringLiteral(", processado em ")
                                + ProcessedReturns::shown(earlier.when) + QStringLiteral(".\r") + kNothingApplied
-                               + QStringLiteral("\rO arquivo foi guardado na pasta Ret_Proc como ") + kept + u'.');
+                               + u'\r' + HandledFiles::keptAs(kept));
     return ActionOutcome::AlreadyProcessed;
 }
 
@@ -186,11 +186,13 @@ void ReturnProcessor::committed()
     m_summary = std::move(m_applying);
 }
 
-void ReturnProcessor::report(const QString &name)
+void ReturnProcessor::report(const QString &name, const QString &kept)
 {
-    context().messages().show({QStringLiteral("Fim do processamento do arquivo: ") + name + QStringLiteral("\r\r")
-                                   + m_summary->text().join(u'\r'),
-                               kTitleMensagem, MessageIcon::Information});
+    QString text =
+        QStringLiteral("Fim do processamento do arquivo: ") + name + QStringLiteral("\r\r") + m_summary->text().join(u'\r');
+    if (!kept.isEmpty())
+        text += u'\r' + HandledFiles::keptAs(kept);
+    context().messages().show({text, kTitleMensagem, MessageIcon::Information});
 }
 
 } // namespace zel

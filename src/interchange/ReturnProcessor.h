@@ -39,7 +39,7 @@ private:
     void prepare(FileSnapshot &file, const QString &folder, const QString &name) override;
     void apply(FileSnapshot &file, const QString &name, qint64 lines, const Progress &progress) override;
     void committed() override;
-    void report(const QString &name) override;
+    void report(const QString &name, const QString &kept) override;
     QString keptName(const QString &folder, const QString &name) const override;
     ActionOutcome done() const override;
 

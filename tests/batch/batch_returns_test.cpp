@@ -272,54 +272,76 @@ private slots:
         QCOMPARE(folder.value("SELECT COUNT(*) FROM ZEL_Retornos").toInt(), exitCode == 1 ? 1 : 2);
     }
 
-    // A handled file that cannot leave the return folder ends the run with 3:
-    // one that cannot reach Ret_Proc (here a plain file holds that name, as a
-    // full disk would refuse the copy) is reported; a client file whose name
-    // is already in Ret_Proc stays without a word, as the screen leaves it.
-    // The end of the job is said last.
+    // A handled file that cannot reach Ret_Proc (here a plain file holds
+    // that name, as a full disk would refuse the copy) ends the run with 3
+    // and is reported; the end of the job is said last.
     void reportsAHandledFileThatStays_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("nameProcessed");
         QTest::addColumn<QString>("lastSuccess");
-        const QString processed = u"Fim do processamento do arquivo: RET.Dbt"_qs;
-        const QString imported = u"Os clientes com Contas Correntes válidas foram importadas..."_qs;
-        QTest::newRow("return") << "retorno" << false << processed;
-        QTest::newRow("client import") << "importar" << false << imported;
-        QTest::newRow("client file already in Ret_Proc") << "importar" << true << imported;
+        QTest::newRow("return") << "retorno" << u"Fim do processamento do arquivo: RET.Dbt"_qs;
+        QTest::newRow("client import") << "importar"
+                                       << u"Os clientes com Contas Correntes válidas foram importadas..."_qs;
     }
     void reportsAHandledFileThatStays()
     {
         QFETCH(QString, command);
-        QFETCH(bool, nameProcessed);
         QFETCH(QString, lastSuccess);
         TestProgramFolder folder;
         addDebits(folder, 3);
         const QByteArray data =
             command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
         folder.write(QStringLiteral("EDI/RET.Dbt"), data);
-        if (nameProcessed) {
-            folder.write(QStringLiteral("Ret_Proc/RET.Dbt"), "earlier");
-        } else {
-            QDir(folder.file("Ret_Proc")).removeRecursively();
-            folder.write(QStringLiteral("Ret_Proc"), "not a folder");
-        }
+        QDir(folder.file("Ret_Proc")).removeRecursively();
+        folder.write(QStringLiteral("Ret_Proc"), "not a folder");
         QStringList arguments{"--pasta", folder.path(), command};
         if (command == u"retorno"_qs)
             arguments << "--empresa"
                       << "1";
         const BatchRun result = runBatch(arguments << folder.file("EDI/RET.Dbt"));
         QCOMPARE(result.exitCode, 3);
-        QCOMPARE(result.lines.size(), (nameProcessed ? 1 : 4) + (command == u"retorno"_qs ? 7 : 0));
-        QCOMPARE(result.lines.at(nameProcessed ? 0 : 3), lastSuccess);
-        if (!nameProcessed) {
-            QCOMPARE(result.lines.at(0),
-                     u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
-            QVERIFY(!result.lines.at(1).isEmpty());
-            QCOMPARE(result.lines.at(2),
-                     u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
-        }
+        QCOMPARE(result.lines.size(), 4 + (command == u"retorno"_qs ? 7 : 0));
+        QCOMPARE(result.lines.at(3), lastSuccess);
+        QCOMPARE(result.lines.at(0),
+                 u"O arquivo RET.Dbt foi processado, mas não pôde ser movido para a pasta Ret_Proc:"_qs);
+        QVERIFY(!result.lines.at(1).isEmpty());
+        QCOMPARE(result.lines.at(2),
+                 u"Retire-o da pasta "_qs + folder.file("EDI") + u" para que não seja processado de novo."_qs);
         QCOMPARE(folder.read("EDI/RET.Dbt"), data);
+    }
+
+    // A handled file whose name Ret_Proc already holds leaves the return
+    // folder beside its namesake, which stays, and the last line says the
+    // name it was kept by: a run on a timer finds nothing left to do again.
+    void keepsAHandledFileBesideItsNamesake_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("return") << "retorno" << "RET.Dbt" << 9;
+        QTest::newRow("client import") << "importar" << "RET.Dbt" << 2;
+        QTest::newRow("bank report") << "retorno" << "RET.Rel" << 2;
+    }
+    void keepsAHandledFileBesideItsNamesake()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        TestProgramFolder folder;
+        addDebits(folder, 3);
+        const QByteArray data =
+            command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
+        folder.write(u"EDI/"_qs + name, data);
+        folder.write(u"Ret_Proc/"_qs + name, "earlier");
+        const QString kept = QString(name).insert(3, u"-2"_qs);
+        const QStringList arguments{"--pasta", folder.path(), command, "--empresa", "1", folder.file(u"EDI/"_qs + name)};
+        const BatchRun result = runBatch(command == u"importar"_qs ? arguments.mid(0, 3) << arguments.last() : arguments);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), lines);
+        QCOMPARE(result.lines.constLast(), u"O arquivo foi guardado na pasta Ret_Proc como "_qs + kept + u'.');
+        QVERIFY(QDir(folder.file("EDI")).isEmpty());
+        QCOMPARE(folder.read(u"Ret_Proc/"_qs + name), QByteArray("earlier"));
+        QCOMPARE(folder.read(u"Ret_Proc/"_qs + kept), data);
     }
 
     // Killed at any moment, a return is applied whole or not at all, and it

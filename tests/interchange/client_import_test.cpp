@@ -134,6 +134,24 @@ private slots:
         QCOMPARE(staged(), QStringList{u"1.234.566|NAO"_qs});
     }
 
+    // A client file whose name Ret_Proc already holds leaves its folder all
+    // the same, beside the earlier files, and the message says its new name:
+    // left behind, a later run would import it again.
+    void anImportedFileLeavesItsFolderBesideItsNamesakes()
+    {
+        m_folder->write(QStringLiteral("Ret_Proc/CLI.Cad"), "first");
+        m_folder->write(QStringLiteral("Ret_Proc/cli-2.cad"), "second");
+        const QByteArray file = client("ANA", "A-1", "1234566") + "\r\n";
+        QCOMPARE(import(QStringLiteral("CLI.Cad"), file), ActionOutcome::Done);
+        QCOMPARE(m_messages.texts(),
+                 QStringList{kImported + u"\rO arquivo foi guardado na pasta Ret_Proc como CLI-3.Cad."_qs});
+        QVERIFY(QDir(m_folder->file(QStringLiteral("Entrada"))).isEmpty());
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/CLI.Cad")), QByteArray("first"));
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/cli-2.cad")), QByteArray("second"));
+        QCOMPARE(m_folder->read(QStringLiteral("Ret_Proc/CLI-3.Cad")), file);
+        QCOMPARE(clients().size(), 2);
+    }
+
     // Files refused before anything changes: the log of the last import and
     // the staged clients stay, the file stays where it is.
     void refusesWhatCannotBeImported_data()

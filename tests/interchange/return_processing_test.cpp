@@ -699,25 +699,41 @@ private slots:
         QCOMPARE(m_folder->read("EDI/Retorno/" + name), data);
     }
 
-    // Reports are moved without being read, in both modes.
+    // Reports are moved without being read, in both modes. A namesake in
+    // Ret_Proc, or in the reprint folder where a printed report goes, is
+    // kept: the report takes the first free name, and the message says it.
     void movesReportsWithoutReadingThem_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name");
-        QTest::newRow("processing report, mode 1") << 1 << "BANCO.Rap";
-        QTest::newRow("report, mode 2") << 2 << "banco.REL";
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("processing report, mode 1") << 1 << "BANCO.Rap" << QStringList{} << "BANCO.Rap";
+        QTest::newRow("report, mode 2, namesake processed")
+            << 2 << "banco.REL" << QStringList{"Ret_Proc/BANCO.rel"} << "banco-2.REL";
+        QTest::newRow("namesakes processed and printed")
+            << 1 << "BANCO.Rel" << QStringList{"Ret_Proc/BANCO.Rel", "Reimpressao/BANCO-2.Rel"} << "BANCO-3.Rel";
     }
     void movesReportsWithoutReadingThem()
     {
         QFETCH(int, mode);
         QFETCH(QString, name);
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, kept);
+        m_context->useParameters({.returns = returnFolder(), .reprints = m_folder->file("Reimpressao")});
         leave(name, QByteArray("\0\xff garbage", 10));
-        m_folder->write("Ret_Proc/" + name, "older copy");
+        for (const QString &file : earlier)
+            m_folder->write(file, file.toUtf8());
         QCOMPARE(process(name, Mode(mode)), ActionOutcome::Transferred);
-        QCOMPARE(m_messages.texts(), QStringList{u"Retorno Processado, Arquivo Transferido."_qs});
+        QString text = u"Retorno Processado, Arquivo Transferido."_qs;
+        if (kept != name)
+            text += u"\rO arquivo foi guardado na pasta Ret_Proc como "_qs + kept + u'.';
+        QCOMPARE(m_messages.texts(), QStringList{text});
         QCOMPARE(m_messages.shown()[0].title, kAppTitle);
         QVERIFY(!inReturnFolder(name));
-        QCOMPARE(m_folder->read("Ret_Proc/" + name), QByteArray("\0\xff garbage", 10));
+        QCOMPARE(m_folder->read("Ret_Proc/" + kept), QByteArray("\0\xff garbage", 10));
+        for (const QString &file : earlier)
+            QCOMPARE(m_folder->read(file), file.toUtf8());
         QVERIFY(!inCopies(name));
     }
 
