@@ -29,6 +29,12 @@ QByteArray returnOf(int count)
     return lines(records);
 }
 
+// A file the command handles: a return of debits 1..3, or one client line.
+QByteArray handledBy(const QString &command)
+{
+    return command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
+}
+
 void addDebits(const TestProgramFolder &folder, int count)
 {
     folder.sql(kReturnCompany);
@@ -289,8 +295,7 @@ private slots:
         QFETCH(QString, lastSuccess);
         TestProgramFolder folder;
         addDebits(folder, 3);
-        const QByteArray data =
-            command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
+        const QByteArray data = handledBy(command);
         folder.write(QStringLiteral("EDI/RET.Dbt"), data);
         QDir(folder.file("Ret_Proc")).removeRecursively();
         folder.write(QStringLiteral("Ret_Proc"), "not a folder");
@@ -329,8 +334,7 @@ private slots:
         QFETCH(int, lines);
         TestProgramFolder folder;
         addDebits(folder, 3);
-        const QByteArray data =
-            command == u"retorno"_qs ? returnOf(3) : QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n";
+        const QByteArray data = handledBy(command);
         folder.write(u"EDI/"_qs + name, data);
         folder.write(u"Ret_Proc/"_qs + name, "earlier");
         const QString kept = QString(name).insert(3, u"-2"_qs);
