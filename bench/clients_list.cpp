@@ -86,9 +86,12 @@ int main(int argc, char **argv)
     };
 
     {
-        // The list opened again in the name order a click left it in.
+        // The list shown again (back from its edit screen) in the name order a click left it in.
         ClientListScreen byName(context, ScreenRequest{QStringLiteral("Lista_Clientes")});
-        context.state.Ordem_Atual = QStringLiteral("CL_Nome");
+        byName.show();
+        QApplication::processEvents();
+        byName.grid()->horizontalHeader()->sectionClicked(1);
+        byName.hide();
         report("open in name order, first rows drawn", millisecondsOf([&] {
                    byName.show();
                    QApplication::processEvents();
@@ -115,7 +118,6 @@ int main(int argc, char **argv)
                }),
                50);
         byName.hide();
-        context.state.Ordem_Atual.clear();
     }
 
     ClientListScreen screen(context, ScreenRequest{QStringLiteral("Lista_Clientes")});

@@ -7,8 +7,6 @@ namespace zel {
 
 // Application-wide values shared by every screen and workflow for one run.
 struct AppState {
-    QString Registro_Atual = QStringLiteral("0");
-    QString Ordem_Atual;
     int32_t Lote_Atual = 0;
     QString Arquivo_Atual;
     int16_t Modo_Reimpressao = 0;

@@ -57,8 +57,6 @@ MenuCommands::Step MenuCommands::run(const MenuCommand &command)
         m_context.messages().show(Message::plain(error.text()));
         return {};
     }
-    if (command.clearsCurrentRecord)
-        m_context.state.Registro_Atual = QStringLiteral("0");
     if (command.startsTransferProgram)
         startTransferProgram();
     Step step;

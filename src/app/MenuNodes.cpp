@@ -15,14 +15,6 @@ MenuCommand opens(ScreenRequest screen, QList<MenuCheck> checks = {})
     return command;
 }
 
-// The registers' lists start with no row to come back to.
-MenuCommand opensList(const QString &screen, QList<MenuCheck> checks = {})
-{
-    MenuCommand command = opens(ScreenRequest{screen}, std::move(checks));
-    command.clearsCurrentRecord = true;
-    return command;
-}
-
 // The return screen, in the mode of processing returns or of importing clients.
 ScreenRequest returnScreen(const QString &mode, const QString &title, const QString &action)
 {
@@ -53,10 +45,10 @@ const QList<MenuNode> &menuNodes()
 {
     using namespace ScreenNames;
     static const QList<MenuNode> nodes = {
-        {1, QStringLiteral("A"), {}, QStringLiteral("Empresa"), opensList(Lista_Empresas)},
+        {1, QStringLiteral("A"), {}, QStringLiteral("Empresa"), opens({Lista_Empresas})},
         {2, QStringLiteral("B"), {}, QStringLiteral("Cadastrar"), {}},
         {3, QStringLiteral("B1"), QStringLiteral("B"), QStringLiteral("Clientes"),
-         opensList(Lista_Clientes, {MenuCheck::FirstCompanyHasAgreement})},
+         opens({Lista_Clientes}, {MenuCheck::FirstCompanyHasAgreement})},
         {4, QStringLiteral("C"), {}, QStringLiteral("Lote de Dados"), {}},
         {5, QStringLiteral("C2"), QStringLiteral("C"), QStringLiteral("Criar Novo Lote"),
          opens({Tipo_Selecao}, {MenuCheck::CompanyInUseHasAgreement, MenuCheck::ClientsExist})},

@@ -22,8 +22,7 @@ enum class MenuCheck {
 // whose command does nothing is a group.
 struct MenuCommand {
     QList<MenuCheck> checks;
-    bool clearsCurrentRecord = false; // Registro_Atual = "0" before the screen opens
-    ScreenRequest screen;             // the screen it opens; no name: none
+    ScreenRequest screen; // the screen it opens; no name: none
     bool startsTransferProgram = false;
     bool closesMainWindow = false; // once its screen has closed
 };

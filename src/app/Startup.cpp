@@ -157,8 +157,6 @@ Startup::Activation Startup::activate(bool parametersOnDisplay, const std::funct
     case Probe::Passed:
         break;
     }
-    AppState &state = m_context.state;
-    state.Registro_Atual = QStringLiteral("0");
     bool opened = false;
     if (!m_context.company().chosen()) {
         opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")}).opened;

@@ -32,7 +32,7 @@ public:
     // screen; their closing makes the main window active again.
     enum class Activation { Continue, ScreensOpened, CloseProgram };
     // One pass of the activation checks, for each activation of the main
-    // window: the folder-creation probe, Registro_Atual = "0", the companies
+    // window: the folder-creation probe, the companies
     // list (mode "9") when no company is in use, the parameters screen when a
     // stored path is invalid and that screen is not already on display.
     // Because the main window calls it at every activation, those screens come

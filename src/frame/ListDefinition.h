@@ -34,8 +34,7 @@ struct ListDefinition {
     QString keyField;
     // Keys are compared as numbers (company codes) or as text (accounts).
     bool numericKey = false;
-    // False for a list in a fixed order, which neither follows nor clears the
-    // Ordem_Atual of the list screen under it.
+    // False for a list in a fixed order, which is never sorted by a column.
     bool sortable = true;
     // The grid column a list in a fixed order is sorted by, -1 for none, and
     // its direction, which the column's title shows.

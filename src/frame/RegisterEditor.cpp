@@ -48,11 +48,8 @@ bool RegisterEditor::writeTyped(const QVariantMap &typed, const QStringList &fie
 
 SaveResult RegisterEditor::afterWrite(bool wasNew)
 {
-    if (!wasNew) {
-        // The list returns to the row even when its key was changed.
-        m_context.state.Registro_Atual = m_record.key().toString();
-        return {SaveResult::Next::Close, {}};
-    }
+    if (!wasNew)
+        return closeOnSaved();
     try {
         m_record.startNew();
     } catch (const SqlError &error) {
@@ -60,6 +57,12 @@ SaveResult RegisterEditor::afterWrite(bool wasNew)
         return {SaveResult::Next::ShowSaved, {}};
     }
     return {SaveResult::Next::NextBlank, {}};
+}
+
+SaveResult RegisterEditor::closeOnSaved()
+{
+    m_savedKey = m_record.key().toString();
+    return {SaveResult::Next::Close, {}};
 }
 
 } // namespace zel

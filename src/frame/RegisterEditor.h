@@ -38,6 +38,9 @@ public:
     virtual QVariantMap values() const { return m_record.values(); }
     // The save button with the typed editable fields.
     virtual SaveResult save(const QVariantMap &typed) = 0;
+    // The key of the row saved before closing, which the list returns to;
+    // empty when the screen closed on nothing saved in consult mode.
+    const QString &savedKey() const { return m_savedKey; }
 
     static const QString kCorrect;
 
@@ -50,8 +53,14 @@ protected:
     // After a write: a fresh blank row in new mode, else close on the saved row.
     SaveResult afterWrite(bool wasNew);
 
+    // Closing on the saved row: the list returns to it, even when its key was changed.
+    SaveResult closeOnSaved();
+
     AppContext &m_context;
     RecordEditor m_record;
+
+private:
+    QString m_savedKey;
 };
 
 } // namespace zel

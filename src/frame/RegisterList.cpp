@@ -18,24 +18,23 @@ RegisterList::RegisterList(AppContext &context, ListDefinition definition, QStri
 
 int RegisterList::activate()
 {
-    AppState &state = m_context.state;
     if (m_model.definition().sortable) {
-        if (state.Ordem_Atual.isEmpty())
-            state.Ordem_Atual = m_model.definition().defaultOrder;
-        m_model.setOrder(state.Ordem_Atual);
+        if (m_order.isEmpty())
+            m_order = m_model.definition().defaultOrder;
+        m_model.setOrder(m_order);
     }
     int row = -1;
     try {
         m_model.reload();
         if (!isEmpty()) {
             row = 0;
-            if (state.Registro_Atual != u"0")
-                row = qMax(0, m_model.rowOfKey(storedKey(state.Registro_Atual)));
+            if (!m_returnKey.isEmpty())
+                row = qMax(0, m_model.rowOfKey(storedKey(m_returnKey)));
         }
     } catch (const SqlError &error) {
         reportError(error);
     }
-    state.Registro_Atual = QStringLiteral("0");
+    m_returnKey.clear();
     return row;
 }
 
@@ -51,7 +50,7 @@ bool RegisterList::sortBy(int column)
         return false;
     const QString &field = definition.columns[column].field;
     m_model.setOrder(field);
-    m_context.state.Ordem_Atual = field;
+    m_order = field;
     try {
         m_model.reload();
     } catch (const SqlError &error) {
@@ -62,9 +61,8 @@ bool RegisterList::sortBy(int column)
 
 void RegisterList::close()
 {
-    m_context.state.Registro_Atual = QStringLiteral("0");
-    if (m_model.definition().sortable)
-        m_context.state.Ordem_Atual.clear();
+    m_returnKey.clear();
+    m_order.clear();
 }
 
 std::optional<int> RegisterList::search()
@@ -133,7 +131,7 @@ void RegisterList::include()
 void RegisterList::consult(int row)
 {
     const QVariant key = m_model.key(row);
-    m_context.state.Registro_Atual = key.toString();
+    m_returnKey = key.toString();
     openEditor(key);
 }
 
@@ -142,7 +140,9 @@ void RegisterList::openEditor(const QVariant &key)
     ScreenRequest request{m_editScreen};
     if (key.isValid())
         request.arguments.insert(QStringLiteral("key"), key);
-    m_context.screens().open(request);
+    const ScreenResult result = m_context.screens().open(request);
+    if (!result.chosen.isEmpty())
+        m_returnKey = result.chosen;
 }
 
 void RegisterList::reportError(const SqlError &error)

@@ -10,9 +10,9 @@ namespace zel {
 
 class SqlError;
 
-// The rules every list screen shares: the list query in the order of
-// Ordem_Atual, the count of the total box, the return to the row of
-// Registro_Atual, sorting by a column, the search and delete patterns and the
+// The rules every list screen shares: the list query in the order the list
+// was last sorted by, the count of the total box, the return to the row last
+// consulted or saved, sorting by a column, the search and delete patterns and the
 // opening of the edit screen. A register fills in its query, its search and
 // its dependencies. An unexpected database error is shown with the engine's
 // text and leaves the stored data as it was.
@@ -27,17 +27,23 @@ public:
     const PagedQueryModel &model() const { return m_model; }
     bool isEmpty() const { return m_model.rowCount() == 0; }
 
-    // Runs the list query in the order of Ordem_Atual (its default when
-    // empty; a list that is not sortable keeps its own) and consumes Registro_Atual. Returns the row for the grid
-    // cursor: the row of Registro_Atual, else the first row; -1 for an empty list.
+    // Runs the list query in the order last sorted by (its default at first;
+    // a list that is not sortable keeps its own) and forgets the row to return
+    // to. Returns the row for the grid cursor: the row of the key last
+    // consulted or handed back by the edit screen, else the first row; -1 for
+    // an empty list.
     virtual int activate();
     // The total box: the count the last reload made, followed by one blank.
     QString total() const;
     // Sorts by the data column behind grid column `column`; an empty list is
     // not sorted. False when the order did not change.
     bool sortBy(int column);
-    // Leaving the screen: no row chosen, default order next time (a list
-    // that is not sortable leaves the order of the screen under it).
+    // The data column the list was last sorted by; empty before its first
+    // activation, after close() and for a list that is not sortable.
+    const QString &order() const { return m_order; }
+    // The key of the row the next activation returns to; empty for none.
+    const QString &returnKey() const { return m_returnKey; }
+    // Leaving the screen: no row chosen, default order next time.
     void close();
 
     // The search: the row to move the cursor to, or nothing when it stays.
@@ -48,7 +54,8 @@ public:
     bool remove(int row);
     // Opens the edit screen in new mode.
     void include();
-    // Opens the edit screen on `row`, which becomes Registro_Atual.
+    // Opens the edit screen on `row`, the row the list returns to unless the
+    // edit screen hands back the key it saved.
     virtual void consult(int row);
 
     static const QString kNothingToDelete;
@@ -80,6 +87,8 @@ private:
 
     PagedQueryModel m_model;
     QString m_editScreen;
+    QString m_order;
+    QString m_returnKey;
 };
 
 } // namespace zel

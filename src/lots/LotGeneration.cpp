@@ -82,7 +82,6 @@ LotGeneration::Outcome LotGeneration::run(Source source, const Progress &progres
         messages.show(Message::plain(error.text()));
         return Outcome::Failed;
     }
-    m_context.state.Registro_Atual = QStringLiteral("0");
     m_context.screens().open(m_target.request(ScreenNames::Lista_Lote));
     return Outcome::Generated;
 }

@@ -33,7 +33,7 @@ public:
 
     // As the screens run it: for PreviousLot first asks kRepeatValues (Esc
     // cancels the generation); then
-    // writes, and opens Lista_Lote on the new lot (Registro_Atual "0").
+    // writes, and opens Lista_Lote on the new lot.
     Outcome run(Source source, const Progress &progress, qint32 previousLot = 0);
 
     // The writing alone, inside the caller's transaction (zel-batch): the

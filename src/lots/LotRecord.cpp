@@ -131,8 +131,7 @@ SaveResult LotRecord::save(const QVariantMap &typed)
         messages.show(failure(error));
         return {SaveResult::Next::KeepTyped, {}};
     }
-    m_context.state.Registro_Atual = m_record.key().toString();
-    return {SaveResult::Next::Close, {}};
+    return closeOnSaved();
 }
 
 } // namespace zel

@@ -188,7 +188,6 @@ void LotRegister::consult(int row)
         return;
     }
     remember(row);
-    m_context.state.Registro_Atual = QStringLiteral("0");
     const LotTarget lot{lotOf(row), m_context.company().code, int16_t(model().value(row, Movimento).toInt())};
     m_context.screens().open(lot.request(ScreenNames::Lista_Lote));
 }

@@ -33,8 +33,8 @@ public:
 
     // The action button of the mode; true when the screen must close.
     bool act(int row, const Progress &progress);
-    // Consult, and F11 of Remittance: opens Lista_Lote on the row's lot
-    // (Registro_Atual "0"); kNothingToConsult for an empty list.
+    // Consult, and F11 of Remittance: opens Lista_Lote on the row's lot;
+    // kNothingToConsult for an empty list.
     void consult(int row) override;
     // Delete: deletes exactly the group of the row in one transaction
     // (refused with kLocked while the lot is locked), then the local

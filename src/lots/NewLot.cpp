@@ -44,7 +44,6 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         messages.show(Message::plain(LotNumber::kInvalid));
         return Outcome::FocusNumber;
     }
-    AppState &state = m_context.state;
     const LotTarget target{*lot, m_context.company().code, movement};
     try {
         if (LotNumber::exists(db, target.company, target.lot)) {
@@ -65,7 +64,6 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         m_next = target.request(ScreenNames::Lista_Reg_Lote, modeText(LotRegisterMode::Repeat));
         return Outcome::Open;
     case Selection::Choose:
-        state.Registro_Atual = QStringLiteral("0");
         m_next = target.request(ScreenNames::Seleciona_Clientes);
         return Outcome::Open;
     }

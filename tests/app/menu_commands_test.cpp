@@ -161,7 +161,6 @@ void MenuCommandsTest::commands()
     QFETCH(QString, message);
     openContext(fixture);
     m_context->useCompany({.code = int16_t(empresa)});
-    m_context->state.Registro_Atual = QStringLiteral("15");
 
     const MenuCommands::Step step = MenuCommands(*m_context).run(position);
 
@@ -174,8 +173,6 @@ void MenuCommandsTest::commands()
         QCOMPARE(m_messages.shown().first().title, QStringLiteral("Mensagem"));
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     }
-    const bool listOpened = request.startsWith(u"Lista_Empresas") || request.startsWith(u"Lista_Clientes");
-    QCOMPARE(m_context->state.Registro_Atual, listOpened ? QStringLiteral("0") : QStringLiteral("15"));
     QCOMPARE(step.closesMainWindow, position == 23);
 }
 

@@ -76,7 +76,6 @@ void MenuTest::init()
 {
     m_screens.clear();
     m_messages.clear();
-    m_context.state = AppState();
     m_context.useCompany({});
     m_context.setParametersInvalid(false);
     m_menu = std::make_unique<Menu>(m_context);

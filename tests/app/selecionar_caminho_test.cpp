@@ -33,7 +33,6 @@ private:
 void SelecionarCaminhoTest::init()
 {
     m_messages.clear();
-    m_context.state = AppState();
 }
 
 void SelecionarCaminhoTest::cleanup()

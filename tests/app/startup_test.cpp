@@ -439,14 +439,12 @@ void StartupTest::activationOpensTheMandatoryScreens()
     run.screens.setAction([screensExist](const ScreenRequest &) { return screensExist; });
     run.context.useCompany({.code = int16_t(company)});
     run.context.setParametersInvalid(invalid);
-    run.context.state.Registro_Atual = "1.234.566";
     QCOMPARE(run.startup.activate(parametersOnDisplay),
              opened.isEmpty() || !screensExist ? Startup::Activation::Continue : Startup::Activation::ScreensOpened);
     QStringList requests;
     for (const ScreenRequest &request : run.screens.requests())
         requests << request.screen + u'/' + request.mode;
     QCOMPARE(requests, opened);
-    QCOMPARE(run.context.state.Registro_Atual, QStringLiteral("0"));
     QVERIFY(!QFileInfo::exists(folder.file("Remessas/Tmp")));
 }
 

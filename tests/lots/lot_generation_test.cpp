@@ -170,7 +170,6 @@ void LotGenerationTest::allClientsMarksAndCopiesEveryClient()
     QCOMPARE(reported.first(), (std::pair<qint64, qint64>(0, 3)));
     QCOMPARE(reported.last(), (std::pair<qint64, qint64>(3, 3)));
     QCOMPARE(LotGeneration::progressText(2, 3), QStringLiteral("Gerando... Reg: 2 de 3"));
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
     QVERIFY(m_messages.shown().isEmpty());
 }
 

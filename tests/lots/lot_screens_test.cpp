@@ -3,6 +3,7 @@
 #include "app/ScreenNames.h"
 #include "app/screens/ResultScreen.h"
 #include "database/Database.h"
+#include "frame/screens/ListScreen.h"
 #include "lots/LotList.h"
 #include "lots/LotTarget.h"
 #include "lots/ValueRule.h"
@@ -69,6 +70,8 @@ private slots:
     void valuesTheRemittanceCannotHoldAreRefusedWhenTyped();
 
 private:
+    static const RegisterList &rulesOf(const QDialog &screen) { return dynamic_cast<const ListScreen &>(screen).list(); }
+
     std::unique_ptr<QDialog> openLot(qint32 lot = 7)
     {
         return open(LotTarget{lot, 1, 0}.request(ScreenNames::Lista_Lote));
@@ -171,7 +174,7 @@ void LotScreensTest::sortedColumnShowsItsDirection()
         QCOMPARE(header->sortIndicatorSection(), int(LotList::Tipo));
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     }
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("RM_Cod_Movimento"));
+    QCOMPARE(rulesOf(*lot).order(), QStringLiteral("RM_Cod_Movimento"));
 }
 
 // Sorted by due date the later row comes first; the title keeps the lot's first creation.
@@ -350,7 +353,7 @@ void LotScreensTest::pickedClientJoinsTheLot()
                             "IS NULL, RM_Dta_Vencimento IS NULL, RM_Dta_Criacao, RM_Hra_Criacao FROM ZEL_Remessas "
                             "WHERE RM_Cod_Emp = 1 AND RM_NSA_Rem = 7 AND RM_Id > 13"),
              QStringList{"12.345.674||1|1|1|1|2026-12-31|10:00:00"});
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QVERIFY(rulesOf(*lot).returnKey().isEmpty());
 }
 
 // Two debits of one account in the lot: each is its own row.
@@ -390,11 +393,11 @@ void LotScreensTest::closeBoxLeavesLikeEsc()
 {
     const auto lot = openLot();
     lot->findChild<QTableView *>("Grid")->horizontalHeader()->sectionClicked(1);
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
+    QCOMPARE(rulesOf(*lot).order(), QStringLiteral("CL_Nome"));
     QVERIFY(lot->close());
     QVERIFY(!lot->isVisible());
     QCOMPARE(lot->result(), int(QDialog::Rejected));
-    QVERIFY(m_context->state.Ordem_Atual.isEmpty());
+    QVERIFY(rulesOf(*lot).order().isEmpty());
 }
 
 void LotScreensTest::pickerPicksTheClickedClient()
@@ -412,15 +415,14 @@ void LotScreensTest::pickerPicksTheClickedClient()
     QCOMPARE(dynamic_cast<const ResultScreen &>(*picker).handedBack().chosen, QStringLiteral("12.345.674"));
 }
 
-// The picker keeps the order the lot screen under it was sorted by.
+// The picker keeps its fixed order.
 void LotScreensTest::pickerClosedWithNothingPicked()
 {
-    m_context->state.Ordem_Atual = QStringLiteral("CL_Nome");
     const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
     picker->findChild<QPushButton *>("Fechar")->click();
     QVERIFY(!picker->isVisible());
     QVERIFY(dynamic_cast<const ResultScreen &>(*picker).handedBack().chosen.isEmpty());
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
+    QVERIFY(rulesOf(*picker).order().isEmpty());
 }
 
 void LotScreensTest::recordShowsTheDebitAndItsReturn()

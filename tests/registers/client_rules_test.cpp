@@ -102,9 +102,8 @@ void ClientRulesTest::newAndConsultSaves()
     QVERIFY(editor.isNew());
     ClientEditor consult(*m_context);
     consult.open(QStringLiteral("12.345.674"));
-    m_context->state.Registro_Atual = QStringLiteral("12.345.674");
     QCOMPARE(consult.save(typed("BIA", "1.234.566")).next, SaveResult::Next::Close);
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("1.234.566"));
+    QCOMPARE(consult.savedKey(), QStringLiteral("1.234.566"));
     QCOMPARE(rows(), QStringList{"1.234.566|BIA"});
     QVERIFY(m_messages.shown().isEmpty());
 }

@@ -92,7 +92,7 @@ void ClientScreensTest::emptyListMessages()
              QStringList({"Não há registro a ser consultado...", "Não há registro a ser excluído..."}));
     QVERIFY(m_screens.requests().isEmpty());
     list->grid()->horizontalHeader()->sectionClicked(1);
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Cta_Corrente"));
+    QCOMPARE(list->list().order(), QStringLiteral("CL_Cta_Corrente"));
 }
 
 void ClientScreensTest::searchTypedWithoutDotsFindsTheRow()

@@ -147,7 +147,7 @@ void CompanyScreensTest::emptyTableClosesWhenNothingWasSaved()
     QApplication::processEvents();
     QCOMPARE(m_screens.requests().size(), 1);
     QVERIFY(!list->isVisible());
-    QCOMPARE(m_context->state.Ordem_Atual, QString());
+    QCOMPARE(list->list().order(), QString());
 }
 
 void CompanyScreensTest::captionsTitlesAndTotal()
@@ -241,19 +241,19 @@ void CompanyScreensTest::consultReturnsToTheEditedRowInAnotherOrder()
     addCompanies();
     auto list = openList();
     list->grid()->horizontalHeader()->sectionClicked(2);
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("EM_Nome"));
+    QCOMPARE(list->list().order(), QStringLiteral("EM_Nome"));
     list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0)); // ZETA, code 1
     QTest::keyClick(list->grid(), Qt::Key_F12);
     QCOMPARE(m_screens.requests().last().arguments.value("key").toInt(), 1);
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("1"));
+    QCOMPARE(list->list().returnKey(), QStringLiteral("1"));
     QApplication::processEvents();
     QCOMPARE(list->grid()->currentIndex().row(), 2);
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QVERIFY(list->list().returnKey().isEmpty());
     QTest::keyClick(list->grid(), Qt::Key_Insert);
     QApplication::processEvents();
     QCOMPARE(list->grid()->currentIndex().row(), 0);
     QTest::keyClick(list->grid(), Qt::Key_Escape);
-    QCOMPARE(m_context->state.Ordem_Atual, QString());
+    QCOMPARE(list->list().order(), QString());
 }
 
 void CompanyScreensTest::typingGoesThroughTheKeyFilters()

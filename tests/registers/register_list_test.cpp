@@ -29,7 +29,7 @@ private slots:
     void pagesReadAroundASearchMatchTheOrder();
     void activationReturnsToTheEditedRowAndConsumesIt();
     void emptyListIsNotSorted();
-    void closeResetsTheSharedValues();
+    void closeForgetsTheRowAndTheOrder();
     void search_data();
     void search();
     void deletePattern_data();
@@ -79,7 +79,7 @@ void RegisterListTest::rowsFollowTheOrderWithTheKeyBreakingTies()
     QCOMPARE(list.activate(), 0);
     QCOMPARE(column(list.model(), 0), QStringList({"1.000.009", "2.000.008", "3.000.007", "4.000.006", "5.000.005"}));
     QVERIFY(list.sortBy(1));
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Nome"));
+    QCOMPARE(list.order(), QStringLiteral("CL_Nome"));
     QCOMPARE(column(list.model(), 0), QStringList({"2.000.008", "4.000.006", "1.000.009", "3.000.007", "5.000.005"}));
     QCOMPARE(list.model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("Id. Na Empresa"));
 }
@@ -96,9 +96,9 @@ void RegisterListTest::positionOfAKeyMatchesTheGrid()
 {
     QFETCH(QString, order);
     addClients();
-    m_context->state.Ordem_Atual = order;
     ClientList list(*m_context);
     list.activate();
+    QVERIFY(list.sortBy(list.model().definition().columnOf(order)));
     const QStringList shown = column(list.model(), 0);
     for (int row = 0; row < shown.size(); ++row)
         QCOMPARE(list.model().rowOfKey(shown[row]), row);
@@ -129,10 +129,15 @@ void RegisterListTest::pagesReadAroundASearchMatchTheOrder()
         expected << query.value(0).toString();
     QCOMPARE(expected.size(), 1500);
 
-    m_context->state.Ordem_Atual = order;
+    const auto sortedList = [&] {
+        auto list = std::make_unique<ClientList>(*m_context);
+        list->activate();
+        list->sortBy(list->model().definition().columnOf(order));
+        return list;
+    };
     for (int target : {1300, 700, 5}) {
-        ClientList list(*m_context);
-        list.activate();
+        const auto sorted = sortedList();
+        const ClientList &list = *sorted;
         QCOMPARE(list.model().rowOfKey(expected[target]), target);
         for (int row = target; row >= qMax(0, target - 600); --row)
             QCOMPARE(list.model().key(row).toString(), expected[row]);
@@ -140,24 +145,27 @@ void RegisterListTest::pagesReadAroundASearchMatchTheOrder()
             QCOMPARE(list.model().key(row).toString(), expected[row]);
     }
     // Pages far from any page read, each read from the nearer end.
-    ClientList list(*m_context);
-    list.activate();
+    const auto list = sortedList();
     for (int row : {1499, 1100, 800, 300, 1279, 1280})
-        QCOMPARE(list.model().key(row).toString(), expected[row]);
+        QCOMPARE(list->model().key(row).toString(), expected[row]);
 }
 
+// The edit screen hands back the key it saved; the next activation returns to it once.
 void RegisterListTest::activationReturnsToTheEditedRowAndConsumesIt()
 {
     m_folder->sql(
         QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('9', 'ZETA', 'ZZ');"
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ALFA', 'AA');"
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('5', 'BETA', 'BB')"));
-    m_context->state.Ordem_Atual = QStringLiteral("EM_Nome");
-    m_context->state.Registro_Atual = QStringLiteral("1");
+    m_screens.setAction([](const ScreenRequest &) { return ScreenResult::choice(QStringLiteral("1")); });
     CompanyList list(*m_context);
+    QCOMPARE(list.activate(), 0);
+    QVERIFY(list.sortBy(list.model().definition().columnOf(QStringLiteral("EM_Nome"))));
+    list.include();
+    QCOMPARE(list.returnKey(), QStringLiteral("1"));
     QCOMPARE(list.activate(), 2);
     QCOMPARE(list.model().key(2).toInt(), 1);
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
+    QVERIFY(list.returnKey().isEmpty());
     QCOMPARE(list.activate(), 0);
 }
 
@@ -166,20 +174,21 @@ void RegisterListTest::emptyListIsNotSorted()
     ClientList list(*m_context);
     QCOMPARE(list.activate(), -1);
     QVERIFY(!list.sortBy(1));
-    QCOMPARE(m_context->state.Ordem_Atual, QStringLiteral("CL_Cta_Corrente"));
+    QCOMPARE(list.order(), QStringLiteral("CL_Cta_Corrente"));
     QCOMPARE(list.total(), QStringLiteral("0 "));
 }
 
-void RegisterListTest::closeResetsTheSharedValues()
+void RegisterListTest::closeForgetsTheRowAndTheOrder()
 {
     addClients();
     ClientList list(*m_context);
     list.activate();
     list.sortBy(2);
-    m_context->state.Registro_Atual = QStringLiteral("1.000.009");
+    list.consult(0);
+    QVERIFY(!list.returnKey().isEmpty());
     list.close();
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("0"));
-    QCOMPARE(m_context->state.Ordem_Atual, QString());
+    QVERIFY(list.returnKey().isEmpty());
+    QCOMPARE(list.order(), QString());
     ClientList again(*m_context);
     again.activate();
     QCOMPARE(again.model().order(), QStringLiteral("CL_Cta_Corrente"));
@@ -259,7 +268,7 @@ void RegisterListTest::consultAndIncludeOpenTheEditScreen()
     ClientList list(*m_context);
     list.activate();
     list.consult(1);
-    QCOMPARE(m_context->state.Registro_Atual, QStringLiteral("2.000.008"));
+    QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
     list.include();
     QCOMPARE(m_screens.requests().size(), 2);
     QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastra_Clientes"));

@@ -140,6 +140,13 @@ void EditScreen::showEvent(QShowEvent *event)
 // Showing a dialog hands its focus field a tab focus, which would select the
 // whole text; the field opens with the caret at its start instead, so typing
 // adds to the shown value rather than replacing it.
+ScreenResult EditScreen::handedBack() const
+{
+    if (m_editor->savedKey().isEmpty())
+        return ScreenResult(true);
+    return ScreenResult::choice(m_editor->savedKey());
+}
+
 void EditScreen::setVisible(bool visible)
 {
     QDialog::setVisible(visible);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ScreenRequest.h"
+#include "app/screens/ResultScreen.h"
 #include "frame/RegisterEditor.h"
 
 #include <QDialog>
@@ -20,10 +21,12 @@ namespace zel {
 // the opener gives). Every key typed goes through Trata_Tecla, numeric
 // fields through Somente_Numeros too; Enter moves to the next field; F10
 // saves, Esc leaves without saving. Read-only fields are light yellow.
-class EditScreen : public QDialog {
+class EditScreen : public QDialog, public ResultScreen {
     Q_OBJECT
 
 public:
+    // The key saved before closing, which the list returns to.
+    ScreenResult handedBack() const override;
     QLineEdit *field(const QString &column) const { return m_fields.value(column); }
     void setVisible(bool visible) override;
 

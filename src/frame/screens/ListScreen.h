@@ -29,6 +29,7 @@ public:
     void reject() override;
 
     QTableView *grid() const { return m_grid; }
+    const RegisterList &list() const { return *m_list; }
     int currentRow() const;
 
 protected:
