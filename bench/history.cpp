@@ -256,10 +256,7 @@ public:
         figures.push_back(batch("return of 10,000 (zel-batch retorno)",
                                 {"retorno", "--empresa", "1", m_folder.file(QStringLiteral("EDI/") + kReturnFile)}));
         figures.push_back(inProcess("critique's first page (frmRetorno, in process)", [](AppContext &context) {
-            context.state.Arquivo_Atual = kReturnFile;
-            context.state.Lote_Atual = kLot;
-            context.state.Modo_Reimpressao = 0;
-            FrmRetornoScreen screen(context);
+            FrmRetornoScreen screen(context, {kReturnFile, kLot});
             screen.show();
             QApplication::processEvents();
         }));

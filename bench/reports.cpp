@@ -134,12 +134,9 @@ double slowestOf(const std::vector<std::function<void()>> &turns)
 // then ">>" and "<<" pressed, and the core's far pages drawn.
 void timeFrmRetorno(AppContext &context, Results &results, qint64 n)
 {
-    context.state.Arquivo_Atual = kReturnFile;
-    context.state.Lote_Atual = kReturn;
-    context.state.Modo_Reimpressao = 0;
     std::unique_ptr<FrmRetornoScreen> screen;
     results.add("frmRetorno: opened on page 1", millisecondsOf([&] {
-                    screen = std::make_unique<FrmRetornoScreen>(context);
+                    screen = std::make_unique<FrmRetornoScreen>(context, ChosenFile{kReturnFile, kReturn});
                     screen->show();
                     QApplication::processEvents();
                 }),

@@ -127,20 +127,17 @@ int main(int argc, char **argv)
     double peak = 0;
     for (int round = 1; round <= 3; ++round) {
         bare.push_back(millisecondsOf([&] { baseline(folder.file(ImportDatabase::kFileName), bigPath); }) / 1e3);
-        context.state.Arquivo_Atual = big;
-        FileViewer viewer(context, QStringLiteral("1"));
+        FileViewer viewer(context, QStringLiteral("1"), big);
         const auto [seconds, roundPeak] = measured([&] { load(viewer, n); });
         loads.push_back(seconds);
         peak = std::max(peak, roundPeak);
         std::printf("round %d: baseline %.2f s, load %.2f s, peak %.1f MiB\n", round, bare.back(), seconds, roundPeak);
     }
 
-    context.state.Arquivo_Atual = small;
-    FileViewer tenth(context, QStringLiteral("1"));
+    FileViewer tenth(context, QStringLiteral("1"), small);
     const auto [tenthSeconds, tenthPeak] = measured([&] { load(tenth, n / 10); });
 
-    context.state.Arquivo_Atual = big;
-    FileViewer viewer(context, QStringLiteral("1"));
+    FileViewer viewer(context, QStringLiteral("1"), big);
     load(viewer, n);
     std::vector<double> moves;
     QRandomGenerator random(7);
@@ -152,7 +149,7 @@ int main(int argc, char **argv)
         }));
     }
 
-    Form3Screen screen(context, QStringLiteral("1"));
+    Form3Screen screen(context, QStringLiteral("1"), big);
     screen.show();
     const double opened = millisecondsOf([&] {
         while (screen.current() < 0)

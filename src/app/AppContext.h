@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "app/CompanyInUse.h"
 #include "app/Parameters.h"
 #include "app/ScreenOpener.h"
@@ -15,7 +14,7 @@
 namespace zel {
 
 // What every workflow and screen of one run shares: the application-wide
-// values, the seams, and the program folder.
+// values (each with its one writer), the seams, and the program folder.
 class AppContext {
 public:
     AppContext(Messages &messages, ScreenOpener &screens, const Clock &clock, QString programFolder)
@@ -25,8 +24,6 @@ public:
         , m_programFolder(std::move(programFolder))
     {
     }
-
-    AppState state;
 
     // The company chosen in the companies list or given to a zel-batch command.
     const CompanyInUse &company() const { return m_company; }

@@ -1,5 +1,7 @@
 #include "reports/FilePicker.h"
 
+#include "reports/ChosenFile.h"
+
 #include "reports/HeaderNumber.h"
 #include "reports/LotDebitsCheck.h"
 
@@ -246,14 +248,11 @@ void FilePicker::act()
 // The viewer takes the folder from the mode it is given.
 void FilePicker::view()
 {
-    m_context.state.Arquivo_Atual = m_selected;
-    m_context.state.Modo_Reimpressao = 0;
-    m_context.screens().open(ScreenRequest{ScreenNames::Form3, modeTag()});
+    m_context.screens().open(ChosenFile{m_selected}.request(ScreenNames::Form3, modeTag()));
 }
 
 void FilePicker::printBordero()
 {
-    m_context.state.Modo_Reimpressao = 0;
     const std::optional<qint64> lot = HeaderNumber::read(selectedPath(), false);
     if (!lot) {
         m_context.messages().show(Message::plain(HeaderNumber::kInvalid));
@@ -261,41 +260,38 @@ void FilePicker::printBordero()
     }
     if (!LotDebitsCheck::verifica_remessa(m_context, *lot))
         return;
-    m_context.state.Arquivo_Atual = m_selected;
-    ScreenRequest bordero{ScreenNames::DataReport4};
-    bordero.arguments.insert(QStringLiteral("remessa"), *lot);
-    m_context.screens().open(bordero);
+    m_context.screens().open(ChosenFile{m_selected, qint32(*lot)}.request(ScreenNames::DataReport4));
 }
 
 // A critique found empty keeps its file where it is; a file whose window
 // did not open stays too.
 void FilePicker::printReturn()
 {
-    AppState &state = m_context.state;
-    const bool reprinting = m_mode == Mode::Reimpressao;
-    state.Modo_Reimpressao = reprinting ? 1 : 0;
+    ChosenFile chosen{m_selected, 0, m_mode == Mode::Reimpressao};
     const FileKind kind = InterchangeFiles::fileKind(m_selected);
     if (kind != FileKind::Dbt && kind != FileKind::Rel && kind != FileKind::Rap)
         return;
-    if (kind == FileKind::Dbt && !readReturnHeader(selectedPath()))
-        return;
-    state.Arquivo_Atual = m_selected;
-    const ScreenResult shown = m_context.screens().open(ScreenRequest{ScreenNames::frmRetorno});
+    if (kind == FileKind::Dbt) {
+        const std::optional<qint32> number = readReturnHeader(selectedPath());
+        if (!number)
+            return;
+        chosen.number = *number;
+    }
+    const ScreenResult shown = m_context.screens().open(chosen.request(ScreenNames::frmRetorno));
     if (!shown || (kind == FileKind::Dbt && shown.emptyCritique))
         return;
-    if (!reprinting)
+    if (!chosen.reprinting)
         moveToReprint();
 }
 
-bool FilePicker::readReturnHeader(const QString &path)
+std::optional<qint32> FilePicker::readReturnHeader(const QString &path)
 {
     const std::optional<qint64> number = HeaderNumber::read(path, true);
     if (!number) {
         m_context.messages().show(Message::plain(HeaderNumber::kInvalid));
-        return false;
+        return std::nullopt;
     }
-    m_context.state.Lote_Atual = int32_t(*number);
-    return true;
+    return qint32(*number);
 }
 
 // The file leaves Ret_Proc by a rename where the two folders allow it, else

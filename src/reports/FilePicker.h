@@ -69,7 +69,8 @@ private:
     void view();
     void printBordero();
     void printReturn();
-    bool readReturnHeader(const QString &path);
+    // The return's number its header holds; nothing, after the message, when it cannot be read.
+    std::optional<qint32> readReturnHeader(const QString &path);
     void moveToReprint();
     QString selectedPath() const;
 

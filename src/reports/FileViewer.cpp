@@ -180,9 +180,10 @@ const QStringList FileViewer::kTabs = {
     QStringLiteral("Registro F"), QStringLiteral("Registro B"), QStringLiteral("Registro C"),
 };
 
-FileViewer::FileViewer(AppContext &context, const QString &pickerMode)
+FileViewer::FileViewer(AppContext &context, const QString &pickerMode, QString file)
     : m_context(context)
     , m_mode(pickerMode)
+    , m_file(std::move(file))
 {
 }
 
@@ -202,7 +203,7 @@ QString FileViewer::folder() const
 
 QString FileViewer::label() const
 {
-    const QString &name = m_context.state.Arquivo_Atual;
+    const QString &name = m_file;
     return name + QStringLiteral(" - ") + folder() + name;
 }
 
@@ -216,7 +217,7 @@ bool FileViewer::load()
         return false;
     }
     const bool filled = showingFailure(m_context.messages(), false, [&] {
-        m_count = fill(files::resolve(folder() + m_context.state.Arquivo_Atual));
+        m_count = fill(files::resolve(folder() + m_file));
         return true;
     });
     if (filled)

@@ -35,8 +35,8 @@ public:
     static const QStringList kTabs; // "Header", "Registro E", "Trailler", "Registro F", "Registro B", "Registro C"
 
     // `pickerMode` is the picker's mode tag: "1" a remittance of the company
-    // in use, "2" a processed return. The file is Arquivo_Atual.
-    FileViewer(AppContext &context, const QString &pickerMode);
+    // in use, "2" a processed return; `file` is the name of the file in that folder.
+    FileViewer(AppContext &context, const QString &pickerMode, QString file);
     ~FileViewer();
     FileViewer(const FileViewer &) = delete;
     FileViewer &operator=(const FileViewer &) = delete;
@@ -65,6 +65,7 @@ private:
 
     AppContext &m_context;
     QString m_mode;
+    QString m_file;
     std::unique_ptr<ScopedConnection> m_lines;
     QSqlQuery m_read;
     qint64 m_count = 0;

@@ -15,9 +15,10 @@ using InterchangeFiles::FileKind;
 
 const QString ReturnFileView::kPrintFinished = QStringLiteral("Fim da Impressão...");
 
-ReturnFileView::ReturnFileView(AppContext &context)
+ReturnFileView::ReturnFileView(AppContext &context, ChosenFile file)
     : m_context(context)
-    , m_kind(InterchangeFiles::fileKind(context.state.Arquivo_Atual))
+    , m_file(std::move(file))
+    , m_kind(InterchangeFiles::fileKind(m_file.name))
 {
 }
 
@@ -41,12 +42,11 @@ QString ReturnFileView::actionCaption() const
 
 std::unique_ptr<Report> ReturnFileView::open()
 {
-    const AppState &state = m_context.state;
     return showingFailure(m_context.messages(), std::unique_ptr<Report>(), [&]() -> std::unique_ptr<Report> {
         switch (m_kind) {
         case FileKind::Dbt: {
-            auto critique = std::make_unique<CritiquePreview>(m_context, m_context.company().code, state.Lote_Atual,
-                                                              state.Arquivo_Atual);
+            auto critique
+                = std::make_unique<CritiquePreview>(m_context, m_context.company().code, m_file.number, m_file.name);
             if (!critique->isEmpty())
                 return critique;
             m_context.messages().error(CritiquePreview::kNoRecords);
@@ -55,10 +55,10 @@ std::unique_ptr<Report> ReturnFileView::open()
         }
         case FileKind::Rel:
             return std::make_unique<RelFilePrint>(
-                m_context, BankReportPrint::filePath(m_context, state.Arquivo_Atual, state.Modo_Reimpressao));
+                m_context, BankReportPrint::filePath(m_context, m_file.name, m_file.reprinting ? 1 : 0));
         case FileKind::Rap:
             return std::make_unique<RapFilePrint>(
-                m_context, BankReportPrint::filePath(m_context, state.Arquivo_Atual, state.Modo_Reimpressao));
+                m_context, BankReportPrint::filePath(m_context, m_file.name, m_file.reprinting ? 1 : 0));
         default:
             return nullptr;
         }
@@ -67,9 +67,7 @@ std::unique_ptr<Report> ReturnFileView::open()
 
 void ReturnFileView::openPrintedCritique()
 {
-    ScreenRequest request{ScreenNames::DataReport3};
-    request.arguments.insert(QStringLiteral("RemRet"), m_context.state.Lote_Atual);
-    m_context.screens().open(request);
+    m_context.screens().open(m_file.request(ScreenNames::DataReport3));
 }
 
 void ReturnFileView::printFinished()

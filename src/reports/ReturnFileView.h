@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ChosenFile.h"
 #include "reports/Report.h"
 
 #include "base/InterchangeFiles.h"
@@ -11,16 +12,16 @@ namespace zel {
 
 class AppContext;
 
-// What frmRetorno shows for the file the picker chose (Arquivo_Atual,
-// Lote_Atual, Modo_Reimpressao): the critique of a ".Dbt" from the database,
+// What frmRetorno shows for the file the picker chose: the critique of a ".Dbt" from the database,
 // or a ".Rel" or ".Rap" file. The screen asks for its title, captions and
 // arrows here, opens the report once per show, and draws its pages.
 class ReturnFileView {
 public:
     static const QString kPrintFinished; // "Fim da Impressão..."
 
-    explicit ReturnFileView(AppContext &context);
+    ReturnFileView(AppContext &context, ChosenFile file);
 
+    const ChosenFile &file() const { return m_file; }
     InterchangeFiles::FileKind kind() const { return m_kind; }
     // "Visualizar Retorno" or "Imprimir Retorno"; empty for another extension.
     QString windowTitle() const;
@@ -46,6 +47,7 @@ public:
 
 private:
     AppContext &m_context;
+    ChosenFile m_file;
     InterchangeFiles::FileKind m_kind;
     bool m_emptyCritique = false;
 };

@@ -3,6 +3,7 @@
 #include "app/ScreenNames.h"
 #include "app/screens/ResultScreen.h"
 #include "app/screens/ScreenRegistry.h"
+#include "reports/ChosenFile.h"
 #include "support/ReportData.h"
 #include "support/SessionFixture.h"
 
@@ -58,7 +59,6 @@ void ScreenRegistryTest::init()
     m_folder->sql(test::kTwoCompaniesSharingNumbers);
     openSession();
     m_context->useCompany({.code = 1});
-    m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
     m_registry = ScreenRegistry();
     registerAllScreens(m_registry);
     m_registry.setContext(m_context.get());
@@ -83,9 +83,9 @@ void ScreenRegistryTest::everyNameIsRegistered()
         QVERIFY2(!m_registry.contains(name), "registered: take it out of ScreenNames::notYetBuilt()");
         return;
     }
-    ScreenRequest request{name};
-    request.arguments.insert(QStringLiteral("remessa"), 7);
-    request.arguments.insert(QStringLiteral("RemRet"), 3);
+    // The borderô of lot 7, the critique of return 3.
+    const ScreenRequest request = ChosenFile{QStringLiteral("RET0003.Dbt"), name == ScreenNames::DataReport4 ? 7 : 3}
+                                      .request(name);
     const std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
     QVERIFY(screen);
     QCOMPARE(screen->objectName(), name);

@@ -206,9 +206,7 @@ private slots:
 
     void emptyCritiqueClosesTheWindow()
     {
-        m_context->state.Arquivo_Atual = QStringLiteral("NADA.DBT");
-        m_context->state.Lote_Atual = 3;
-        ReturnFileView window(*m_context);
+        ReturnFileView window(*m_context, {QStringLiteral("NADA.DBT"), 3});
         QCOMPARE(window.windowTitle(), QStringLiteral("Visualizar Retorno"));
         QVERIFY(window.pagesWithArrows());
         QVERIFY(!window.open());
@@ -241,8 +239,7 @@ private slots:
         for (int i = 1; i <= lines; ++i)
             records << (rel ? "LINHA " + QByteArray::number(i) : "J" + QByteArray::number(i).rightJustified(6, '0'));
         m_folder->write(QStringLiteral("Ret_Proc/") + name, test::lines(records));
-        m_context->state.Arquivo_Atual = name;
-        ReturnFileView window(*m_context);
+        ReturnFileView window(*m_context, {name});
         QCOMPARE(window.windowTitle(), QStringLiteral("Imprimir Retorno"));
         QVERIFY(!window.pagesWithArrows());
         const std::unique_ptr<Report> report = window.open();
@@ -293,9 +290,7 @@ private slots:
         m_folder->write(QStringLiteral("Reimpressao/B.Rap"),
                         lines({record('A', {{23, "EMPRESA UM"}}), "X", "j000001", "J000002"}));
         m_context->useParameters({.reprints = m_folder->file(QStringLiteral("REIMPRESSAO"))});
-        m_context->state.Arquivo_Atual = QStringLiteral("b.rap");
-        m_context->state.Modo_Reimpressao = 1;
-        const std::unique_ptr<Report> report = ReturnFileView(*m_context).open();
+        const std::unique_ptr<Report> report = ReturnFileView(*m_context, {QStringLiteral("b.rap"), 0, true}).open();
         QVERIFY(report);
         const QList<DrawnItem> items = page(*report, 1);
         QCOMPARE(textAt(items, 8900, 1800), QStringLiteral("EMPRESA UM") + QString(10, u' '));

@@ -217,7 +217,6 @@ private slots:
         ScreenRegistry registry;
         registerAllScreens(registry);
         AppContext context(m_messages, registry, m_clock, m_folder->path());
-        context.state = m_context->state;
         context.useCompany(m_context->company());
         context.useParameters(m_context->parameters());
         registry.setContext(&context);

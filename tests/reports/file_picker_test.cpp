@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
+#include "reports/ChosenFile.h"
 #include "reports/FilePicker.h"
 #include "reports/HeaderNumber.h"
 #include "reports/LotDebitsCheck.h"
@@ -28,11 +29,12 @@ QByteArray header(const QByteArray &nsa, const QByteArray &agreement = "1234")
     return line + "\r\nZ000002\r\n";
 }
 
+// The screen, its mode and the number read from the chosen file's header, if any.
 QString describe(const ScreenRequest &request)
 {
     QString text = request.screen + u'|' + request.mode;
-    for (auto argument = request.arguments.cbegin(); argument != request.arguments.cend(); ++argument)
-        text += u'|' + argument.key() + u'=' + argument.value().toString();
+    if (const qint32 number = ChosenFile::of(request).number)
+        text += u'|' + QString::number(number);
     return text;
 }
 
@@ -370,11 +372,11 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, relative);
         file(relative, header("000007"));
-        m_context->state.Modo_Reimpressao = 1;
         chosen(mode, QFileInfo(relative).fileName() + u' ').act();
         QCOMPARE(requests(), QStringList{ScreenNames::Form3 + u'|' + mode});
-        QCOMPARE(m_context->state.Arquivo_Atual, QFileInfo(relative).fileName());
-        QCOMPARE(m_context->state.Modo_Reimpressao, int16_t(0));
+        const ChosenFile told = ChosenFile::of(m_screens.requests().first());
+        QCOMPARE(told.name, QFileInfo(relative).fileName());
+        QVERIFY(!told.reprinting);
     }
 
     // The lot number comes from the header; the lot of the company in use
@@ -387,7 +389,7 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("opened");
         const QStringList invalid{HeaderNumber::kInvalid};
-        const QString opened = ScreenNames::DataReport4 + QStringLiteral("||remessa=7");
+        const QString opened = ScreenNames::DataReport4 + QStringLiteral("||7");
         QTest::newRow("sound lot") << header("000007") << "" << QStringList{} << QStringList{opened};
         QTest::newRow("the other company's lot of that number is not checked")
             << header("000007") << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '' WHERE RM_Cod_Emp = 2"
@@ -400,7 +402,7 @@ private slots:
                            + "\rPor favor, corrija o problema e tente novamente."}
             << QStringList{};
         QTest::newRow("a lot of no record opens an empty borderô")
-            << header("000042") << "" << QStringList{} << QStringList{ScreenNames::DataReport4 + "||remessa=42"};
+            << header("000042") << "" << QStringList{} << QStringList{ScreenNames::DataReport4 + "||42"};
         QTest::newRow("short header") << QByteArray("A1123456 EMPRESA\r\n") << "" << invalid << QStringList{};
         QTest::newRow("letters in the number") << header("0000A7") << "" << invalid << QStringList{};
         QTest::newRow("empty file") << QByteArray() << "" << invalid << QStringList{};
@@ -425,7 +427,7 @@ private slots:
         QCOMPARE(m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs), messages);
         QCOMPARE(requests(), opened);
         if (!opened.isEmpty())
-            QCOMPARE(m_context->state.Arquivo_Atual, u"DAAB0007.txt"_qs);
+            QCOMPARE(ChosenFile::of(m_screens.requests().first()).name, u"DAAB0007.txt"_qs);
     }
 
     // After frmRetorno closes, the critique's file moves to the reprint
@@ -474,7 +476,6 @@ private slots:
         if (!messages.isEmpty() && messages.first().startsWith(u"75"))
             QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Reimpressao/ret0003.rel")));
         m_context->useParameters({.reprints = m_folder->file(reprint)});
-        m_context->state.Modo_Reimpressao = 1;
         m_screens.setAction([&](const ScreenRequest &) {
             ScreenResult shown(true);
             shown.emptyCritique = emptyCritique;
@@ -487,12 +488,13 @@ private slots:
             shown.first().truncate(messages.first().size());
         QCOMPARE(shown, messages);
         const bool opened = messages != QStringList{HeaderNumber::kInvalid};
-        QCOMPARE(requests(), opened ? QStringList{ScreenNames::frmRetorno + u'|'} : QStringList{});
-        QCOMPARE(m_context->state.Modo_Reimpressao, int16_t(0));
-        if (opened)
-            QCOMPARE(m_context->state.Arquivo_Atual, name);
-        if (name.endsWith(u"Dbt") && opened)
-            QCOMPARE(m_context->state.Lote_Atual, 3);
+        const QString number = name.endsWith(u"Dbt") ? QStringLiteral("|3") : QString();
+        QCOMPARE(requests(), opened ? QStringList{ScreenNames::frmRetorno + u'|' + number} : QStringList{});
+        if (opened) {
+            const ChosenFile told = ChosenFile::of(m_screens.requests().first());
+            QVERIFY(!told.reprinting);
+            QCOMPARE(told.name, name);
+        }
         QCOMPARE(exists(QStringLiteral("Ret_Proc/") + name), !moved);
         if (moved) {
             QCOMPARE(m_folder->read(QStringLiteral("Reimpressao/") + name), bytes);
@@ -513,18 +515,15 @@ private slots:
     {
         QFETCH(bool, emptyCritique);
         file(QStringLiteral("Reimpressao/RET0003.Dbt"), header("000003"));
-        int16_t modoReimpressao = 0;
         m_screens.setAction([&](const ScreenRequest &) {
-            modoReimpressao = m_context->state.Modo_Reimpressao;
             ScreenResult shown(true);
             shown.emptyCritique = emptyCritique;
             return shown;
         });
         chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt 30/12/2026")).act();
         QVERIFY(m_messages.shown().isEmpty());
-        QCOMPARE(requests(), QStringList{ScreenNames::frmRetorno + u'|'});
-        QCOMPARE(modoReimpressao, int16_t(1));
-        QCOMPARE(m_context->state.Lote_Atual, 3);
+        QCOMPARE(requests(), QStringList{ScreenNames::frmRetorno + QStringLiteral("||3")});
+        QVERIFY(ChosenFile::of(m_screens.requests().first()).reprinting);
         QVERIFY(exists(QStringLiteral("Reimpressao/RET0003.Dbt")));
         QVERIFY(!exists(QStringLiteral("Ret_Proc/RET0003.Dbt")));
     }

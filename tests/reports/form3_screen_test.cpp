@@ -2,6 +2,7 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
+#include "reports/ChosenFile.h"
 #include "database/ImportDatabase.h"
 #include "reports/screens/Form3Screen.h"
 #include "support/ActiveWindow.h"
@@ -48,7 +49,7 @@ private:
     // or the one message that says why there is none.
     std::unique_ptr<Form3Screen> open()
     {
-        auto screen = std::make_unique<Form3Screen>(*m_context, QStringLiteral("1"));
+        auto screen = std::make_unique<Form3Screen>(*m_context, QStringLiteral("1"), QStringLiteral("DAAB0007.txt"));
         waitForTheFile(screen.get(), [&] { return screen->current(); });
         return screen;
     }
@@ -94,7 +95,6 @@ private slots:
         newFolder();
         openSession();
         m_context->useCompany({.agreement = QStringLiteral("123456")});
-        m_context->state.Arquivo_Atual = QStringLiteral("DAAB0007.txt");
     }
     void cleanup() { closeSession(); }
 
@@ -196,12 +196,11 @@ private slots:
     void opensAProcessedReturnByName()
     {
         m_folder->write(QStringLiteral("Ret_Proc/RET0012.Dbt"), "A2\r\nF\r\nB\r\nC\r\n");
-        m_context->state.Arquivo_Atual = QStringLiteral("RET0012.Dbt");
         ScreenRegistry registry;
         registerAllScreens(registry);
         registry.setContext(m_context.get());
         const std::unique_ptr<QDialog> screen(
-            registry.create(ScreenRequest(ScreenNames::Form3, QStringLiteral("2")), nullptr));
+            registry.create(ChosenFile{QStringLiteral("RET0012.Dbt")}.request(ScreenNames::Form3, QStringLiteral("2")), nullptr));
         waitForTheFile(screen.get(), [&] { return static_cast<Form3Screen *>(screen.get())->current(); });
         QCOMPARE(screen->windowTitle(), u"Consulta Arquivo"_qs);
         QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("lblArquivo"))->text(),

@@ -64,8 +64,7 @@ class FrmRetornoScreenTest : public QObject, private test::SessionFixture {
 private:
     std::unique_ptr<FrmRetornoScreen> open(const QString &file)
     {
-        m_context->state.Arquivo_Atual = file;
-        auto screen = std::make_unique<FrmRetornoScreen>(*m_context);
+        auto screen = std::make_unique<FrmRetornoScreen>(*m_context, ChosenFile{file, 12});
         screen->show();
         QCoreApplication::processEvents();
         return screen;
@@ -86,7 +85,6 @@ private slots:
         m_folder->sql(answeredDebits(12));
         openSession();
         m_context->useCompany({.code = 1});
-        m_context->state.Lote_Atual = 12;
     }
     void cleanup() { closeSession(); }
 
@@ -189,9 +187,7 @@ private slots:
     // modal run ends instead of going on with no window on show.
     void anEmptyCritiqueClosesItsWindow()
     {
-        m_context->state.Arquivo_Atual = QStringLiteral("RET0099.Dbt");
-        m_context->state.Lote_Atual = 99;
-        FrmRetornoScreen screen(*m_context);
+        FrmRetornoScreen screen(*m_context, {QStringLiteral("RET0099.Dbt"), 99});
         bool stillRunning = false;
         QTimer::singleShot(2000, &screen, [&] {
             stillRunning = true;
@@ -210,7 +206,7 @@ private slots:
         button(screen.get(), 2)->click();
         QCOMPARE(m_screens.requests().size(), 1);
         QCOMPARE(m_screens.requests().first().screen, ScreenNames::DataReport3);
-        QCOMPARE(m_screens.requests().first().arguments.value(u"RemRet"_qs), QVariant(12));
+        QCOMPARE(ChosenFile::of(m_screens.requests().first()).number, 12);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
     }

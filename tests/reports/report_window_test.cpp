@@ -2,6 +2,7 @@
 #include "app/screens/ScreenRegistry.h"
 #include "database/SqlError.h"
 #include "reports/BorderoReport.h"
+#include "reports/ChosenFile.h"
 #include "reports/CritiquePreview.h"
 #include "reports/DrawingSurface.h"
 #include "reports/RecordingSurface.h"
@@ -121,16 +122,15 @@ private:
         return window->findChild<QPushButton *>(name)->isEnabled();
     }
     static QString pageLabel(QWidget *window) { return window->findChild<QLabel *>("lblPagina")->text(); }
-    // The report window the program registers as `screen`, for the lot and the return given.
-    QDialog *createReport(const QString &screen, int lot, int returnNumber)
+    // The report window the program registers as `screen`, on the chosen
+    // `file` of the lot (a borderô) or the return given.
+    QDialog *createReport(const QString &screen, int lot, int returnNumber, const QString &file)
     {
         ScreenRegistry registry;
         registry.setContext(m_context.get());
         registerReportsScreens(registry);
-        ScreenRequest request{screen};
-        request.arguments.insert(QStringLiteral("remessa"), lot);
-        request.arguments.insert(QStringLiteral("RemRet"), returnNumber);
-        return registry.create(request, nullptr);
+        const ChosenFile chosen{file, screen == ScreenNames::DataReport4 ? lot : returnNumber};
+        return registry.create(chosen.request(screen), nullptr);
     }
 
 private slots:
@@ -286,8 +286,7 @@ private slots:
             + test::kRecordAnswers);
         openSession();
         m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB")});
-        m_context->state.Arquivo_Atual = file;
-        const std::unique_ptr<QDialog> window(createReport(screen, 7, 4));
+        const std::unique_ptr<QDialog> window(createReport(screen, 7, 4, file));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->findChild<QLabel *>("lblPagina")->text(), u"Página 1 de 1"_qs);
@@ -352,8 +351,7 @@ private slots:
         m_folder->sql(test::kTwoCompaniesSharingNumbers);
         openSession();
         m_context->useCompany({.code = 2});
-        m_context->state.Arquivo_Atual = QStringLiteral("RET0003.Dbt");
-        QVERIFY(!createReport(screen, 8, 3));
+        QVERIFY(!createReport(screen, 8, 3, QStringLiteral("RET0003.Dbt")));
         QCOMPARE(m_messages.texts(), QStringList{message});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     }

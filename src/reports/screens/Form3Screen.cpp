@@ -37,10 +37,10 @@ QFont boxFont()
 
 } // namespace
 
-Form3Screen::Form3Screen(AppContext &context, const QString &pickerMode, QWidget *parent)
+Form3Screen::Form3Screen(AppContext &context, const QString &pickerMode, const QString &file, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
-    , m_viewer(context, pickerMode)
+    , m_viewer(context, pickerMode, file)
 {
     setObjectName(ScreenNames::Form3);
     setWindowTitle(QStringLiteral("Consulta Arquivo"));

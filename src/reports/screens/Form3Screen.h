@@ -26,7 +26,7 @@ class Form3Screen final : public QDialog {
 public:
     // `pickerMode` is the mode of the picker that opened the viewer ("1"
     // remittance, "2" processed return).
-    Form3Screen(AppContext &context, const QString &pickerMode, QWidget *parent = nullptr);
+    Form3Screen(AppContext &context, const QString &pickerMode, const QString &file, QWidget *parent = nullptr);
 
     // The record on show, 0-based; -1 before a file is loaded or when it has no line.
     qint64 current() const { return m_current; }

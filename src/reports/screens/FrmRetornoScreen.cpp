@@ -44,10 +44,10 @@ int extraHeight()
 
 } // namespace
 
-FrmRetornoScreen::FrmRetornoScreen(AppContext &context, QWidget *parent)
+FrmRetornoScreen::FrmRetornoScreen(AppContext &context, ChosenFile file, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
-    , m_frm(context)
+    , m_frm(context, std::move(file))
 {
     setObjectName(QStringLiteral("frmRetorno"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -215,7 +215,7 @@ void FrmRetornoScreen::action()
         accept();
         return;
     }
-    const QString &file = m_context.state.Arquivo_Atual;
+    const QString &file = m_frm.file().name;
     if (ReportPrinting(m_context, this).print(*m_report, file, file) == ReportOutput::Outcome::Done)
         m_frm.printFinished();
 }

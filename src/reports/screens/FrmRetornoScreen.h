@@ -30,7 +30,7 @@ public:
     static constexpr int kPictureHeight = 8655;
     static constexpr int kTwipsPerPixel = 15;
 
-    FrmRetornoScreen(AppContext &context, QWidget *parent = nullptr);
+    FrmRetornoScreen(AppContext &context, ChosenFile file, QWidget *parent = nullptr);
     ~FrmRetornoScreen() override;
 
     int page() const { return m_page; }

@@ -4,6 +4,7 @@
 #include "app/screens/ScreenRegistry.h"
 #include "database/ShowingFailure.h"
 #include "reports/BorderoReport.h"
+#include "reports/ChosenFile.h"
 #include "reports/ClientTotalsReport.h"
 #include "reports/ClientsReport.h"
 #include "reports/CritiqueReport.h"
@@ -29,22 +30,21 @@ PdfName named(const QString &report)
     return [report](const AppContext &, const ScreenRequest &) { return report; };
 }
 
-PdfName namedWithNumber(const QString &report, const QString &argument)
+PdfName namedWithChosenNumber(const QString &report)
 {
-    return [report, argument](const AppContext &context, const ScreenRequest &request) {
-        return ReportPrintJob::pdfName(report, context.company().abbreviation,
-                                       request.arguments.value(argument).toLongLong());
+    return [report](const AppContext &context, const ScreenRequest &request) {
+        return ReportPrintJob::pdfName(report, context.company().abbreviation, ChosenFile::of(request).number);
     };
 }
 
-// A report of the company in use, of the number the request's `argument`
-// holds, on the file chosen in the picker.
+// A report of the company in use on the file chosen in the picker, of the
+// number its header holds.
 template <typename Built>
-auto ofChosenFile(const QString &argument)
+auto ofChosenFile()
 {
-    return [argument](AppContext &context, const ScreenRequest &request) {
-        return std::make_unique<Built>(context, context.company().code, request.arguments.value(argument).toLongLong(),
-                                       context.state.Arquivo_Atual);
+    return [](AppContext &context, const ScreenRequest &request) {
+        const ChosenFile file = ChosenFile::of(request);
+        return std::make_unique<Built>(context, context.company().code, file.number, file.name);
     };
 }
 
@@ -79,17 +79,17 @@ void registerReportsScreens(ScreenRegistry &registry)
                  });
     // The file viewer reads its folder from the mode of the picker that opened it.
     registry.add(ScreenNames::Form3, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-        return new Form3Screen(context, request.mode, parent);
+        return new Form3Screen(context, request.mode, ChosenFile::of(request).name, parent);
     });
-    registry.add(ScreenNames::frmRetorno, [](AppContext &context, const ScreenRequest &, QWidget *parent) {
-        return new FrmRetornoScreen(context, parent);
+    registry.add(ScreenNames::frmRetorno, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
+        return new FrmRetornoScreen(context, ChosenFile::of(request), parent);
     });
     // The borderô of the lot read from the chosen remittance's header.
-    addReportWindow(registry, ScreenNames::DataReport4, ofChosenFile<BorderoReport>(QStringLiteral("remessa")),
-                    namedWithNumber(QStringLiteral("bordero"), QStringLiteral("remessa")));
-    // The printed critique of return RemRet.
-    addReportWindow(registry, ScreenNames::DataReport3, ofChosenFile<CritiqueReport>(QStringLiteral("RemRet")),
-                    namedWithNumber(QStringLiteral("critica"), QStringLiteral("RemRet")));
+    addReportWindow(registry, ScreenNames::DataReport4, ofChosenFile<BorderoReport>(),
+                    namedWithChosenNumber(QStringLiteral("bordero")));
+    // The printed critique of the chosen return.
+    addReportWindow(registry, ScreenNames::DataReport3, ofChosenFile<CritiqueReport>(),
+                    namedWithChosenNumber(QStringLiteral("critica")));
     addReportWindow(
         registry, ScreenNames::DataReport10,
         [](AppContext &context, const ScreenRequest &) { return std::make_unique<ClientsReport>(context); },
