@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Compaction.h"
+#include "app/CompanyListMode.h"
 #include "app/DatabaseStartup.h"
 #include "app/DateFormatCheck.h"
 #include "app/ScreenNames.h"
@@ -159,7 +160,7 @@ Startup::Activation Startup::activate(bool parametersOnDisplay, const std::funct
     }
     bool opened = false;
     if (!m_context.company().chosen()) {
-        opened = m_context.screens().open({ScreenNames::Lista_Empresas, QStringLiteral("9")}).opened;
+        opened = m_context.screens().open({ScreenNames::Lista_Empresas, modeText(CompanyListMode::MandatoryChoice)}).opened;
         if (companyShown)
             companyShown();
     }

@@ -33,7 +33,7 @@ public:
     enum class Activation { Continue, ScreensOpened, CloseProgram };
     // One pass of the activation checks, for each activation of the main
     // window: the folder-creation probe, the companies
-    // list (mode "9") when no company is in use, the parameters screen when a
+    // list for a mandatory choice when no company is in use, the parameters screen when a
     // stored path is invalid and that screen is not already on display.
     // Because the main window calls it at every activation, those screens come
     // back until a company is chosen and the paths are valid. `companyShown`

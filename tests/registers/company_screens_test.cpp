@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "app/CompanyListMode.h"
 #include "database/Database.h"
 #include "registers/screens/CompanyEditScreen.h"
 #include "registers/screens/CompanyListScreen.h"
@@ -117,7 +118,7 @@ void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
             QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ACME', 'AC')"));
         return true;
     });
-    auto list = openList(QStringLiteral("9"));
+    auto list = openList(modeText(CompanyListMode::MandatoryChoice));
     QCOMPARE(m_screens.requests().size(), 1);
     QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastrar_Empresa"));
     QVERIFY(!m_screens.requests()[0].arguments.contains("key"));
@@ -129,7 +130,7 @@ void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
 
     // With a company stored, the mandatory mode only disables the exit until the next activation.
     m_screens.setAction({});
-    list = openList(QStringLiteral("9"));
+    list = openList(modeText(CompanyListMode::MandatoryChoice));
     QVERIFY(!button(list.get(), "Sair")->isEnabled());
     QTest::keyClick(list->grid(), Qt::Key_Escape);
     list->reject();

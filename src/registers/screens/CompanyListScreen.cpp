@@ -1,16 +1,16 @@
 #include "registers/screens/CompanyListScreen.h"
 
+#include "app/CompanyListMode.h"
 #include "app/ScreenNames.h"
 
 #include <QPushButton>
 
 namespace zel {
 
-const QString CompanyListScreen::kMandatoryMode = QStringLiteral("9");
 
 CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
     : ListScreen(std::make_unique<CompanyList>(context), parent)
-    , m_mandatory(request.mode == kMandatoryMode)
+    , m_mandatory(companyListMode(request.mode) == CompanyListMode::MandatoryChoice)
 {
     setObjectName(ScreenNames::Lista_Empresas);
     addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, Qt::Key_F2, [this] { choose(); });

@@ -5,8 +5,8 @@
 
 namespace zel {
 
-// Lista_Empresas: the companies, and the choice of the company in use. In
-// the mandatory-choice mode (mode "9") the first activation disables the
+// Lista_Empresas: the companies, and the choice of the company in use. For
+// a mandatory choice (CompanyListMode) the first activation disables the
 // exit; with no company stored it opens the edit screen at once.
 class CompanyListScreen final : public ListScreen {
     Q_OBJECT
@@ -14,7 +14,6 @@ class CompanyListScreen final : public ListScreen {
 public:
     CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent = nullptr);
 
-    static const QString kMandatoryMode;
 
 protected:
     void activate() override;
