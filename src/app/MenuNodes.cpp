@@ -1,5 +1,6 @@
 #include "app/MenuNodes.h"
 
+#include "app/FilePickerMode.h"
 #include "app/LotRegisterMode.h"
 #include "app/ScreenNames.h"
 
@@ -64,19 +65,19 @@ const QList<MenuNode> &menuNodes()
                {MenuCheck::LotsToReturn})},
         {11, QStringLiteral("D3"), QStringLiteral("D"), QStringLiteral("Consultar Arquivo"), {}},
         {12, QStringLiteral("D4"), QStringLiteral("D3"), QStringLiteral("Remessa"),
-         opens({Editar_Remessa_Retorno, QStringLiteral("1"), QStringLiteral("CONSULTAR REMESSA")})},
+         opens({Editar_Remessa_Retorno, modeText(FilePickerMode::ConsultarRemessa), QStringLiteral("CONSULTAR REMESSA")})},
         {13, QStringLiteral("D5"), QStringLiteral("D3"), QStringLiteral("Retorno"),
-         opens({Editar_Remessa_Retorno, QStringLiteral("2"), QStringLiteral("CONSULTAR RETORNO")})},
+         opens({Editar_Remessa_Retorno, modeText(FilePickerMode::ConsultarRetorno), QStringLiteral("CONSULTAR RETORNO")})},
         {14, QStringLiteral("E"), {}, QStringLiteral("Relatório"), {}},
         {15, QStringLiteral("E1"), QStringLiteral("E"), QStringLiteral("Borderô de Remessa"),
-         opens({Editar_Remessa_Retorno, QStringLiteral("3"), QStringLiteral("BORDERÔ")})},
+         opens({Editar_Remessa_Retorno, modeText(FilePickerMode::Bordero), QStringLiteral("BORDERÔ")})},
         {16, QStringLiteral("E2"), QStringLiteral("E"), QStringLiteral("Crítica de Retorno"),
-         opens({Editar_Remessa_Retorno, QStringLiteral("4"), QStringLiteral("CRÍTICA DO RETORNO")})},
+         opens({Editar_Remessa_Retorno, modeText(FilePickerMode::Critica), QStringLiteral("CRÍTICA DO RETORNO")})},
         {17, QStringLiteral("E3"), QStringLiteral("E"), QStringLiteral("Clientes Cadastrados"), opens({DataReport10})},
         {18, QStringLiteral("E4"), QStringLiteral("E"), QStringLiteral("Totais de Remessas por Cliente"),
          opens({DataReport11})},
         {19, QStringLiteral("E5"), QStringLiteral("E"), QStringLiteral("Reimpressão da Crítica de Retorno"),
-         opens({Editar_Remessa_Retorno, QStringLiteral("5"), QStringLiteral("REIMPRESSÃO DA CRÍTICA DO RETORNO")})},
+         opens({Editar_Remessa_Retorno, modeText(FilePickerMode::Reimpressao), QStringLiteral("REIMPRESSÃO DA CRÍTICA DO RETORNO")})},
         {20,
          QStringLiteral("F"),
          {},

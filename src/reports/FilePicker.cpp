@@ -36,13 +36,6 @@ const QString kNewFolder = QStringLiteral(" Quer que crie um novo ditório vazio
 const QString kRetProc = QStringLiteral("Ret_Proc");
 constexpr int kSortKeyLength = 8; // yyyymmdd
 
-FilePicker::Mode modeOf(const QString &tag)
-{
-    bool ok = false;
-    const int mode = tag.toInt(&ok);
-    return ok && mode >= 1 && mode <= 5 ? FilePicker::Mode(mode) : FilePicker::Mode::ConsultarRemessa;
-}
-
 // "number - description" of a file step that failed on `path`: its folder
 // gone, the file itself gone (when it had to be there), or another reason.
 QString failureText(const QString &path, bool mustExist, const QString &description)
@@ -58,9 +51,9 @@ QString failureText(const QString &path, bool mustExist, const QString &descript
 // A moved file keeps its date, by which the reprint list puts it in order.
 } // namespace
 
-FilePicker::FilePicker(AppContext &context, const QString &mode)
+FilePicker::FilePicker(AppContext &context, Mode mode)
     : m_context(context)
-    , m_mode(modeOf(mode))
+    , m_mode(mode)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FilePickerMode.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ class AppContext;
 // choose() when a line is chosen and act() on its action button.
 class FilePicker {
 public:
-    enum class Mode { ConsultarRemessa = 1, ConsultarRetorno, Bordero, Critica, Reimpressao };
+    using Mode = FilePickerMode;
     enum class Opening {
         Ready,     // list the folder
         Close,     // the folder is missing and was not made: close the window
@@ -26,12 +28,11 @@ public:
     // The form of a file's modification date and time in its line.
     static const QString kDateTimeFormat;
 
-    // `mode` is the window's mode tag, "1" to "5"; another tag acts as "1".
-    FilePicker(AppContext &context, const QString &mode);
+    FilePicker(AppContext &context, Mode mode);
 
     Mode mode() const { return m_mode; }
     // The mode as its tag, "1" to "5": what the viewer is told.
-    QString modeTag() const { return QString::number(int(m_mode)); }
+    QString modeTag() const { return modeText(m_mode); }
     // The folder listed in this mode, found in any letter case.
     QString folder() const;
     // "&Editar", "&Imprimir" or "&Reimprimir" (the screen adds the key).

@@ -47,7 +47,7 @@ class EditarRemessaRetornoScreenTest : public QObject, private test::SessionFixt
 private:
     std::unique_ptr<EditarRemessaRetornoScreen> open(const QString &mode)
     {
-        auto screen = std::make_unique<EditarRemessaRetornoScreen>(*m_context, mode);
+        auto screen = std::make_unique<EditarRemessaRetornoScreen>(*m_context, filePickerMode(mode));
         screen->show();
         QCoreApplication::processEvents();
         return screen;
@@ -169,7 +169,7 @@ private slots:
         QFETCH(bool, closes);
         QVERIFY(QDir(m_folder->file(folder)).removeRecursively());
         m_messages.setNextAnswer(Answer::No);
-        EditarRemessaRetornoScreen screen(*m_context, mode);
+        EditarRemessaRetornoScreen screen(*m_context, filePickerMode(mode));
         bool stillRunning = false;
         QTimer::singleShot(1000, &screen, [&] {
             stillRunning = true;

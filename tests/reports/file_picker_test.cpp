@@ -54,10 +54,11 @@ private:
     }
     void file(const QString &relative, const QByteArray &bytes) { file(relative, kDay, bytes); }
     bool exists(const QString &relative) const { return QFileInfo::exists(m_folder->file(relative)); }
-    // A picker in `mode` whose list was read, with the file `name` chosen.
+    // A picker in `mode` (the request's mode, as the menu sends it) whose list
+    // was read, with the file `name` chosen.
     FilePicker chosen(const QString &mode, const QString &name)
     {
-        FilePicker picker(*m_context, mode);
+        FilePicker picker(*m_context, filePickerMode(mode));
         picker.listing();
         picker.choose(name);
         return picker;
@@ -108,7 +109,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, folder);
         QFETCH(QString, caption);
-        const FilePicker picker(*m_context, mode);
+        const FilePicker picker(*m_context, filePickerMode(mode));
         QCOMPARE(picker.folder(), m_folder->file(folder));
         QCOMPARE(picker.actionCaption(), caption);
         QCOMPARE(picker.modeTag(), mode == u"9" ? u"1"_qs : mode);
@@ -145,7 +146,7 @@ private slots:
             file(QStringLiteral("Ret_Proc/") + name, name == u"RET00012.Dbt" ? kDay.addSecs(3600) : kDay);
         QVERIFY(QDir(m_folder->path()).mkpath(kCompanyFolder + QStringLiteral("/sub.txt")));
 
-        FilePicker picker(*m_context, mode);
+        FilePicker picker(*m_context, filePickerMode(mode));
         QCOMPARE(picker.listing(), lines);
     }
 
@@ -198,7 +199,7 @@ private slots:
         for (const QString &name :
              {u"RET0003.Dbt"_qs, u"RET00012.Dbt"_qs, u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs, u"again_RET1.Dbt 2.Dbt"_qs})
             file(QStringLiteral("Ret_Proc/") + name, "");
-        FilePicker picker(*m_context, mode);
+        FilePicker picker(*m_context, filePickerMode(mode));
         picker.listing();
         QVERIFY(picker.choose(mode == u"1" ? u"DAAB0007.txt 30/12/2026"_qs : u"RET0003.Dbt 30/12/2026"_qs));
 
@@ -219,7 +220,7 @@ private slots:
     {
         for (const QString &name : {u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs, u"RET0003.Dbt"_qs, u"BANCO.Rel"_qs})
             file(QStringLiteral("Ret_Proc/") + name, "");
-        FilePicker picker(*m_context, QStringLiteral("4"));
+        FilePicker picker(*m_context, FilePicker::Mode::Critica);
         const QStringList lines = picker.listing();
         QCOMPARE(lines.size(), 4);
         for (const QString &line : lines) {
@@ -298,7 +299,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, opening);
         QFETCH(QStringList, messages);
-        const QString listed = FilePicker(*m_context, mode).folder();
+        const QString listed = FilePicker(*m_context, filePickerMode(mode)).folder();
         const QString top = listed.mid(m_folder->path().size() + 1).section(u'/', 0, 0);
         QVERIFY(QDir(m_folder->file(top)).removeRecursively());
         if (!onDisk.isEmpty()) {
@@ -308,7 +309,7 @@ private slots:
         if (answer >= 0)
             m_messages.setNextAnswer(Answer(answer));
 
-        FilePicker picker(*m_context, mode);
+        FilePicker picker(*m_context, filePickerMode(mode));
         QCOMPARE(int(picker.checkFolder()), opening);
         QCOMPARE(m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs), messages);
         if (answer >= 0)
@@ -352,7 +353,7 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QString, verb);
-        FilePicker(*m_context, mode).act();
+        FilePicker(*m_context, filePickerMode(mode)).act();
         QCOMPARE(m_messages.texts(), QStringList{"Selecione um arquivo para " + verb + "..."});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
         QCOMPARE(m_messages.shown().first().title, kTitleMensagem);
@@ -500,7 +501,7 @@ private slots:
             QCOMPARE(m_folder->read(QStringLiteral("Reimpressao/") + name), bytes);
             QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("Reimpressao/") + name)).lastModified(), kDay);
         }
-        const QStringList listed = FilePicker(*m_context, QStringLiteral("4")).listing();
+        const QStringList listed = FilePicker(*m_context, FilePicker::Mode::Critica).listing();
         QCOMPARE(listed.size(), moved ? 0 : 1);
     }
 

@@ -40,7 +40,7 @@ QPushButton *addButton(const QString &name, const QString &caption, int x, int w
 
 } // namespace
 
-EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, const QString &mode, QWidget *parent)
+EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, FilePickerMode mode, QWidget *parent)
     : QDialog(parent)
     , m_picker(context, mode)
 {

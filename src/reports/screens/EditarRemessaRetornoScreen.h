@@ -20,7 +20,7 @@ class EditarRemessaRetornoScreen final : public QDialog {
     Q_OBJECT
 
 public:
-    EditarRemessaRetornoScreen(AppContext &context, const QString &mode, QWidget *parent = nullptr);
+    EditarRemessaRetornoScreen(AppContext &context, FilePickerMode mode, QWidget *parent = nullptr);
 
     const FilePicker &picker() const { return m_picker; }
 

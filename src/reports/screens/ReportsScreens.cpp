@@ -75,7 +75,7 @@ void registerReportsScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Editar_Remessa_Retorno,
                  [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-                     return new EditarRemessaRetornoScreen(context, request.mode, parent);
+                     return new EditarRemessaRetornoScreen(context, filePickerMode(request.mode), parent);
                  });
     // The file viewer reads its folder from the mode of the picker that opened it.
     registry.add(ScreenNames::Form3, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
