@@ -2,6 +2,7 @@
 
 #include "app/FilePickerMode.h"
 #include "app/LotRegisterMode.h"
+#include "app/ReturnScreenMode.h"
 #include "app/ScreenNames.h"
 
 namespace zel {
@@ -17,9 +18,9 @@ MenuCommand opens(ScreenRequest screen, QList<MenuCheck> checks = {})
 }
 
 // The return screen, in the mode of processing returns or of importing clients.
-ScreenRequest returnScreen(const QString &mode, const QString &title, const QString &action)
+ScreenRequest returnScreen(ReturnScreenMode mode, const QString &title, const QString &action)
 {
-    ScreenRequest request{ScreenNames::Processar_Retorno, mode, title};
+    ScreenRequest request{ScreenNames::Processar_Retorno, modeText(mode), title};
     request.captions = {{QStringLiteral("cmdSair"), QStringLiteral("Sai&r\r\n< Esc >")},
                         {QStringLiteral("cmdAcao"), action + QStringLiteral("\r\n< F10 >")}};
     return request;
@@ -61,7 +62,7 @@ const QList<MenuNode> &menuNodes()
         {9, QStringLiteral("D1"), QStringLiteral("D"), QStringLiteral("Gerar Remessa"),
          opens({Lista_Reg_Lote, modeText(LotRegisterMode::Remittance)}, {MenuCheck::LotsToSend})},
         {10, QStringLiteral("D2"), QStringLiteral("D"), QStringLiteral("Processar Retorno"),
-         opens(returnScreen(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar")),
+         opens(returnScreen(ReturnScreenMode::ProcessReturns, QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar")),
                {MenuCheck::LotsToReturn})},
         {11, QStringLiteral("D3"), QStringLiteral("D"), QStringLiteral("Consultar Arquivo"), {}},
         {12, QStringLiteral("D4"), QStringLiteral("D3"), QStringLiteral("Remessa"),
@@ -82,7 +83,7 @@ const QList<MenuNode> &menuNodes()
          QStringLiteral("F"),
          {},
          QStringLiteral("Importar Clientes"),
-         opens(returnScreen(QStringLiteral("2"), QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar")))},
+         opens(returnScreen(ReturnScreenMode::ImportClients, QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar")))},
         {21, QStringLiteral("G"), {}, QStringLiteral("EDI Velantis"), startsTransferProgram()},
         {22, QStringLiteral("H"), {}, QStringLiteral("Parâmetros"), opens({Parametros})},
         {23, QStringLiteral("I"), {}, QStringLiteral("Sair"), closesProgram()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ReturnScreenMode.h"
 #include "base/Progress.h"
 #include "interchange/ActionOutcome.h"
 #include "interchange/ReturnSummary.h"
@@ -11,11 +12,11 @@ namespace zel {
 class AppContext;
 
 // The action of the return screen on the chosen file: reports are moved to
-// the processed files, returns are processed (mode 1) or imported as clients
-// (mode 2).
+// the processed files, returns are processed or imported as clients, by the
+// screen's mode.
 class ReturnFileAction {
 public:
-    enum class Mode { ProcessReturns = 1, ImportClients = 2 };
+    using Mode = ReturnScreenMode;
 
     ReturnFileAction(AppContext &context, Mode mode);
 

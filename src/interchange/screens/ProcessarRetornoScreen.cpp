@@ -19,11 +19,6 @@ namespace zel {
 
 namespace {
 
-ReturnFileAction::Mode modeOf(const QString &mode)
-{
-    return mode == u"2" ? ReturnFileAction::Mode::ImportClients : ReturnFileAction::Mode::ProcessReturns;
-}
-
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *created = new QPushButton(caption, parent);
@@ -35,10 +30,10 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 
 } // namespace
 
-ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, const QString &mode, QWidget *parent)
+ProcessarRetornoScreen::ProcessarRetornoScreen(AppContext &context, ReturnScreenMode mode, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
-    , m_action(context, modeOf(mode))
+    , m_action(context, mode)
 {
     const bool importing = m_action.mode() == ReturnFileAction::Mode::ImportClients;
     setObjectName(ScreenNames::Processar_Retorno);

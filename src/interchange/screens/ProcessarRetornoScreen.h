@@ -19,7 +19,7 @@ class ProcessarRetornoScreen final : public QDialog {
     Q_OBJECT
 
 public:
-    ProcessarRetornoScreen(AppContext &context, const QString &mode, QWidget *parent = nullptr);
+    ProcessarRetornoScreen(AppContext &context, ReturnScreenMode mode, QWidget *parent = nullptr);
 
 public slots:
     void reject() override;
