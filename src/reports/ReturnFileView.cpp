@@ -6,7 +6,6 @@
 #include "reports/RelFilePrint.h"
 
 #include "app/AppContext.h"
-#include "app/ScreenNames.h"
 #include "database/ShowingFailure.h"
 
 namespace zel {
@@ -63,11 +62,6 @@ std::unique_ptr<Report> ReturnFileView::open()
             return nullptr;
         }
     });
-}
-
-void ReturnFileView::openPrintedCritique()
-{
-    m_context.screens().open(m_file.request(ScreenNames::DataReport3));
 }
 
 void ReturnFileView::printFinished()

@@ -3,6 +3,7 @@
 #include "reports/ChosenFile.h"
 #include "reports/Report.h"
 
+#include "app/ScreenNames.h"
 #include "base/InterchangeFiles.h"
 
 #include <QString>
@@ -38,9 +39,9 @@ public:
     // Whether open() found the critique without debits.
     bool emptyCritique() const { return m_emptyCritique; }
 
-    // "Visualizar" of a ".Dbt": opens the printed critique (CritiqueReport) in
-    // the report window; frmRetorno closes afterwards.
-    void openPrintedCritique();
+    // "Visualizar" of a ".Dbt": the printed critique (CritiqueReport) in the
+    // report window, which frmRetorno opens and closes after.
+    ScreenRequest printedCritique() const { return m_file.request(ScreenNames::DataReport3); }
 
     // Shown only after a print job really ended.
     void printFinished();

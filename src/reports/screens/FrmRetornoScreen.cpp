@@ -211,7 +211,7 @@ void FrmRetornoScreen::action()
     if (!m_report)
         return;
     if (m_frm.kind() == InterchangeFiles::FileKind::Dbt) {
-        m_frm.openPrintedCritique();
+        m_context.screens().open(m_frm.printedCritique());
         accept();
         return;
     }
