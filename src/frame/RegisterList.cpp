@@ -123,24 +123,28 @@ void RegisterList::deleteRow(const QVariant &key)
                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(definition.from, definition.keyField), {key});
 }
 
-void RegisterList::include()
+ScreenRequest RegisterList::include() const
 {
-    openEditor(QVariant());
+    return editRequest(QVariant());
 }
 
-void RegisterList::consult(int row)
+std::optional<ScreenRequest> RegisterList::consult(int row)
 {
     const QVariant key = m_model.key(row);
     m_returnKey = key.toString();
-    openEditor(key);
+    return editRequest(key);
 }
 
-void RegisterList::openEditor(const QVariant &key)
+ScreenRequest RegisterList::editRequest(const QVariant &key) const
 {
     ScreenRequest request{m_editScreen};
     if (key.isValid())
         request.arguments.insert(QStringLiteral("key"), key);
-    const ScreenResult result = m_context.screens().open(request);
+    return request;
+}
+
+void RegisterList::returned(const ScreenResult &result)
+{
     if (!result.chosen.isEmpty())
         m_returnKey = result.chosen;
 }

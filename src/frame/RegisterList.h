@@ -52,11 +52,17 @@ public:
     std::optional<int> search();
     // The delete: true when the row was deleted and the grid must be read again.
     bool remove(int row);
-    // Opens the edit screen in new mode.
-    void include();
-    // Opens the edit screen on `row`, the row the list returns to unless the
-    // edit screen hands back the key it saved.
-    virtual void consult(int row);
+    // The edit screen in new mode, for the list screen to open.
+    ScreenRequest include() const;
+    // The edit screen on `row`, for the list screen to open; `row` is the row
+    // the list returns to unless the edit screen hands back the key it saved.
+    // Nothing when the register refuses (after its message).
+    virtual std::optional<ScreenRequest> consult(int row);
+    // What the screen include() or consult() asked for handed back when it
+    // closed: the key it saved is the row the next activation returns to.
+    void returned(const ScreenResult &result);
+    // Where the list screen opens what the rules ask for.
+    ScreenOpener &screens() const { return m_context.screens(); }
 
     static const QString kNothingToDelete;
     static const QString kConfirmDelete;
@@ -76,7 +82,7 @@ protected:
     // The refusal when other rows depend on this key, else nothing.
     virtual std::optional<QString> dependency(const QVariant &key) = 0;
 
-    void openEditor(const QVariant &key);
+    ScreenRequest editRequest(const QVariant &key) const;
     void reportError(const SqlError &error);
     QVariant storedKey(const QString &text) const;
 

@@ -242,15 +242,15 @@ bool LotList::addClient(int row)
     return written && id >= 0;
 }
 
-void LotList::consult(int row)
+std::optional<ScreenRequest> LotList::consult(int row)
 {
     if (refused())
-        return;
+        return std::nullopt;
     if (isEmpty()) {
         m_context.messages().error(kNothingToEdit);
-        return;
+        return std::nullopt;
     }
-    RegisterList::consult(row);
+    return RegisterList::consult(row);
 }
 
 bool LotList::refused() const

@@ -50,8 +50,8 @@ public:
     // Form2 hands back is added with the movement code of `row`. True when
     // added. A lot without rows has no movement code: kNothingToAddTo.
     bool addClient(int row);
-    // "&Editar" (F12): opens Consulta_Reg_Lote on the row's RM_Id.
-    void consult(int row) override;
+    // "&Editar" (F12): Consulta_Reg_Lote on the row's RM_Id.
+    std::optional<ScreenRequest> consult(int row) override;
 
     static ListDefinition definition(int16_t company, qint32 lot);
     static const QString kNothingToRemove; // "Não há registros a excluir..."

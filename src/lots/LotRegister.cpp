@@ -165,7 +165,8 @@ bool LotRegister::act(int row, const Progress &progress)
     remember(row);
     switch (m_mode) {
     case LotRegisterMode::Consult:
-        consult(row);
+        if (const std::optional<ScreenRequest> request = consult(row))
+            m_context.screens().open(*request);
         return false;
     case LotRegisterMode::Delete:
         deleteLot(row);
@@ -181,15 +182,15 @@ bool LotRegister::act(int row, const Progress &progress)
     return false;
 }
 
-void LotRegister::consult(int row)
+std::optional<ScreenRequest> LotRegister::consult(int row)
 {
     if (isEmpty()) {
         m_context.messages().error(kNothingToConsult);
-        return;
+        return std::nullopt;
     }
     remember(row);
     const LotTarget lot{lotOf(row), m_context.company().code, int16_t(model().value(row, Movimento).toInt())};
-    m_context.screens().open(lot.request(ScreenNames::Lista_Lote));
+    return lot.request(ScreenNames::Lista_Lote);
 }
 
 bool LotRegister::deleteLot(int row)

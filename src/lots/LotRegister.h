@@ -33,9 +33,9 @@ public:
 
     // The action button of the mode; true when the screen must close.
     bool act(int row, const Progress &progress);
-    // Consult, and F11 of Remittance: opens Lista_Lote on the row's lot;
+    // Consult, and F11 of Remittance: Lista_Lote on the row's lot;
     // kNothingToConsult for an empty list.
-    void consult(int row) override;
+    std::optional<ScreenRequest> consult(int row) override;
     // Delete: deletes exactly the group of the row in one transaction
     // (refused with kLocked while the lot is locked), then the local
     // remittance copy when no row of the lot remains. True when deleted.

@@ -31,12 +31,12 @@ ListDefinition ClientList::definition()
     return definition;
 }
 
-void ClientList::consult(int row)
+std::optional<ScreenRequest> ClientList::consult(int row)
 {
-    if (isEmpty())
-        m_context.messages().error(kNothingToConsult);
-    else
-        RegisterList::consult(row);
+    if (!isEmpty())
+        return RegisterList::consult(row);
+    m_context.messages().error(kNothingToConsult);
+    return std::nullopt;
 }
 
 RegisterList::Search ClientList::clientSearch(const QString &accountField)

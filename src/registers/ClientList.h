@@ -11,7 +11,7 @@ public:
     explicit ClientList(AppContext &context);
 
     // With an empty list the consult is refused.
-    void consult(int row) override;
+    std::optional<ScreenRequest> consult(int row) override;
 
     static ListDefinition definition();
     // The search for a client that the lot screen and Form2 share: by the

@@ -65,12 +65,11 @@ bool CompanyList::choose(int row)
     }
 }
 
-void CompanyList::consult(int row)
+std::optional<ScreenRequest> CompanyList::consult(int row)
 {
     if (isEmpty())
-        include();
-    else
-        RegisterList::consult(row);
+        return include();
+    return RegisterList::consult(row);
 }
 
 RegisterList::Search CompanyList::searchSpec() const

@@ -16,7 +16,7 @@ public:
     // Makes the company of `row` the one in use; false for an empty list.
     bool choose(int row);
     // With an empty list the consult opens the edit screen in new mode.
-    void consult(int row) override;
+    std::optional<ScreenRequest> consult(int row) override;
 
     static ListDefinition definition();
     static const QString kDependency;

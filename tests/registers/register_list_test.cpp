@@ -34,7 +34,7 @@ private slots:
     void search();
     void deletePattern_data();
     void deletePattern();
-    void consultAndIncludeOpenTheEditScreen();
+    void consultAndIncludeAskForTheEditScreen();
     void databaseErrorIsShownWithTheEngineText();
 
 private:
@@ -157,11 +157,11 @@ void RegisterListTest::activationReturnsToTheEditedRowAndConsumesIt()
         QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('9', 'ZETA', 'ZZ');"
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ALFA', 'AA');"
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('5', 'BETA', 'BB')"));
-    m_screens.setAction([](const ScreenRequest &) { return ScreenResult::choice(QStringLiteral("1")); });
     CompanyList list(*m_context);
     QCOMPARE(list.activate(), 0);
     QVERIFY(list.sortBy(list.model().definition().columnOf(QStringLiteral("EM_Nome"))));
     list.include();
+    list.returned(ScreenResult::choice(QStringLiteral("1")));
     QCOMPARE(list.returnKey(), QStringLiteral("1"));
     QCOMPARE(list.activate(), 2);
     QCOMPARE(list.model().key(2).toInt(), 1);
@@ -262,18 +262,22 @@ void RegisterListTest::deletePattern()
     QCOMPARE(list.model().rowCount(), left);
 }
 
-void RegisterListTest::consultAndIncludeOpenTheEditScreen()
+void RegisterListTest::consultAndIncludeAskForTheEditScreen()
 {
     addClients();
     ClientList list(*m_context);
     list.activate();
-    list.consult(1);
+    const std::optional<ScreenRequest> consult = list.consult(1);
+    QVERIFY(consult);
     QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
-    list.include();
-    QCOMPARE(m_screens.requests().size(), 2);
-    QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastra_Clientes"));
-    QCOMPARE(m_screens.requests()[0].arguments.value("key").toString(), QStringLiteral("2.000.008"));
-    QVERIFY(!m_screens.requests()[1].arguments.contains("key"));
+    QCOMPARE(consult->screen, QStringLiteral("Cadastra_Clientes"));
+    QCOMPARE(consult->arguments.value("key").toString(), QStringLiteral("2.000.008"));
+    list.returned(true);
+    QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
+    const ScreenRequest include = list.include();
+    QCOMPARE(include.screen, QStringLiteral("Cadastra_Clientes"));
+    QVERIFY(!include.arguments.contains("key"));
+    QVERIFY(m_screens.requests().isEmpty());
 }
 
 void RegisterListTest::databaseErrorIsShownWithTheEngineText()

@@ -239,9 +239,10 @@ void ListScreen::closeList()
     QDialog::reject();
 }
 
-void ListScreen::openAndReturn(const std::function<void()> &open)
+void ListScreen::openAndReturn(const std::optional<ScreenRequest> &request)
 {
-    open();
+    if (request)
+        m_list->returned(m_list->screens().open(*request));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     scheduleActivation();
@@ -268,13 +269,12 @@ void ListScreen::remove()
 void ListScreen::include()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    openAndReturn([this] { m_list->include(); });
+    openAndReturn(m_list->include());
 }
 
 void ListScreen::consult()
 {
-    const int row = currentRow();
-    openAndReturn([this, row] { m_list->consult(row); });
+    openAndReturn(m_list->consult(currentRow()));
 }
 
 } // namespace zel

@@ -57,8 +57,9 @@ protected:
 
     // The activation steps; a screen may add its own before calling them.
     virtual void activate();
-    // Runs `open` (which opens a screen modally), then the activation again.
-    void openAndReturn(const std::function<void()> &open);
+    // Opens the screen the list's rules asked for (if they asked for one)
+    // modally, hands the list what it handed back, then runs the activation again.
+    void openAndReturn(const std::optional<ScreenRequest> &request);
     // Leaves the screen: no row chosen, default order next time.
     void closeList();
 

@@ -13,10 +13,7 @@ ListaLoteScreen::ListaLoteScreen(AppContext &context, const ScreenRequest &reque
 {
     setObjectName(QStringLiteral("Lista_Lote"));
     m_changing << addButton(QStringLiteral("Editar"), QStringLiteral("Editar"), QStringLiteral("&Editar\r\n< F12 >"),
-                            Qt::Key_F12, [this] {
-                                const int row = currentRow();
-                                openAndReturn([this, row] { lot().consult(row); });
-                            });
+                            Qt::Key_F12, [this] { openAndReturn(lot().consult(currentRow())); });
     m_changing << addButton(QStringLiteral("ValorUnico"), QStringLiteral("Valor Único"),
                             QStringLiteral("Valor &Único\r\n< F5 >"), Qt::Key_F5,
                             [this] { change([this](int) { return lot().singleValue(); }); });

@@ -12,10 +12,8 @@ ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest 
 {
     setObjectName(QStringLiteral("Lista_Reg_Lote"));
     QPushButton *consult = addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"),
-                                     QStringLiteral("&Consultar\r\n< F11 >"), Qt::Key_F11, [this] {
-                                         const int row = currentRow();
-                                         openAndReturn([this, row] { lots().consult(row); });
-                                     });
+                                     QStringLiteral("&Consultar\r\n< F11 >"), Qt::Key_F11,
+                                     [this] { openAndReturn(lots().consult(currentRow())); });
     m_action = addButton(QStringLiteral("Acao"), QStringLiteral("&Ok"),
                          lots().actionCaption() + QStringLiteral("\r\n< F10 >"), Qt::Key_F10, [this] { act(); });
     m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("&Sair (Esc)"), QStringLiteral("&Cancela\r\n< Esc >"), 0,
