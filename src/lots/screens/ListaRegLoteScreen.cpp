@@ -11,9 +11,9 @@ ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest 
     : ListScreen(std::make_unique<LotRegister>(context, lotRegisterMode(request.mode), LotTarget::of(request)), parent)
 {
     setObjectName(QStringLiteral("Lista_Reg_Lote"));
-    QPushButton *consult = addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"),
-                                     QStringLiteral("&Consultar\r\n< F11 >"), Qt::Key_F11,
-                                     [this] { openAndReturn(lots().consult(currentRow())); });
+    QPushButton *consult =
+        addButton(QStringLiteral("Consultar"), QStringLiteral("&Consultar"), QStringLiteral("&Consultar\r\n< F11 >"),
+                  Qt::Key_F11, [this] { openAndReturn(lots().consult(currentRow())); });
     m_action = addButton(QStringLiteral("Acao"), QStringLiteral("&Ok"),
                          lots().actionCaption() + QStringLiteral("\r\n< F10 >"), Qt::Key_F10, [this] { act(); });
     m_exit = addButton(QStringLiteral("Sair"), QStringLiteral("&Sair (Esc)"), QStringLiteral("&Cancela\r\n< Esc >"), 0,
