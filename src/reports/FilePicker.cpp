@@ -12,6 +12,7 @@
 #include "base/InterchangeFiles.h"
 #include "base/MissingFolder.h"
 #include "database/SqlError.h"
+#include "interchange/ProcessedReturns.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,9 @@ QStringList FilePicker::listing()
     const QString listed = folder();
     if (listed.isEmpty())
         return {};
-    const QFileInfoList entries = QDir(listed).entryInfoList(patterns, QDir::Files, QDir::NoSort);
+    QFileInfoList entries = QDir(listed).entryInfoList(patterns, QDir::Files, QDir::NoSort);
+    if (m_mode == Mode::Critica || m_mode == Mode::Reimpressao)
+        dropUnappliedReturns(entries);
     qsizetype width = 0;
     for (const QFileInfo &entry : entries)
         width = std::max(width, entry.fileName().size());
@@ -176,6 +179,24 @@ QStringList FilePicker::listing()
     if (m_names.contains(chosen))
         m_selected = chosen;
     return lines;
+}
+
+// A .Dbt kept in Ret_Proc without being applied (the same bytes as an
+// earlier return) has no critique of its own: it is not offered for one.
+// A record of the returns that cannot be read drops nothing.
+void FilePicker::dropUnappliedReturns(QFileInfoList &entries) const
+{
+    const ProcessedReturns returns(m_context.database());
+    try {
+        QFileInfoList offered;
+        for (const QFileInfo &entry : std::as_const(entries)) {
+            if (InterchangeFiles::fileKind(entry.fileName()) != FileKind::Dbt || returns.keeps(entry.fileName()))
+                offered << entry;
+        }
+        entries = offered;
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    }
 }
 
 // A name may hold blanks and may begin another name: the longest one wins.

@@ -3,6 +3,7 @@
 #include "app/FilePickerMode.h"
 
 #include <QDateTime>
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +45,8 @@ public:
     // Reads the folder again: the list box lines, each the name, blanks to
     // one past the longest name, and the modification date and time; newest
     // day first, then names descending. The file chosen stays chosen while
-    // it is still in the folder.
+    // it is still in the folder. The critique and its reprint list a .Dbt
+    // only when it is a return that was applied.
     QStringList listing();
     // Chooses the file a line of the listing names, whatever the length of
     // its name: the longest listed name the line starts with, followed by a
@@ -66,6 +68,7 @@ public:
 
 private:
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
+    void dropUnappliedReturns(QFileInfoList &entries) const;
     QString nameOfLine(const QString &line) const;
     void view();
     void printBordero();

@@ -129,6 +129,8 @@ private slots:
     void theFileChosenStaysChosenAfterAMessage()
     {
         m_folder->write(QStringLiteral("Ret_Proc/again_RET1.Dbt"), "A2\r\n");
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Retornos (RT_Cod_Emp, RT_Nm_Arquivo, RT_Nm_Arq_Proc)"
+                                     " VALUES (1, 'again_RET1.Dbt', 'again_RET1.Dbt')"));
         const auto screen = open(QStringLiteral("4"));
         QListWidget *lines = list(screen.get());
         const QList<QListWidgetItem *> again = lines->findItems(QStringLiteral("again_RET1.Dbt "), Qt::MatchStartsWith);

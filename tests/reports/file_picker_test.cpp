@@ -220,6 +220,9 @@ private slots:
     {
         for (const QString &name : {u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs, u"RET0003.Dbt"_qs, u"BANCO.Rel"_qs})
             file(QStringLiteral("Ret_Proc/") + name, "");
+        m_folder->sql(QStringLiteral("INSERT INTO ZEL_Retornos (RT_Cod_Emp, RT_Nm_Arquivo, RT_Nm_Arq_Proc) VALUES"
+                                     " (1, 'RET9.Dbt', 'RET9.Dbt'), (1, 'again_RET1.Dbt', 'again_RET1.Dbt'),"
+                                     " (1, 'RET0010.Dbt', 'RET0010.Dbt')"));
         FilePicker picker(*m_context, FilePicker::Mode::Critica);
         const QStringList lines = picker.listing();
         QCOMPARE(lines.size(), 4);
@@ -234,6 +237,39 @@ private slots:
         const QStringList again = picker.listing();
         QCOMPARE(picker.selected(), kept);
         QVERIFY(again.at(picker.selectedLine()).startsWith(kept + u' '));
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    // A return kept in Ret_Proc without being applied (the same bytes as one
+    // applied before) has no critique: the critique and its reprint offer
+    // only the returns applied, in any letter case, and every bank report;
+    // the viewer lists every file.
+    void critiqueOffersOnlyAppliedReturns_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("names");
+        const QStringList applied{u"ret0003b.DBT"_qs, u"RET0003.Dbt"_qs, u"BANCO.Rel"_qs, u"BANCO.Rap"_qs};
+        QTest::newRow("critique") << "4"
+                                  << "Ret_Proc" << applied;
+        QTest::newRow("reprint") << "5"
+                                 << "Reimpressao" << applied;
+        QTest::newRow("viewer") << "2"
+                                << "Ret_Proc" << applied.mid(0, 2) + QStringList{u"RET0003-2.Dbt"_qs} + applied.mid(2);
+    }
+    void critiqueOffersOnlyAppliedReturns()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, names);
+        for (const QString &name :
+             {u"RET0003.Dbt"_qs, u"RET0003-2.Dbt"_qs, u"ret0003b.DBT"_qs, u"BANCO.Rel"_qs, u"BANCO.Rap"_qs})
+            file(folder + u'/' + name, header("000003"));
+        FilePicker picker(*m_context, filePickerMode(mode));
+        QStringList listed;
+        for (const QString &line : picker.listing())
+            listed << line.section(u' ', 0, 0);
+        QCOMPARE(listed, names);
         QVERIFY(m_messages.shown().isEmpty());
     }
 
