@@ -229,73 +229,77 @@ QString FilePicker::selectedPath() const
     return QDir(folder()).filePath(m_selected);
 }
 
-void FilePicker::act()
+std::optional<ScreenRequest> FilePicker::act()
 {
+    m_printing.reset();
     if (m_selected.isEmpty()) {
         const QString verb = m_mode == Mode::Reimpressao         ? QStringLiteral("reimprimir")
             : m_mode == Mode::Bordero || m_mode == Mode::Critica ? QStringLiteral("imprimir")
                                                                  : QStringLiteral("editar");
         m_context.messages().error(QStringLiteral("Selecione um arquivo para ") + verb + QStringLiteral("..."));
-        return;
+        return std::nullopt;
     }
     try {
         switch (m_mode) {
         case Mode::ConsultarRemessa:
         case Mode::ConsultarRetorno:
-            view();
-            break;
+            return view();
         case Mode::Bordero:
-            printBordero();
-            break;
+            return printBordero();
         case Mode::Critica:
         case Mode::Reimpressao:
-            printReturn();
-            break;
+            return printReturn();
         }
     } catch (const SqlError &error) {
         m_context.messages().show(Message::plain(error.text()));
     } catch (const FileAccessError &error) {
         m_context.messages().show(Message::plain(failureText(selectedPath(), true, error.description())));
     }
+    return std::nullopt;
+}
+
+// A critique found empty keeps its file where it is; a file whose window
+// did not open stays too, and a reprint moves nothing.
+void FilePicker::closed(const ScreenResult &shown)
+{
+    const std::optional<FileKind> printed = std::exchange(m_printing, std::nullopt);
+    if (!printed || !shown || (*printed == FileKind::Dbt && shown.emptyCritique) || m_mode == Mode::Reimpressao)
+        return;
+    moveToReprint();
 }
 
 // The viewer takes the folder from the mode it is given.
-void FilePicker::view()
+ScreenRequest FilePicker::view() const
 {
-    m_context.screens().open(ChosenFile{m_selected}.request(ScreenNames::Form3, modeTag()));
+    return ChosenFile{m_selected}.request(ScreenNames::Form3, modeTag());
 }
 
-void FilePicker::printBordero()
+std::optional<ScreenRequest> FilePicker::printBordero()
 {
     const std::optional<qint64> lot = HeaderNumber::read(selectedPath(), false);
     if (!lot) {
         m_context.messages().show(Message::plain(HeaderNumber::kInvalid));
-        return;
+        return std::nullopt;
     }
     if (!LotDebitsCheck::verifica_remessa(m_context, *lot))
-        return;
-    m_context.screens().open(ChosenFile{m_selected, qint32(*lot)}.request(ScreenNames::DataReport4));
+        return std::nullopt;
+    return ChosenFile{m_selected, qint32(*lot)}.request(ScreenNames::DataReport4);
 }
 
-// A critique found empty keeps its file where it is; a file whose window
-// did not open stays too.
-void FilePicker::printReturn()
+std::optional<ScreenRequest> FilePicker::printReturn()
 {
     ChosenFile chosen{m_selected, 0, m_mode == Mode::Reimpressao};
     const FileKind kind = InterchangeFiles::fileKind(m_selected);
     if (kind != FileKind::Dbt && kind != FileKind::Rel && kind != FileKind::Rap)
-        return;
+        return std::nullopt;
     if (kind == FileKind::Dbt) {
         const std::optional<qint32> number = readReturnHeader(selectedPath());
         if (!number)
-            return;
+            return std::nullopt;
         chosen.number = *number;
     }
-    const ScreenResult shown = m_context.screens().open(chosen.request(ScreenNames::frmRetorno));
-    if (!shown || (kind == FileKind::Dbt && shown.emptyCritique))
-        return;
-    if (!chosen.reprinting)
-        moveToReprint();
+    m_printing = kind;
+    return chosen.request(ScreenNames::frmRetorno);
 }
 
 std::optional<qint32> FilePicker::readReturnHeader(const QString &path)

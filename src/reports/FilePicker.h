@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/FilePickerMode.h"
+#include "app/ScreenRequest.h"
+#include "app/ScreenResult.h"
+#include "base/InterchangeFiles.h"
 
 #include <QDateTime>
 #include <QFileInfoList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zel {
 
@@ -15,7 +19,8 @@ class AppContext;
 // or reprint, in its five modes: the folder and its checks, the listing
 // newest first, the choice of a line, the action and the move of a printed
 // return to the reprint folder. The screen shows listing() and calls
-// choose() when a line is chosen and act() on its action button.
+// choose() when a line is chosen and act() on its action button; it opens
+// what act() asks for and hands what that screen handed back to closed().
 class FilePicker {
 public:
     using Mode = FilePickerMode;
@@ -57,11 +62,15 @@ public:
     // The line of the last listing that shows the file chosen; -1 for none.
     int selectedLine() const { return int(m_lineNames.indexOf(m_selected)); }
 
-    // The action button (or F10): opens the viewer, the borderô or
-    // frmRetorno through the screen opener, and in the critique mode moves
-    // the printed file to the reprint folder afterwards. Every failure is
-    // shown as a message.
-    void act();
+    // The action button (or F10): the viewer, the borderô or frmRetorno on
+    // the chosen file, for the screen to open; nothing, after its message
+    // where there is one, when none is to open. Every failure is shown as a
+    // message.
+    std::optional<ScreenRequest> act();
+    // What the screen act() last asked for handed back when it closed: in
+    // the critique mode the printed file moves to the reprint folder, unless
+    // frmRetorno did not open or found the critique of a ".Dbt" empty.
+    void closed(const ScreenResult &shown);
 
     // The line of a file modified at `modified`, its name padded to `width` + 1.
     static QString listingLine(const QString &name, int width, const QDateTime &modified);
@@ -70,9 +79,9 @@ private:
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
     void dropUnappliedReturns(QFileInfoList &entries) const;
     QString nameOfLine(const QString &line) const;
-    void view();
-    void printBordero();
-    void printReturn();
+    ScreenRequest view() const;
+    std::optional<ScreenRequest> printBordero();
+    std::optional<ScreenRequest> printReturn();
     // The return's number its header holds; nothing, after the message, when it cannot be read.
     std::optional<qint32> readReturnHeader(const QString &path);
     void moveToReprint();
@@ -83,6 +92,8 @@ private:
     QStringList m_names;     // the files listed, as listing() last read them
     QStringList m_lineNames; // the file of each line of that listing, in its order
     QString m_selected;
+    // The kind of the return act() asked frmRetorno to print, until closed().
+    std::optional<InterchangeFiles::FileKind> m_printing;
 };
 
 } // namespace zel

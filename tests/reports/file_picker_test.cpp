@@ -63,6 +63,14 @@ private:
         picker.choose(name);
         return picker;
     }
+    // The action as its screen runs it: the screen the picker asks for opens,
+    // and the picker is handed back what it handed back.
+    void act(FilePicker &picker)
+    {
+        if (const std::optional<ScreenRequest> next = picker.act())
+            picker.closed(m_screens.open(*next));
+    }
+    void act(FilePicker &&picker) { act(picker); }
     QStringList requests() const
     {
         QStringList made;
@@ -365,7 +373,7 @@ private slots:
         m_messages.setNextAnswer(Answer::No);
         QCOMPARE(picker.checkFolder(), FilePicker::Opening::EmptyList);
         QVERIFY(picker.selected().isEmpty());
-        picker.act();
+        act(picker);
         QCOMPARE(m_messages.texts().last(), u"Selecione um arquivo para reimprimir..."_qs);
         QVERIFY(m_screens.requests().isEmpty());
     }
@@ -389,7 +397,7 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QString, verb);
-        FilePicker(*m_context, filePickerMode(mode)).act();
+        act(FilePicker(*m_context, filePickerMode(mode)));
         QCOMPARE(m_messages.texts(), QStringList{"Selecione um arquivo para " + verb + "..."});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
         QCOMPARE(m_messages.shown().first().title, kTitleMensagem);
@@ -409,7 +417,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, relative);
         file(relative, header("000007"));
-        chosen(mode, QFileInfo(relative).fileName() + u' ').act();
+        act(chosen(mode, QFileInfo(relative).fileName() + u' '));
         QCOMPARE(requests(), QStringList{ScreenNames::Form3 + u'|' + mode});
         const ChosenFile told = ChosenFile::of(m_screens.requests().first());
         QCOMPARE(told.name, QFileInfo(relative).fileName());
@@ -460,7 +468,7 @@ private slots:
         if (bytes == "gone")
             QVERIFY(QFile::remove(m_folder->file(kCompanyFolder + QStringLiteral("/DAAB0007.txt"))));
 
-        picker.act();
+        act(picker);
         QCOMPARE(m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs), messages);
         QCOMPARE(requests(), opened);
         if (!opened.isEmpty())
@@ -519,7 +527,7 @@ private slots:
             return shown;
         });
 
-        chosen(QStringLiteral("4"), name + QStringLiteral(" 30/12/2026")).act();
+        act(chosen(QStringLiteral("4"), name + QStringLiteral(" 30/12/2026")));
         QStringList shown = m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs);
         if (!shown.isEmpty() && !messages.isEmpty() && messages.first().endsWith(u": "))
             shown.first().truncate(messages.first().size());
@@ -557,7 +565,7 @@ private slots:
             shown.emptyCritique = emptyCritique;
             return shown;
         });
-        chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt 30/12/2026")).act();
+        act(chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt 30/12/2026")));
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(requests(), QStringList{ScreenNames::frmRetorno + QStringLiteral("||3")});
         QVERIFY(ChosenFile::of(m_screens.requests().first()).reprinting);

@@ -1,5 +1,6 @@
 #include "reports/screens/EditarRemessaRetornoScreen.h"
 
+#include "app/AppContext.h"
 #include "app/ScreenNames.h"
 #include "reports/PainterSurface.h"
 
@@ -42,6 +43,7 @@ QPushButton *addButton(const QString &name, const QString &caption, int x, int w
 
 EditarRemessaRetornoScreen::EditarRemessaRetornoScreen(AppContext &context, FilePickerMode mode, QWidget *parent)
     : QDialog(parent)
+    , m_context(context)
     , m_picker(context, mode)
 {
     setObjectName(ScreenNames::Editar_Remessa_Retorno);
@@ -132,7 +134,8 @@ void EditarRemessaRetornoScreen::choose()
 
 void EditarRemessaRetornoScreen::act()
 {
-    m_picker.act();
+    if (const std::optional<ScreenRequest> next = m_picker.act())
+        m_picker.closed(m_context.screens().open(*next));
     if (isVisible())
         fillList();
 }

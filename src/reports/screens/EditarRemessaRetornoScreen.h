@@ -14,8 +14,9 @@ class AppContext;
 // Editar_Remessa_Retorno: the files of the mode's folder, newest first, and
 // the action button that views, prints or reprints the chosen one. The
 // opening (folder check and listing) runs once per show, from the event
-// loop, so that a window that closes itself at once ends its modal run; the
-// list is read again after every action.
+// loop, so that a window that closes itself at once ends its modal run. The
+// action opens the screen the picker asks for; the list is read again after
+// every action.
 class EditarRemessaRetornoScreen final : public QDialog {
     Q_OBJECT
 
@@ -36,6 +37,7 @@ private:
     void choose();
     void act();
 
+    AppContext &m_context;
     FilePicker m_picker;
     QListWidget *m_list = nullptr;
     QPushButton *m_action = nullptr;
