@@ -223,11 +223,11 @@ void timeGeneration(Bench &bench)
         resetPeakMemory();
         GenerationProgress progress(&label);
         workflowRounds.push_back(millisecondsOf([&] {
-                                     const auto outcome =
+                                     const auto generated =
                                          LotGeneration(context, {kBigLot, 1, 0})
                                              .run(LotGeneration::Source::AllClients,
                                                   [&](qint64 written, qint64 total) { progress(written, total); });
-                                     check(outcome == LotGeneration::Outcome::Generated, "generated");
+                                     check(generated.outcome == LotGeneration::Outcome::Generated, "generated");
                                  })
                                  / 1e3);
         peak = std::max(peak, peakMiB());

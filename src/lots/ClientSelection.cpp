@@ -84,7 +84,7 @@ bool ClientSelection::markAll(bool selected)
     }
 }
 
-bool ClientSelection::leave(const Progress &progress)
+ScreenStep ClientSelection::leave(const Progress &progress)
 {
     try {
         model().reload();
@@ -92,9 +92,8 @@ bool ClientSelection::leave(const Progress &progress)
         reportError(error);
     }
     if (!m_context.messages().ask(Message::question(kCreateQuestion, kTitleMensagem, Answer::No)))
-        return true;
-    return LotGeneration(m_context, m_target).run(LotGeneration::Source::ChosenClients, progress)
-        == LotGeneration::Outcome::Generated;
+        return {.closes = true};
+    return LotGeneration(m_context, m_target).run(LotGeneration::Source::ChosenClients, progress).step();
 }
 
 RegisterList::Search ClientSelection::searchSpec() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenStep.h"
 #include "base/Progress.h"
 #include "frame/RegisterList.h"
 #include "lots/LotTarget.h"
@@ -12,7 +13,7 @@ namespace zel {
 // (RegisterList::total), and the lot generation from the marks on leaving.
 // The screen calls activate() on activation, toggle(row) on a click on a
 // row, markAll(true) for "SIM <Todos>", markAll(false) for "NÃO <Todos>",
-// and leave() on Esc / "Sai&r", closing itself when it returns true.
+// and leave() on Esc / "Sai&r", doing the step it returns.
 class ClientSelection final : public RegisterList {
 public:
     ClientSelection(AppContext &context, LotTarget target);
@@ -25,9 +26,10 @@ public:
     bool toggle(int row);
     // One UPDATE of every client; the model is read again.
     bool markAll(bool selected);
-    // Asks kCreateQuestion; on Yes runs the generation from the marks. True
-    // when the screen must close (No, or a lot generated and its screen closed).
-    bool leave(const Progress &progress);
+    // Asks kCreateQuestion; on Yes runs the generation from the marks. The
+    // screen closes on No, and opens Lista_Lote on the lot generated, then
+    // closes; it stays when no lot was generated.
+    ScreenStep leave(const Progress &progress);
 
     static ListDefinition definition();
     // "Deseja criar um novo lote agora?" CR LF "Usando os clientes selecionados."

@@ -59,7 +59,7 @@ Message LotGeneration::repeatValuesQuestion()
             Answer::No,    false,          Question::RepeatLotValues};
 }
 
-LotGeneration::Outcome LotGeneration::run(Source source, const Progress &progress, qint32 previousLot)
+LotGeneration::Result LotGeneration::run(Source source, const Progress &progress, qint32 previousLot)
 {
     Messages &messages = m_context.messages();
     bool copyValues = false;
@@ -68,22 +68,21 @@ LotGeneration::Outcome LotGeneration::run(Source source, const Progress &progres
         question.escapeCancels = true;
         const Answer answer = messages.show(question);
         if (answer == Answer::Cancel)
-            return Outcome::Cancelled;
+            return {Outcome::Cancelled};
         copyValues = answer == Answer::Yes;
     }
     try {
         Transaction transaction(m_context.database());
         if (write(source, copyValues, previousLot, progress) == 0) {
             messages.error(source == Source::PreviousLot ? kNoRows : kNoClients);
-            return Outcome::Refused;
+            return {Outcome::Refused};
         }
         transaction.commit();
     } catch (const SqlError &error) {
         messages.show(Message::plain(error.text()));
-        return Outcome::Failed;
+        return {Outcome::Failed};
     }
-    m_context.screens().open(m_target.request(ScreenNames::Lista_Lote));
-    return Outcome::Generated;
+    return {Outcome::Generated, m_target.request(ScreenNames::Lista_Lote)};
 }
 
 qint64 LotGeneration::write(Source source, bool copyValues, qint32 previousLot, const Progress &progress)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenStep.h"
 #include "base/Message.h"
 #include "base/Progress.h"
 #include "lots/LotTarget.h"
@@ -13,7 +14,7 @@ class AppContext;
 // Writes the rows of a new lot from one of three sources, in one
 // transaction with the "SIM" marks of "Todos os Clientes": a row that cannot
 // be written rolls everything back and shows the engine's error, and no lot
-// is opened. Progress is reported as (written, total) rows; the screen shows
+// is to be opened. Progress is reported as (written, total) rows; the screen shows
 // "Gerando... Reg: i de n" (progressText) at most every 50 ms.
 class LotGeneration {
 public:
@@ -23,18 +24,27 @@ public:
         PreviousLot,   // the rows of another lot of the same company
     };
     enum class Outcome {
-        Generated, // the lot was written and opened on Lista_Lote: close the calling screen
+        Generated, // the lot was written: open Lista_Lote on it, then close the calling screen
         Refused,   // no source rows: the error was shown, nothing written
         Cancelled, // Esc on kRepeatValues: nothing written, nothing shown
         Failed,    // the database refused: the error was shown, nothing written
     };
 
+    struct Result {
+        Outcome outcome;
+        // Lista_Lote on the new lot once Generated, for the calling screen to open.
+        std::optional<ScreenRequest> next = {};
+
+        // The calling screen opens `next`, then closes, once Generated; else it stays.
+        ScreenStep step() const { return {next, outcome == Outcome::Generated}; }
+    };
+
     LotGeneration(AppContext &context, LotTarget target);
 
     // As the screens run it: for PreviousLot first asks kRepeatValues (Esc
-    // cancels the generation); then
-    // writes, and opens Lista_Lote on the new lot.
-    Outcome run(Source source, const Progress &progress, qint32 previousLot = 0);
+    // cancels the generation); then writes, and says to open Lista_Lote on
+    // the new lot.
+    Result run(Source source, const Progress &progress, qint32 previousLot = 0);
 
     // The writing alone, inside the caller's transaction (zel-batch): the
     // rows written, 0 when the source has none (nothing shown). Throws SqlError.

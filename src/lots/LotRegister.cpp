@@ -160,26 +160,24 @@ qint32 LotRegister::lotOf(int row) const
     return model().value(row, Lote).toInt();
 }
 
-bool LotRegister::act(int row, const Progress &progress)
+ScreenStep LotRegister::act(int row, const Progress &progress)
 {
     remember(row);
     switch (m_mode) {
     case LotRegisterMode::Consult:
-        if (const std::optional<ScreenRequest> request = consult(row))
-            m_context.screens().open(*request);
-        return false;
+        return {consult(row)};
     case LotRegisterMode::Delete:
         deleteLot(row);
-        return false;
+        return {};
     case LotRegisterMode::Repeat:
         return repeat(row, progress);
     case LotRegisterMode::Remittance:
         sendRemittance(row);
-        return false;
+        return {};
     case LotRegisterMode::None:
-        return false;
+        return {};
     }
-    return false;
+    return {};
 }
 
 std::optional<ScreenRequest> LotRegister::consult(int row)
@@ -236,14 +234,13 @@ void LotRegister::removeLocalCopy(qint32 lot)
         m_context.messages().error(kCopyNotRemoved + path + QStringLiteral("\r\n") + file.errorString());
 }
 
-bool LotRegister::repeat(int row, const Progress &progress)
+ScreenStep LotRegister::repeat(int row, const Progress &progress)
 {
     if (isEmpty()) {
         m_context.messages().error(kNothingToRepeat);
-        return false;
+        return {};
     }
-    return LotGeneration(m_context, m_newLot).run(LotGeneration::Source::PreviousLot, progress, lotOf(row))
-        == LotGeneration::Outcome::Generated;
+    return LotGeneration(m_context, m_newLot).run(LotGeneration::Source::PreviousLot, progress, lotOf(row)).step();
 }
 
 void LotRegister::sendRemittance(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LotRegisterMode.h"
+#include "app/ScreenStep.h"
 #include "base/Progress.h"
 #include "frame/RegisterList.h"
 #include "lots/LotTarget.h"
@@ -14,8 +15,8 @@ namespace zel {
 // the highest lot first. Modes: consult, delete, repeat a lot as the
 // new one handed over, write the remittance (and consult with F11).
 // The screen calls activate() on activation and act(row, progress) for the
-// action button (F10), consult(row) for F11 in mode Remittance; it closes itself
-// when act() returns true. Captions: actionCaption(). The activation after
+// action button (F10), doing the step it returns, and consult(row) for F11 in
+// mode Remittance. Captions: actionCaption(). The activation after
 // an action puts the cursor back on the group acted on, wherever the groups
 // gathered again place it, or on the row in its place when it is gone.
 class LotRegister final : public RegisterList {
@@ -31,8 +32,8 @@ public:
     // Line 1 of the action button: "&Consultar", "&Excluir" or "&Gerar".
     QString actionCaption() const;
 
-    // The action button of the mode; true when the screen must close.
-    bool act(int row, const Progress &progress);
+    // The action button of the mode: what the screen opens, and whether it closes.
+    ScreenStep act(int row, const Progress &progress);
     // Consult, and F11 of Remittance: Lista_Lote on the row's lot;
     // kNothingToConsult for an empty list.
     std::optional<ScreenRequest> consult(int row) override;
@@ -40,8 +41,9 @@ public:
     // (refused with kLocked while the lot is locked), then the local
     // remittance copy when no row of the lot remains. True when deleted.
     bool deleteLot(int row);
-    // Mode 3: the generation from the row's lot. True when it was generated.
-    bool repeat(int row, const Progress &progress);
+    // Mode 3: the generation from the row's lot. Once it was generated the
+    // screen opens Lista_Lote on the new lot, then closes.
+    ScreenStep repeat(int row, const Progress &progress);
     // Remittance: RemittanceGeneration for the row's lot.
     void sendRemittance(int row);
 

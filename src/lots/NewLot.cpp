@@ -55,11 +55,14 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         return Outcome::Refused;
     }
     switch (selection) {
-    case Selection::AllClients:
-        return LotGeneration(m_context, target).run(LotGeneration::Source::AllClients, progress)
-                == LotGeneration::Outcome::Generated
-            ? Outcome::Close
-            : Outcome::Refused;
+    case Selection::AllClients: {
+        const LotGeneration::Result generated =
+            LotGeneration(m_context, target).run(LotGeneration::Source::AllClients, progress);
+        if (generated.outcome != LotGeneration::Outcome::Generated)
+            return Outcome::Refused;
+        m_next = *generated.next;
+        return Outcome::Close;
+    }
     case Selection::SameAsLot:
         m_next = target.request(ScreenNames::Lista_Reg_Lote, modeText(LotRegisterMode::Repeat));
         return Outcome::Open;

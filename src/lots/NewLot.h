@@ -24,7 +24,7 @@ public:
         FocusNumber, // the number was refused: focus the field
         Refused,     // a message refused the lot: stay as the screen stands, the number kept
         Open,        // the screen opens next(); once it closes, stay open (activate again: a fresh proposal)
-        Close,       // a lot was generated and its screen closed: close this screen
+        Close,       // a lot was generated: the screen opens next() on it, then closes
     };
 
     explicit NewLot(AppContext &context);
@@ -37,7 +37,7 @@ public:
     // when the lot 99999 exists and no number can be proposed). `movement` is 0 "Débito Normal", 1 "Cancelamento de
     // Débito". Progress goes to the screen's progress label.
     Outcome confirm(QString &number, Selection selection, int16_t movement, const Progress &progress);
-    // The screen to open after an Open.
+    // The screen to open after an Open or a Close.
     const ScreenRequest &next() const { return m_next; }
 
 private:

@@ -130,17 +130,19 @@ void LotGenerationTest::confirmChecksTheNumber()
     openSession();
     m_context->useCompany({.code = 1});
     QString number = typed;
-    QCOMPARE(NewLot(*m_context).confirm(number, NewLot::Selection::AllClients, 0, {}), outcome);
+    NewLot newLot(*m_context);
+    QCOMPARE(newLot.confirm(number, NewLot::Selection::AllClients, 0, {}), outcome);
     QCOMPARE(number, shown);
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty()) {
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::None);
         QCOMPARE(m_messages.shown().first().title, QStringLiteral("ZEL"));
     }
-    QCOMPARE(m_screens.requests().size(), created ? 1 : 0);
+    // The rules open nothing: the screen opens the lot they name.
+    QVERIFY(m_screens.requests().isEmpty());
     if (created) {
-        QCOMPARE(m_screens.requests().first().screen, QStringLiteral("Lista_Lote"));
-        QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, created);
+        QCOMPARE(newLot.next().screen, QStringLiteral("Lista_Lote"));
+        QCOMPARE(LotTarget::of(newLot.next()).lot, created);
         QCOMPARE(m_folder->rows(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND "
                                                "RM_NSA_Rem = %1")
                                     .arg(created)),
@@ -193,7 +195,9 @@ void LotGenerationTest::selectionTogglesAndMarksAll()
     QCOMPARE(selection.total(), QStringLiteral("3 "));
     // Leaving without a lot keeps the marks.
     m_messages.setNextAnswer(Answer::No);
-    QVERIFY(selection.leave({}));
+    const ScreenStep left = selection.leave({});
+    QVERIFY(left.closes);
+    QVERIFY(!left.open);
     QCOMPARE(m_messages.texts(), QStringList{"Deseja criar um novo lote agora?\r\nUsando os clientes selecionados."});
     QCOMPARE(m_messages.shown().first().icon, MessageIcon::Question);
     QCOMPARE(m_messages.shown().first().defaultAnswer, Answer::No);
@@ -208,15 +212,18 @@ void LotGenerationTest::selectionGeneratesFromTheMarks()
     selection.activate();
     QVERIFY(selection.toggle(0)); // 1.234.566 becomes SIM; 12.345.674 already is
     m_messages.setNextAnswer(Answer::Yes);
-    QVERIFY(selection.leave({}));
+    const ScreenStep left = selection.leave({});
+    QVERIFY(left.closes);
     // The chosen clients' CPF/CNPJ is not written.
     QCOMPARE(lot(5),
              (QStringList{
                  "1|5|1.234.566|<null>|ID-A|0|<null>|<null>|2026-12-31|10:00:00",
                  "1|5|12.345.674|<null>||0|<null>|<null>|2026-12-31|10:00:00",
              }));
-    QCOMPARE(m_screens.requests().size(), 1);
-    QCOMPARE(m_screens.requests().first().screen, QStringLiteral("Lista_Lote"));
+    QVERIFY(left.open);
+    QCOMPARE(left.open->screen, QStringLiteral("Lista_Lote"));
+    QCOMPARE(LotTarget::of(*left.open).lot, 5);
+    QVERIFY(m_screens.requests().isEmpty());
 }
 
 void LotGenerationTest::selectionWithNoMarksStaysOpen()
@@ -226,7 +233,9 @@ void LotGenerationTest::selectionWithNoMarksStaysOpen()
     selection.activate();
     QVERIFY(selection.markAll(false));
     m_messages.setNextAnswer(Answer::Yes);
-    QVERIFY(!selection.leave({}));
+    const ScreenStep left = selection.leave({});
+    QVERIFY(!left.closes);
+    QVERIFY(!left.open);
     QCOMPARE(m_messages.texts(),
              (QStringList{"Deseja criar um novo lote agora?\r\nUsando os clientes selecionados.",
                           "Não há clientes selecionados parageração de lote..."}));
@@ -271,12 +280,15 @@ void LotGenerationTest::previousLot()
     QCOMPARE(lots.activate(), 0);
     QCOMPARE(lots.lotOf(0), 8);
     m_messages.setNextAnswer(repeatValues);
-    QVERIFY(lots.act(0, {}));
+    const ScreenStep acted = lots.act(0, {});
+    QVERIFY(acted.closes);
     QCOMPARE(m_messages.texts(), QStringList{"Deseja repetir no novo lote,\ros mesmos valores do lote anterior?"});
     QCOMPARE(m_messages.shown().first().defaultAnswer, Answer::No);
     QCOMPARE(m_messages.shown().first().icon, MessageIcon::Information);
     QCOMPARE(lot(20), rows);
-    QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 20);
+    QVERIFY(acted.open);
+    QCOMPARE(acted.open->screen, QStringLiteral("Lista_Lote"));
+    QCOMPARE(LotTarget::of(*acted.open).lot, 20);
 }
 
 void LotGenerationTest::pickerListsTheClientsMissingFromTheLot_data()
@@ -334,7 +346,9 @@ void LotGenerationTest::failingRowLeavesNothing()
     const QStringList rows = m_folder->rows(QStringLiteral("SELECT * FROM ZEL_Remessas ORDER BY RM_Id"));
     if (source == LotGeneration::Source::PreviousLot)
         m_messages.setNextAnswer(Answer::No);
-    QCOMPARE(LotGeneration(*m_context, {5, 1, 0}).run(source, {}, 4), LotGeneration::Outcome::Failed);
+    const LotGeneration::Result generated = LotGeneration(*m_context, {5, 1, 0}).run(source, {}, 4);
+    QCOMPARE(generated.outcome, LotGeneration::Outcome::Failed);
+    QVERIFY(!generated.next);
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT * FROM ZEL_Remessas ORDER BY RM_Id")), rows);
     QCOMPARE(marks(), before);
     QCOMPARE(m_messages.shown().size(), source == LotGeneration::Source::PreviousLot ? 2 : 1);

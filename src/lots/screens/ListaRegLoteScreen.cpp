@@ -40,12 +40,15 @@ void ListaRegLoteScreen::keyPressEvent(QKeyEvent *event)
 void ListaRegLoteScreen::act()
 {
     const int row = currentRow();
-    const bool done =
+    const ScreenStep step =
         runGeneration(this, nullptr, [this, row](const Progress &progress) { return lots().act(row, progress); });
-    if (done)
-        closeList();
-    else
-        scheduleActivation();
+    if (!step.closes) {
+        openAndReturn(step.open);
+        return;
+    }
+    if (step.open)
+        m_list->screens().open(*step.open);
+    closeList();
 }
 
 } // namespace zel

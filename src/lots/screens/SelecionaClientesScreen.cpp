@@ -83,9 +83,11 @@ void SelecionaClientesScreen::markAll(bool selected)
 void SelecionaClientesScreen::leave()
 {
     adjustColumns();
-    const bool done =
+    const ScreenStep step =
         runGeneration(this, m_progress, [this](const Progress &progress) { return clients().leave(progress); });
-    if (done)
+    if (step.open)
+        m_list->screens().open(*step.open);
+    if (step.closes)
         closeList();
 }
 

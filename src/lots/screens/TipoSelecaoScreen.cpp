@@ -143,6 +143,7 @@ void TipoSelecaoScreen::confirm()
         activate();
         break;
     case NewLot::Outcome::Close:
+        m_context.screens().open(m_newLot.next());
         accept();
         break;
     }
