@@ -38,14 +38,18 @@ QStringList ParameterSettings::load()
     return paths;
 }
 
-QString ParameterSettings::pick(int field)
+ScreenRequest ParameterSettings::pickRequest(int field)
 {
     static constexpr FolderPicker::Mode kPicked[kFieldCount] = {
         FolderPicker::Mode::Remittances, FolderPicker::Mode::Returns, FolderPicker::Mode::TransferProgram,
         FolderPicker::Mode::Reprints};
-    const QString picked = m_context.screens().open(FolderPicker::request(kPicked[field])).chosen;
+    return FolderPicker::request(kPicked[field]);
+}
+
+QString ParameterSettings::usePicked(int field, const ScreenResult &picker)
+{
     QStringList paths = inUse();
-    paths[field] = picked;
+    paths[field] = picker.chosen;
     putInUse(paths);
     return paths[field];
 }

@@ -20,9 +20,11 @@ public:
     // The stored row's four paths (empty texts when there is no row).
     QStringList load();
 
-    // Opens the folder picker for field `field` and makes the picked path the
-    // one in use; returns the field's new text. Nothing is stored.
-    QString pick(int field);
+    // The "+" of field `field`: the folder picker's request, for the screen to open.
+    static ScreenRequest pickRequest(int field);
+    // Makes the path the folder picker of field `field` handed back the one
+    // in use; returns the field's new text. Nothing is stored.
+    QString usePicked(int field, const ScreenResult &picker);
 
     // The exit button: tests the paths in use; true when the screen may close.
     bool exit();

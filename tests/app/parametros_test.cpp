@@ -181,14 +181,13 @@ void ParametrosTest::pickedPathIsUsedButNotStored()
 {
     const QStringList valid = validPaths();
     m_context->useParameters({valid[0], valid[1], QStringLiteral("old-edi"), valid[3]});
-    m_screens.setAction([this](const ScreenRequest &) { return ScreenResult::choice(validPaths()[2]); });
     ParameterSettings parametros(*m_context);
 
-    QCOMPARE(parametros.pick(2), valid[2]);
+    const ScreenRequest request = ParameterSettings::pickRequest(2);
+    QCOMPARE(request.screen, QStringLiteral("Selecionar_Caminho"));
+    QCOMPARE(request.mode, QStringLiteral("4"));
+    QCOMPARE(parametros.usePicked(2, ScreenResult::choice(valid[2])), valid[2]);
 
-    QCOMPARE(m_screens.requests().size(), 1);
-    QCOMPARE(m_screens.requests().first().screen, QStringLiteral("Selecionar_Caminho"));
-    QCOMPARE(m_screens.requests().first().mode, QStringLiteral("4"));
     QCOMPARE(m_context->parameters().transferProgram, valid[2]);
     QVERIFY(parametros.exit());
     QCOMPARE(storedRows(), QStringList{"old-remessa|old-retorno|old-edi|old-reimpressao"});

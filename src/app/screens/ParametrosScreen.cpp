@@ -15,6 +15,7 @@ namespace zel {
 
 ParametrosScreen::ParametrosScreen(AppContext &context, QWidget *parent)
     : QDialog(parent)
+    , m_context(context)
     , m_parametros(context)
 {
     setObjectName(ScreenNames::Parametros);
@@ -88,7 +89,8 @@ void ParametrosScreen::reject()
 
 void ParametrosScreen::pick(int field)
 {
-    m_fields[field]->setText(m_parametros.pick(field));
+    const ScreenResult picker = m_context.screens().open(ParameterSettings::pickRequest(field));
+    m_fields[field]->setText(m_parametros.usePicked(field, picker));
 }
 
 void ParametrosScreen::save()

@@ -29,6 +29,7 @@ private:
     void save();
     void exit();
 
+    AppContext &m_context;
     ParameterSettings m_parametros;
     QLineEdit *m_fields[ParameterSettings::kFieldCount] = {};
     QPushButton *m_save = nullptr;
