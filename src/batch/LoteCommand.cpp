@@ -5,7 +5,6 @@
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
 #include "database/SqlError.h"
-#include "database/Transaction.h"
 #include "lots/DueDateRule.h"
 #include "lots/LotGeneration.h"
 #include "lots/LotList.h"
@@ -117,25 +116,19 @@ bool mayCreate(AppContext &context, const Options &options, qint32 lot)
     return true;
 }
 
-// The rows written, 0 after the refusal was shown; nothing is kept unless all went through.
+// The rows written through the lot generation the screens run, 0 after the
+// refusal was shown; nothing is kept unless all went through.
 qint64 create(AppContext &context, const Options &options, const LotTarget &target, const Settings &settings)
 {
-    Messages &messages = context.messages();
-    Transaction transaction(context.database());
     const auto source = options.repeat ? LotGeneration::Source::PreviousLot : LotGeneration::Source::AllClients;
-    const bool copyValues = options.repeat && messages.ask(LotGeneration::repeatValuesQuestion());
-    const qint64 written = LotGeneration(context, target).write(source, copyValues, options.previousLot, {});
-    if (written == 0) {
-        messages.error(options.repeat ? LotGeneration::kNoRows : LotGeneration::kNoClients);
-        return 0;
-    }
-    LotRows rows(context.database(), target.company, target.lot);
-    if (settings.value)
-        rows.setValue(*settings.value);
-    if (settings.dueDate)
-        rows.setDueDate(*settings.dueDate);
-    transaction.commit();
-    return written;
+    const LotGeneration::Result generated = LotGeneration(context, target).run(source, {}, options.previousLot, [&] {
+        LotRows rows(context.database(), target.company, target.lot);
+        if (settings.value)
+            rows.setValue(*settings.value);
+        if (settings.dueDate)
+            rows.setDueDate(*settings.dueDate);
+    });
+    return generated.written;
 }
 
 int createLot(AppContext &context, const Options &options, qint32 lot)

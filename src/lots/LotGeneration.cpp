@@ -53,36 +53,34 @@ QString LotGeneration::progressText(qint64 written, qint64 total)
         + QString::number(total);
 }
 
-Message LotGeneration::repeatValuesQuestion()
-{
-    return {kRepeatValues, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo,
-            Answer::No,    false,          Question::RepeatLotValues};
-}
-
-LotGeneration::Result LotGeneration::run(Source source, const Progress &progress, qint32 previousLot)
+LotGeneration::Result LotGeneration::run(Source source, const Progress &progress, qint32 previousLot,
+                                         const Completion &complete)
 {
     Messages &messages = m_context.messages();
     bool copyValues = false;
     if (source == Source::PreviousLot) {
-        Message question = repeatValuesQuestion();
-        question.escapeCancels = true;
-        const Answer answer = messages.show(question);
+        const Answer answer = messages.show({kRepeatValues, kTitleMensagem, MessageIcon::Information,
+                                             MessageButtons::YesNo, Answer::No, true, Question::RepeatLotValues});
         if (answer == Answer::Cancel)
             return {Outcome::Cancelled};
         copyValues = answer == Answer::Yes;
     }
+    qint64 written = 0;
     try {
         Transaction transaction(m_context.database());
-        if (write(source, copyValues, previousLot, progress) == 0) {
+        written = write(source, copyValues, previousLot, progress);
+        if (written == 0) {
             messages.error(source == Source::PreviousLot ? kNoRows : kNoClients);
             return {Outcome::Refused};
         }
+        if (complete)
+            complete();
         transaction.commit();
     } catch (const SqlError &error) {
         messages.show(Message::plain(error.text()));
         return {Outcome::Failed};
     }
-    return {Outcome::Generated, m_target.request(ScreenNames::Lista_Lote)};
+    return {Outcome::Generated, written, m_target.request(ScreenNames::Lista_Lote)};
 }
 
 qint64 LotGeneration::write(Source source, bool copyValues, qint32 previousLot, const Progress &progress)

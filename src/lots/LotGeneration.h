@@ -6,6 +6,7 @@
 #include "lots/LotTarget.h"
 
 #include <QString>
+#include <functional>
 
 namespace zel {
 
@@ -32,6 +33,8 @@ public:
 
     struct Result {
         Outcome outcome;
+        // The rows written once Generated.
+        qint64 written = 0;
         // Lista_Lote on the new lot once Generated, for the calling screen to open.
         std::optional<ScreenRequest> next = {};
 
@@ -41,19 +44,22 @@ public:
 
     LotGeneration(AppContext &context, LotTarget target);
 
-    // As the screens run it: for PreviousLot first asks kRepeatValues (Esc
-    // cancels the generation); then writes, and says to open Lista_Lote on
-    // the new lot.
-    Result run(Source source, const Progress &progress, qint32 previousLot = 0);
+    // A step of the caller's own on the rows written, in the same
+    // transaction (zel-batch gives them their value and due date); a
+    // SqlError it throws fails the generation and keeps nothing.
+    using Completion = std::function<void()>;
 
-    // The writing alone, inside the caller's transaction (zel-batch): the
-    // rows written, 0 when the source has none (nothing shown). Throws SqlError.
+    // As the screens and zel-batch run it: for PreviousLot first asks
+    // kRepeatValues (Esc cancels the generation); then writes, runs
+    // `complete` (when given), and says to open Lista_Lote on the new lot.
+    Result run(Source source, const Progress &progress, qint32 previousLot = 0, const Completion &complete = {});
+
+    // The writing alone, inside the caller's transaction: the rows written,
+    // 0 when the source has none (nothing shown). Throws SqlError.
     qint64 write(Source source, bool copyValues, qint32 previousLot, const Progress &progress);
 
     // "Gerando... Reg: " + i + " de " + n
     static QString progressText(qint64 written, qint64 total);
-    // kRepeatValues as a question, No preselected.
-    static Message repeatValuesQuestion();
 
     static const QString kRepeatValues; // "Deseja repetir no novo lote," CR "os mesmos valores do lote anterior?"
     static const QString kNoClients;    // "Não há clientes selecionados para" "geração de lote..."
