@@ -148,25 +148,23 @@ bool Startup::firstRunNotice()
     return !closeToRestore;
 }
 
-Startup::Activation Startup::activate(bool parametersOnDisplay, const std::function<void()> &companyShown)
+Startup::Activation Startup::activate(bool parametersOnDisplay)
 {
+    Activation next;
     switch (probeFolderCreation()) {
     case Probe::Refused:
-        return Activation::CloseProgram;
+        next.closeProgram = true;
+        return next;
     case Probe::Failed:
-        return Activation::Continue;
+        return next;
     case Probe::Passed:
         break;
     }
-    bool opened = false;
-    if (!m_context.company().chosen()) {
-        opened = m_context.screens().open({ScreenNames::Lista_Empresas, modeText(CompanyListMode::MandatoryChoice)}).opened;
-        if (companyShown)
-            companyShown();
-    }
+    if (!m_context.company().chosen())
+        next.screens << ScreenRequest{ScreenNames::Lista_Empresas, modeText(CompanyListMode::MandatoryChoice)};
     if (m_context.parametersInvalid() && !parametersOnDisplay)
-        opened = m_context.screens().open({ScreenNames::Parametros}) || opened;
-    return opened ? Activation::ScreensOpened : Activation::Continue;
+        next.screens << ScreenRequest{ScreenNames::Parametros};
+    return next;
 }
 
 // Creates Remessas/Tmp and removes it at once. A probe folder left behind

@@ -5,6 +5,7 @@
 #include "app/RunMarker.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -28,18 +29,21 @@ public:
     // "ZEL ( Versão x.y.z )" for the first status-bar panel.
     static QString versionText();
 
-    // ScreensOpened: the pass opened the companies list or the parameters
-    // screen; their closing makes the main window active again.
-    enum class Activation { Continue, ScreensOpened, CloseProgram };
+    // What a pass of the activation checks asks of the main window: to close
+    // the program, or to open these screens, in this order.
+    struct Activation {
+        bool closeProgram = false;
+        QList<ScreenRequest> screens;
+    };
     // One pass of the activation checks, for each activation of the main
-    // window: the folder-creation probe, the companies
-    // list for a mandatory choice when no company is in use, the parameters screen when a
+    // window: the folder-creation probe, the companies list for a mandatory
+    // choice when no company is in use, then the parameters screen when a
     // stored path is invalid and that screen is not already on display.
-    // Because the main window calls it at every activation, those screens come
-    // back until a company is chosen and the paths are valid. `companyShown`
-    // runs when the companies list has closed, before the parameters screen
-    // opens, so that the main window shows the company chosen in it.
-    Activation activate(bool parametersOnDisplay, const std::function<void()> &companyShown = {});
+    // Because the main window runs it at every activation, and again once the
+    // screens it opened have closed, those screens come back until a company
+    // is chosen and the paths are valid. The main window shows the company
+    // chosen in the companies list before the parameters screen opens.
+    Activation activate(bool parametersOnDisplay);
 
     // Closes the main connection, removes the run's mark and releases the
     // single-instance lock.

@@ -56,6 +56,7 @@ private slots:
     void theCompanyChosenShowsBeforeTheParametersScreen_data();
     void theCompanyChosenShowsBeforeTheParametersScreen();
     void startupThenActivationThenShutdown();
+    void screensThatDidNotOpenBringNoNewPass();
     void failedProbeIsNotRepeatedByWindowActivation();
     void picturesOfTheProgramFolder_data();
     void picturesOfTheProgramFolder();
@@ -303,6 +304,22 @@ void MenuTest::startupThenActivationThenShutdown()
     menu.show();
     QVERIFY(menu.close());
     QVERIFY(!QSqlDatabase::contains(Database::kMain));
+}
+
+// Nothing opened, so nothing closes and makes the main window active again.
+void MenuTest::screensThatDidNotOpenBringNoNewPass()
+{
+    StartingMenu starting(m_messages, m_screens, m_clock);
+    QVERIFY(starting.menu.load());
+    starting.context.setParametersInvalid(true);
+    m_screens.clear();
+    m_screens.setAction([](const ScreenRequest &) { return false; });
+    starting.menu.queueActivation();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    m_screens.setAction({});
+    QCOMPARE(requested(), (QStringList{"Lista_Empresas|9", "Parametros|"}));
+    starting.startup.shutdown();
 }
 
 // The probe's message box closing makes the window active again; that must

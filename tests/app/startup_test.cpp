@@ -76,8 +76,8 @@ private slots:
     void compactionOffer();
     void compactionThatCannotRemoveTheSpareEnds();
     void compactionWhileAnotherCopyRunsEnds();
-    void activationOpensTheMandatoryScreens_data();
-    void activationOpensTheMandatoryScreens();
+    void activationAsksForTheMandatoryScreens_data();
+    void activationAsksForTheMandatoryScreens();
     void refusedProbeFolderClosesTheProgram();
     void filesWithoutPermission_data();
     void filesWithoutPermission();
@@ -412,39 +412,35 @@ void StartupTest::compactionWhileAnotherCopyRunsEnds()
     QCOMPARE(folder.read("ZEL.mdb"), database);
 }
 
-void StartupTest::activationOpensTheMandatoryScreens_data()
+void StartupTest::activationAsksForTheMandatoryScreens_data()
 {
     QTest::addColumn<int>("company");
     QTest::addColumn<int>("invalid");
     QTest::addColumn<bool>("parametersOnDisplay");
     QTest::addColumn<QStringList>("opened");
-    QTest::addColumn<bool>("screensExist");
-    QTest::newRow("nothing to choose") << 3 << 0 << false << QStringList{} << true;
-    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/9"} << true;
-    QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"} << true;
-    QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{} << true;
-    // Nothing opened, so nothing closes and makes the main window active again.
-    QTest::newRow("screens not built") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"} << false;
+    QTest::newRow("nothing to choose") << 3 << 0 << false << QStringList{};
+    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/9"};
+    QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"};
+    QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{};
 }
 
-void StartupTest::activationOpensTheMandatoryScreens()
+void StartupTest::activationAsksForTheMandatoryScreens()
 {
     QFETCH(int, company);
     QFETCH(int, invalid);
     QFETCH(bool, parametersOnDisplay);
     QFETCH(QStringList, opened);
-    QFETCH(bool, screensExist);
     TestProgramFolder folder;
     Run run(folder);
-    run.screens.setAction([screensExist](const ScreenRequest &) { return screensExist; });
     run.context.useCompany({.code = int16_t(company)});
     run.context.setParametersInvalid(invalid);
-    QCOMPARE(run.startup.activate(parametersOnDisplay),
-             opened.isEmpty() || !screensExist ? Startup::Activation::Continue : Startup::Activation::ScreensOpened);
+    const Startup::Activation next = run.startup.activate(parametersOnDisplay);
+    QVERIFY(!next.closeProgram);
     QStringList requests;
-    for (const ScreenRequest &request : run.screens.requests())
+    for (const ScreenRequest &request : next.screens)
         requests << request.screen + u'/' + request.mode;
     QCOMPARE(requests, opened);
+    QVERIFY(run.screens.requests().isEmpty());
     QVERIFY(!QFileInfo::exists(folder.file("Remessas/Tmp")));
 }
 
@@ -456,7 +452,9 @@ void StartupTest::refusedProbeFolderClosesTheProgram()
     QVERIFY(QDir(folder.path()).mkdir("Remessas"));
     QFile::setPermissions(folder.file("Remessas"), QFile::ReadOwner | QFile::ExeOwner);
     Run run(folder);
-    QCOMPARE(run.startup.activate(false), Startup::Activation::CloseProgram);
+    const Startup::Activation next = run.startup.activate(false);
+    QVERIFY(next.closeProgram);
+    QVERIFY(next.screens.isEmpty());
     QCOMPARE(run.messages.texts(),
              QStringList{"Você não tem permissão para criar Pastas\r\nFavor procurar o responsável pela TI"});
     QCOMPARE(run.messages.shown().first().icon, MessageIcon::None);

@@ -230,7 +230,7 @@ void Menu::queueActivation()
 // list or parameters screen has closed, so those come back until a company is
 // chosen and the paths are valid. A message box closing is no activation, nor
 // is coming back from another program: a check that fails with a message
-// does not repeat it at once.
+// does not repeat it at once; nor does a pass whose screens did not open.
 void Menu::activate()
 {
     m_activationQueued = false;
@@ -238,15 +238,19 @@ void Menu::activate()
         return;
     m_activating = true;
     sizeBands();
-    // The status bar names the company in use before a screen of this pass opens.
+    // The status bar names the company in use before a screen of this pass
+    // opens, and the one chosen in the companies list before the next opens.
     refreshCompany();
-    const Startup::Activation outcome = m_startup
-        ? m_startup->activate(parametersOnDisplay(), [this] { refreshCompany(); })
-        : Startup::Activation::Continue;
+    const Startup::Activation next = m_startup ? m_startup->activate(parametersOnDisplay()) : Startup::Activation{};
+    bool opened = false;
+    for (const ScreenRequest &request : next.screens) {
+        opened = m_context.screens().open(request).opened || opened;
+        refreshCompany();
+    }
     m_activating = false;
-    if (outcome == Startup::Activation::CloseProgram)
+    if (next.closeProgram)
         close();
-    else if (outcome == Startup::Activation::ScreensOpened)
+    else if (opened)
         queueActivation();
 }
 
