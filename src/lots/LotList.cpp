@@ -220,22 +220,23 @@ bool LotList::removeClient(int row)
     return update([&](LotRows &rows) { rows.removeRow(id); });
 }
 
-bool LotList::addClient(int row)
+std::optional<ScreenRequest> LotList::addClient(int row)
 {
     if (refused())
-        return false;
-    // A lot without rows has no movement code to copy.
+        return std::nullopt;
     if (isEmpty()) {
         m_context.messages().show(information(kNothingToAddTo));
-        return false;
+        return std::nullopt;
     }
-    const auto movement = int16_t(model().value(row, Movimento).toInt());
-    const QString picked = m_context.screens()
-                               .open(LotTarget{m_lot, m_context.company().code, movement}.request(ScreenNames::Form2))
-                               .chosen;
-    if (picked.isEmpty())
+    return LotTarget{m_lot, m_context.company().code, movementOf(row)}.request(ScreenNames::Form2);
+}
+
+bool LotList::clientPicked(int row, const ScreenResult &picker)
+{
+    if (picker.chosen.isEmpty())
         return false;
-    const QString account = Suporte::Formata_Conta(digitsOf(picked));
+    const QString account = Suporte::Formata_Conta(digitsOf(picker.chosen));
+    const int16_t movement = movementOf(row);
     qint64 id = -1;
     const bool written =
         update([&](LotRows &rows) { id = rows.addClient(account, movement, m_context.clock().now()); });
@@ -256,6 +257,11 @@ std::optional<ScreenRequest> LotList::consult(int row)
 bool LotList::refused() const
 {
     return m_locked;
+}
+
+int16_t LotList::movementOf(int row) const
+{
+    return int16_t(model().value(row, Movimento).toInt());
 }
 
 RegisterList::Search LotList::searchSpec() const

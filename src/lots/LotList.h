@@ -17,7 +17,8 @@ class LotRows;
 // locked() the buttons Editar, Valor Único, Vencimento Único, Incluir
 // Cliente and Excluir Cliente are disabled, and these calls do nothing),
 // windowTitle() after it, singleValue() for F5, singleDueDate() for F6,
-// addClient() for Ins, removeClient(row) for Del, consult(row) for F12 and
+// addClient(row) for Ins (it opens the Form2 asked for and hands its choice
+// to clientPicked()), removeClient(row) for Del, consult(row) for F12 and
 // search() for F4. After a true return it refreshes grid, total and columns.
 class LotList final : public RegisterList {
 public:
@@ -46,10 +47,13 @@ public:
     bool singleDueDate();
     // "&Excluir Cliente" (Del): asks, then removes that row alone.
     bool removeClient(int row);
-    // "&Incluir Cliente" (Ins): opens Form2 on this lot; the picked account
-    // Form2 hands back is added with the movement code of `row`. True when
-    // added. A lot without rows has no movement code: kNothingToAddTo.
-    bool addClient(int row);
+    // "&Incluir Cliente" (Ins): Form2 on this lot, for the screen to open;
+    // nothing when refused. A lot without rows has no movement code to give
+    // the client added: kNothingToAddTo.
+    std::optional<ScreenRequest> addClient(int row);
+    // Adds the account Form2 handed back with the movement code of `row`.
+    // True when added.
+    bool clientPicked(int row, const ScreenResult &picker);
     // "&Editar" (F12): Consulta_Reg_Lote on the row's RM_Id.
     std::optional<ScreenRequest> consult(int row) override;
 
@@ -89,6 +93,7 @@ private:
     // The answer of the input box, or nothing after kEmptyAnswer.
     std::optional<QString> askForAll(const QString &prompt);
     bool refused() const;
+    int16_t movementOf(int row) const;
     // Throws SqlError.
     std::optional<Creation> firstCreation() const;
     // Runs `change` on the lot in one transaction, then reads the list again.

@@ -23,7 +23,7 @@ ListaLoteScreen::ListaLoteScreen(AppContext &context, const ScreenRequest &reque
     addButton(QStringLiteral("Pesquisa"), QStringLiteral("&Pesquisa(F4)"), {}, Qt::Key_F4, [this] { search(); });
     m_changing << addButton(QStringLiteral("IncluirCliente"), QStringLiteral("&Incluir Cliente"),
                             QStringLiteral("&Incluir Cliente\r\n< Ins >"), Qt::Key_Insert,
-                            [this] { change([this](int row) { return lot().addClient(row); }); });
+                            [this] { change([this](int row) { return addClient(row); }); });
     m_changing << addButton(QStringLiteral("ExcluirCliente"), QStringLiteral("&Excluir Cliente"),
                             QStringLiteral("&Excluir Cliente\r\n< Del >"), Qt::Key_Delete,
                             [this] { change([this](int row) { return lot().removeClient(row); }); });
@@ -56,6 +56,12 @@ void ListaLoteScreen::adjustTotals()
 {
     ListScreen::adjustTotals();
     m_valueTotal->setText(lot().valueTotal());
+}
+
+bool ListaLoteScreen::addClient(int row)
+{
+    const std::optional<ScreenRequest> picker = lot().addClient(row);
+    return picker && lot().clientPicked(row, m_list->screens().open(*picker));
 }
 
 void ListaLoteScreen::change(const std::function<bool(int row)> &action)

@@ -27,6 +27,8 @@ private:
     LotList &lot() { return static_cast<LotList &>(*m_list); }
     // Runs a change of the lot; when it changed, the grid, total and columns are shown again.
     void change(const std::function<bool(int row)> &action);
+    // Ins: Form2 picks the client to add to the lot.
+    bool addClient(int row);
 
     QList<QPushButton *> m_changing;
     QLineEdit *m_valueTotal = nullptr;
