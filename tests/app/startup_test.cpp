@@ -274,7 +274,7 @@ void StartupTest::secondCopyIsRefused()
 // Who holds a lock file found in the folder. A lock file that names no
 // process is a copy that has just made it, until it has been so for longer
 // than the grace period; a holder on another machine (a shared folder) is
-// never known gone.
+// never known gone; a number that another program runs now is no holder.
 void StartupTest::staleLockIsRecovered_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -292,6 +292,7 @@ void StartupTest::staleLockIsRecovered_data()
     QTest::newRow("empty, dated ahead") << QByteArray() << -3600 << false;
     const QByteArray program = QCoreApplication::applicationName().toUtf8();
     QTest::newRow("live holder here, old") << live + "\n" + program + "\n" + here + "\n" << 86400 << false;
+    QTest::newRow("its number run by another program now") << live + "\nzel\n" + here + "\n" << 0 << true;
     QTest::newRow("holder on another machine, old") << live + "\nzel\noutra-mesa\n" << 86400 << false;
     QTest::newRow("unknown pid on another machine") << QByteArray("2147483000\nzel\noutra-mesa\n") << 86400 << false;
 }
