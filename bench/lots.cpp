@@ -335,7 +335,7 @@ void timeLotScreen(Bench &bench)
 void timeRegister(Bench &bench)
 {
     resetPeakMemory();
-    ScreenRequest request(ScreenNames::Lista_Reg_Lote, "1");
+    ScreenRequest request(ScreenNames::Lista_Reg_Lote, LotRegisterMode::Consult);
     ListaRegLoteScreen screen(bench.context, request);
     reportTime("register: opened with 100 lots", millisecondsOf([&] {
                    screen.show();

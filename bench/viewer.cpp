@@ -127,17 +127,17 @@ int main(int argc, char **argv)
     double peak = 0;
     for (int round = 1; round <= 3; ++round) {
         bare.push_back(millisecondsOf([&] { baseline(folder.file(ImportDatabase::kFileName), bigPath); }) / 1e3);
-        FileViewer viewer(context, QStringLiteral("1"), big);
+        FileViewer viewer(context, FilePickerMode::ConsultarRemessa, big);
         const auto [seconds, roundPeak] = measured([&] { load(viewer, n); });
         loads.push_back(seconds);
         peak = std::max(peak, roundPeak);
         std::printf("round %d: baseline %.2f s, load %.2f s, peak %.1f MiB\n", round, bare.back(), seconds, roundPeak);
     }
 
-    FileViewer tenth(context, QStringLiteral("1"), small);
+    FileViewer tenth(context, FilePickerMode::ConsultarRemessa, small);
     const auto [tenthSeconds, tenthPeak] = measured([&] { load(tenth, n / 10); });
 
-    FileViewer viewer(context, QStringLiteral("1"), big);
+    FileViewer viewer(context, FilePickerMode::ConsultarRemessa, big);
     load(viewer, n);
     std::vector<double> moves;
     QRandomGenerator random(7);
@@ -149,7 +149,7 @@ int main(int argc, char **argv)
         }));
     }
 
-    Form3Screen screen(context, QStringLiteral("1"), big);
+    Form3Screen screen(context, FilePickerMode::ConsultarRemessa, big);
     screen.show();
     const double opened = millisecondsOf([&] {
         while (screen.current() < 0)

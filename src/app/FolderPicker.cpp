@@ -54,16 +54,7 @@ FolderPicker::FolderPicker(AppContext &context, Mode mode)
 
 ScreenRequest FolderPicker::request(Mode mode)
 {
-    return {ScreenNames::Selecionar_Caminho, QString::number(int(mode))};
-}
-
-FolderPicker::Mode FolderPicker::modeOf(const QString &requestMode)
-{
-    for (const Mode mode : {Mode::Remittances, Mode::Returns, Mode::TransferProgram, Mode::Reprints}) {
-        if (requestMode == QString::number(int(mode)))
-            return mode;
-    }
-    return Mode::None;
+    return {ScreenNames::Selecionar_Caminho, mode};
 }
 
 QString FolderPicker::defaultDrive()

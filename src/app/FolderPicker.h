@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/FolderPickerMode.h"
 #include "app/ScreenRequest.h"
 
 #include <QString>
@@ -12,21 +13,12 @@ namespace zel {
 // the screen hands back.
 class FolderPicker {
 public:
-    // The parameter picked; the numbers are the modes of the screen's requests.
-    enum class Mode {
-        None = 0, // picks nothing: the drive check alone
-        Remittances = 2,
-        Returns = 3,
-        TransferProgram = 4, // a file
-        Reprints = 5,
-    };
+    using Mode = FolderPickerMode;
 
     FolderPicker(AppContext &context, Mode mode);
 
     // The request that opens Selecionar_Caminho in `mode`.
     static ScreenRequest request(Mode mode);
-    // The mode of a request; None for a mode the picker does not know.
-    static Mode modeOf(const QString &requestMode);
 
     // Where the lists go when the picker becomes active; an empty drive or
     // folder leaves that list as it is.

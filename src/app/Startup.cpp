@@ -161,7 +161,7 @@ Startup::Activation Startup::activate(bool parametersOnDisplay)
         break;
     }
     if (!m_context.company().chosen())
-        next.screens << ScreenRequest{ScreenNames::Lista_Empresas, modeText(CompanyListMode::MandatoryChoice)};
+        next.screens << ScreenRequest{ScreenNames::Lista_Empresas, CompanyListMode::MandatoryChoice};
     if (m_context.parametersInvalid() && !parametersOnDisplay)
         next.screens << ScreenRequest{ScreenNames::Parametros};
     return next;

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/NameOrder.h"
 #include "database/SqlError.h"
+#include "frame/RegisterKey.h"
 
 namespace zel {
 
@@ -137,10 +138,7 @@ std::optional<ScreenRequest> RegisterList::consult(int row)
 
 ScreenRequest RegisterList::editRequest(const QVariant &key) const
 {
-    ScreenRequest request{m_editScreen};
-    if (key.isValid())
-        request.arguments.insert(QStringLiteral("key"), key);
-    return request;
+    return RegisterKey{key}.request(m_editScreen);
 }
 
 void RegisterList::returned(const ScreenResult &result)

@@ -15,10 +15,9 @@ struct LotTarget {
     int16_t company = 0;
     int16_t movement = 0;
 
-    // A request for `screen` carrying this lot in its arguments "lot",
-    // "company" and "movement".
-    ScreenRequest request(const QString &screen, const QString &mode = {}) const;
-    // The lot a request carries; zeros for what it lacks.
+    // A request for `screen` carrying this lot.
+    ScreenRequest request(const QString &screen, ScreenMode mode = {}) const;
+    // The lot a request carries; zeros when it carries none.
     static LotTarget of(const ScreenRequest &request);
 };
 

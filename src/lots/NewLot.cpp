@@ -64,7 +64,7 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         return Outcome::Close;
     }
     case Selection::SameAsLot:
-        m_next = target.request(ScreenNames::Lista_Reg_Lote, modeText(LotRegisterMode::Repeat));
+        m_next = target.request(ScreenNames::Lista_Reg_Lote, LotRegisterMode::Repeat);
         return Outcome::Open;
     case Selection::Choose:
         m_next = target.request(ScreenNames::Seleciona_Clientes);

@@ -18,8 +18,8 @@ struct ChosenFile {
     bool reprinting = false;
 
     // A request for `screen` carrying this file.
-    ScreenRequest request(const QString &screen, const QString &mode = {}) const;
-    // The file a request carries; empty and zero for what it lacks.
+    ScreenRequest request(const QString &screen, ScreenMode mode = {}) const;
+    // The file a request carries; empty and zero when it carries none.
     static ChosenFile of(const ScreenRequest &request);
 };
 

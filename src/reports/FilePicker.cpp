@@ -271,7 +271,7 @@ void FilePicker::closed(const ScreenResult &shown)
 // The viewer takes the folder from the mode it is given.
 ScreenRequest FilePicker::view() const
 {
-    return ChosenFile{m_selected}.request(ScreenNames::Form3, modeTag());
+    return ChosenFile{m_selected}.request(ScreenNames::Form3, m_mode);
 }
 
 std::optional<ScreenRequest> FilePicker::printBordero()

@@ -37,8 +37,6 @@ public:
     FilePicker(AppContext &context, Mode mode);
 
     Mode mode() const { return m_mode; }
-    // The mode as its tag, "1" to "5": what the viewer is told.
-    QString modeTag() const { return modeText(m_mode); }
     // The folder listed in this mode, found in any letter case.
     QString folder() const;
     // "&Editar", "&Imprimir" or "&Reimprimir" (the screen adds the key).

@@ -180,7 +180,7 @@ const QStringList FileViewer::kTabs = {
     QStringLiteral("Registro F"), QStringLiteral("Registro B"), QStringLiteral("Registro C"),
 };
 
-FileViewer::FileViewer(AppContext &context, const QString &pickerMode, QString file)
+FileViewer::FileViewer(AppContext &context, FilePickerMode pickerMode, QString file)
     : m_context(context)
     , m_mode(pickerMode)
     , m_file(std::move(file))
@@ -195,7 +195,7 @@ FileViewer::~FileViewer()
 
 QString FileViewer::folder() const
 {
-    const QString folder = m_mode == u"2"
+    const QString folder = m_mode == FilePickerMode::ConsultarRetorno
         ? files::resolve(m_context.path(QStringLiteral("Ret_Proc")))
         : files::resolve(InterchangeFiles::companyFolder(m_context.programFolder(), m_context.company().agreement));
     return folder + u'/';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FilePickerMode.h"
+
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -34,9 +36,10 @@ class FileViewer {
 public:
     static const QStringList kTabs; // "Header", "Registro E", "Trailler", "Registro F", "Registro B", "Registro C"
 
-    // `pickerMode` is the picker's mode tag: "1" a remittance of the company
-    // in use, "2" a processed return; `file` is the name of the file in that folder.
-    FileViewer(AppContext &context, const QString &pickerMode, QString file);
+    // `pickerMode` is the picker's mode: ConsultarRetorno views a processed
+    // return, any other a remittance of the company in use; `file` is the
+    // name of the file in that folder.
+    FileViewer(AppContext &context, FilePickerMode pickerMode, QString file);
     ~FileViewer();
     FileViewer(const FileViewer &) = delete;
     FileViewer &operator=(const FileViewer &) = delete;
@@ -64,7 +67,7 @@ private:
     qint64 fill(const QString &path);
 
     AppContext &m_context;
-    QString m_mode;
+    FilePickerMode m_mode;
     QString m_file;
     std::unique_ptr<ScopedConnection> m_lines;
     QSqlQuery m_read;

@@ -5,6 +5,7 @@
 #include "database/Database.h"
 #include "support/ActiveWindow.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ScreenModeName.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
@@ -125,7 +126,7 @@ void AppScreensTest::parametrosPlusBringsThePickedPath()
     screen.findChild<QPushButton *>(QStringLiteral("Bt4"))->click();
 
     QCOMPARE(m_screens.requests().size(), 1);
-    QCOMPARE(m_screens.requests().first().mode, QStringLiteral("4"));
+    QCOMPARE(m_screens.requests().first().mode, ScreenMode{FolderPicker::Mode::TransferProgram});
     QCOMPARE(field(&screen, 2)->text(), path("edi/Transfer.exe"));
     QCOMPARE(m_context->parameters().transferProgram, path("edi/Transfer.exe"));
 }

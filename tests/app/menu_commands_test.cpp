@@ -3,6 +3,7 @@
 #include "app/MenuNodes.h"
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ScreenModeName.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
@@ -29,7 +30,7 @@ const QString kDebitOfAnotherCompany =
 
 QString describe(const ScreenRequest &request)
 {
-    QStringList parts{request.screen, request.mode, request.title};
+    QStringList parts{request.screen, test::screenModeName(request.mode), request.title};
     for (auto caption = request.captions.cbegin(); caption != request.captions.cend(); ++caption)
         parts << caption.key() + u'=' + caption.value();
     return parts.join(u'|');
@@ -120,32 +121,37 @@ void MenuCommandsTest::commands_data()
         << everything << 1 << 5 << "" << MenuCommands::kInvalidAgreement;
     QTest::newRow("Criar Novo Lote, company deleted") << everything << 9 << 5 << "" << MenuCommands::kCompanyNotFound;
     QTest::newRow("Criar Novo Lote, no clients") << kCompanies << 2 << 5 << "" << MenuCommands::kNoClients;
-    QTest::newRow("Consultar lote") << "" << 0 << 6 << "Lista_Reg_Lote|1|"
+    QTest::newRow("Consultar lote") << "" << 0 << 6 << "Lista_Reg_Lote|LotRegisterMode::Consult|"
                                     << "";
-    QTest::newRow("Excluir lote") << "" << 0 << 7 << "Lista_Reg_Lote|2|"
+    QTest::newRow("Excluir lote") << "" << 0 << 7 << "Lista_Reg_Lote|LotRegisterMode::Delete|"
                                   << "";
-    QTest::newRow("Gerar Remessa") << kDebitOfAnotherCompany << 2 << 9 << "Lista_Reg_Lote|4|"
+    QTest::newRow("Gerar Remessa") << kDebitOfAnotherCompany << 2 << 9 << "Lista_Reg_Lote|LotRegisterMode::Remittance|"
                                    << "";
     QTest::newRow("Gerar Remessa, no debits") << kCompanies << 2 << 9 << "" << MenuCommands::kNoLotToSend;
     QTest::newRow("Processar Retorno") << kDebitOfAnotherCompany << 2 << 10
-                                       << "Processar_Retorno|1|PROCESSAR RETORNO" + processCaptions << "";
+                                       << "Processar_Retorno|ReturnScreenMode::ProcessReturns|PROCESSAR RETORNO"
+            + processCaptions << "";
     QTest::newRow("Processar Retorno, no debits") << "" << 2 << 10 << "" << MenuCommands::kNoLotForReturn;
-    QTest::newRow("Remessa") << "" << 0 << 12 << "Editar_Remessa_Retorno|1|CONSULTAR REMESSA"
+    QTest::newRow("Remessa") << "" << 0 << 12
+                             << "Editar_Remessa_Retorno|FilePickerMode::ConsultarRemessa|CONSULTAR REMESSA"
                              << "";
-    QTest::newRow("Retorno") << "" << 0 << 13 << "Editar_Remessa_Retorno|2|CONSULTAR RETORNO"
+    QTest::newRow("Retorno") << "" << 0 << 13
+                             << "Editar_Remessa_Retorno|FilePickerMode::ConsultarRetorno|CONSULTAR RETORNO"
                              << "";
-    QTest::newRow("Borderô") << "" << 0 << 15 << "Editar_Remessa_Retorno|3|BORDERÔ"
+    QTest::newRow("Borderô") << "" << 0 << 15 << "Editar_Remessa_Retorno|FilePickerMode::Bordero|BORDERÔ"
                              << "";
-    QTest::newRow("Crítica") << "" << 0 << 16 << "Editar_Remessa_Retorno|4|CRÍTICA DO RETORNO"
+    QTest::newRow("Crítica") << "" << 0 << 16 << "Editar_Remessa_Retorno|FilePickerMode::Critica|CRÍTICA DO RETORNO"
                              << "";
     QTest::newRow("Clientes Cadastrados") << "" << 0 << 17 << "DataReport10||"
                                           << "";
     QTest::newRow("Totais por Cliente") << "" << 0 << 18 << "DataReport11||"
                                         << "";
-    QTest::newRow("Reimpressão") << "" << 0 << 19 << "Editar_Remessa_Retorno|5|REIMPRESSÃO DA CRÍTICA DO RETORNO"
-                                 << "";
-    QTest::newRow("Importar Clientes") << "" << 0 << 20 << "Processar_Retorno|2|IMPORTAR CLIENTES" + importCaptions
-                                       << "";
+    QTest::newRow("Reimpressão")
+        << "" << 0 << 19 << "Editar_Remessa_Retorno|FilePickerMode::Reimpressao|REIMPRESSÃO DA CRÍTICA DO RETORNO"
+        << "";
+    QTest::newRow("Importar Clientes") << "" << 0 << 20
+                                       << "Processar_Retorno|ReturnScreenMode::ImportClients|IMPORTAR CLIENTES"
+            + importCaptions << "";
     QTest::newRow("Parâmetros") << "" << 0 << 22 << "Parametros||"
                                 << "";
     QTest::newRow("Sair") << "" << 0 << 23 << "Tela_Final||"

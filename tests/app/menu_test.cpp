@@ -3,6 +3,7 @@
 #include "app/screens/Menu.h"
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ScreenModeName.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
@@ -104,7 +105,7 @@ QStringList MenuTest::requested() const
 {
     QStringList screens;
     for (const ScreenRequest &request : m_screens.requests())
-        screens << request.screen + u'|' + request.mode;
+        screens << request.screen + u'|' + test::screenModeName(request.mode);
     return screens;
 }
 
@@ -153,9 +154,9 @@ void MenuTest::keys_data()
 
     QTest::newRow("letter") << "Parâmetros" << int(Qt::Key_X) << "Parametros|"
                             << "Parâmetros";
-    QTest::newRow("digit") << "Consultar lote Existente" << int(Qt::Key_7) << "Lista_Reg_Lote|1"
+    QTest::newRow("digit") << "Consultar lote Existente" << int(Qt::Key_7) << "Lista_Reg_Lote|LotRegisterMode::Consult"
                            << "Consultar lote Existente";
-    QTest::newRow("Enter") << "Excluir um Lote" << int(Qt::Key_Return) << "Lista_Reg_Lote|2"
+    QTest::newRow("Enter") << "Excluir um Lote" << int(Qt::Key_Return) << "Lista_Reg_Lote|LotRegisterMode::Delete"
                            << "Excluir um Lote";
     QTest::newRow("Esc") << "Empresa" << int(Qt::Key_Escape) << "Lista_Empresas|"
                          << "Empresa";
@@ -188,7 +189,7 @@ void MenuTest::clickRunsTheNode()
     QTreeWidgetItem *item = node("Importar Clientes");
     m_tree->scrollToItem(item);
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, m_tree->visualItemRect(item).center());
-    QCOMPARE(requested(), QStringList{"Processar_Retorno|2"});
+    QCOMPARE(requested(), QStringList{"Processar_Retorno|ReturnScreenMode::ImportClients"});
 }
 
 void MenuTest::sairShowsTheClosingScreenThenCloses()
@@ -259,7 +260,9 @@ void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
         QCoreApplication::processEvents();
     m_screens.setAction({});
 
-    QCOMPARE(requested(), (QStringList{fromTheMenu ? "Lista_Empresas|" : "Lista_Empresas|9", "Parametros|"}));
+    QCOMPARE(requested(),
+             (QStringList{fromTheMenu ? "Lista_Empresas|" : "Lista_Empresas|CompanyListMode::MandatoryChoice",
+                          "Parametros|"}));
     QCOMPARE(shownWithTheParameters, QStringLiteral("3 - PADARIA"));
     starting.startup.shutdown();
 }
@@ -283,7 +286,7 @@ void MenuTest::startupThenActivationThenShutdown()
         parametersOnDisplay.setVisible(onDisplay);
         menu.queueActivation();
         menu.queueActivation();
-        QStringList expected{"Lista_Empresas|9"};
+        QStringList expected{"Lista_Empresas|CompanyListMode::MandatoryChoice"};
         if (!onDisplay)
             expected << "Parametros|";
         QCoreApplication::processEvents();
@@ -294,7 +297,7 @@ void MenuTest::startupThenActivationThenShutdown()
     // company is chosen the checks open nothing more.
     m_screens.clear();
     QCoreApplication::processEvents();
-    QCOMPARE(requested(), QStringList{"Lista_Empresas|9"});
+    QCOMPARE(requested(), QStringList{"Lista_Empresas|CompanyListMode::MandatoryChoice"});
     context.useCompany({.code = 1});
     m_screens.clear();
     for (int pass = 0; pass < 3; ++pass)
@@ -318,7 +321,7 @@ void MenuTest::screensThatDidNotOpenBringNoNewPass()
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     m_screens.setAction({});
-    QCOMPARE(requested(), (QStringList{"Lista_Empresas|9", "Parametros|"}));
+    QCOMPARE(requested(), (QStringList{"Lista_Empresas|CompanyListMode::MandatoryChoice", "Parametros|"}));
     starting.startup.shutdown();
 }
 

@@ -2,6 +2,7 @@
 #include "app/ParameterSettings.h"
 #include "database/Database.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ScreenModeName.h"
 #include "support/ScriptedMessages.h"
 #include "support/SessionFixture.h"
 #include "support/TestProgramFolder.h"
@@ -185,7 +186,7 @@ void ParametrosTest::pickedPathIsUsedButNotStored()
 
     const ScreenRequest request = ParameterSettings::pickRequest(2);
     QCOMPARE(request.screen, QStringLiteral("Selecionar_Caminho"));
-    QCOMPARE(request.mode, QStringLiteral("4"));
+    QCOMPARE(request.mode, ScreenMode{FolderPickerMode::TransferProgram});
     QCOMPARE(parametros.usePicked(2, ScreenResult::choice(valid[2])), valid[2]);
 
     QCOMPARE(m_context->parameters().transferProgram, valid[2]);

@@ -3,6 +3,7 @@
 #include "app/ScreenNames.h"
 #include "app/screens/ResultScreen.h"
 #include "app/screens/ScreenRegistry.h"
+#include "lots/LotTarget.h"
 #include "reports/ChosenFile.h"
 #include "support/ReportData.h"
 #include "support/SessionFixture.h"
@@ -33,6 +34,28 @@ private:
     QString m_picked;
 };
 
+// The request a screen is asked with: its mode, and the lot or the file it
+// works on (the borderô of lot 7, the critique of return 3).
+ScreenRequest requestFor(const QString &name)
+{
+    using namespace ScreenNames;
+    if (name == Selecionar_Caminho)
+        return {name, FolderPickerMode::Remittances};
+    if (name == Processar_Retorno)
+        return {name, ReturnScreenMode::ProcessReturns};
+    if (name == Editar_Remessa_Retorno)
+        return {name, FilePickerMode::ConsultarRemessa};
+    if (name == Lista_Reg_Lote)
+        return LotTarget{}.request(name, LotRegisterMode::Consult);
+    if (name == Seleciona_Clientes || name == Lista_Lote || name == Form2)
+        return LotTarget{7, 1, 0}.request(name);
+    if (name == Form3)
+        return ChosenFile{QStringLiteral("DAAB0007.txt")}.request(name, FilePickerMode::ConsultarRemessa);
+    if (name == frmRetorno || name == DataReport3 || name == DataReport4)
+        return ChosenFile{QStringLiteral("RET0003.Dbt"), name == DataReport4 ? 7 : 3}.request(name);
+    return {name};
+}
+
 } // namespace
 
 // Every screen is asked for by a name of ScreenNames (the test screen opener
@@ -47,6 +70,8 @@ private slots:
     void everyNameIsRegistered();
     void menuOpensNamedScreens();
     void aScreenHandsBackItsResult();
+    void aRequestOfTheWrongTypeIsAnError_data();
+    void aRequestOfTheWrongTypeIsAnError();
 
 private:
     ScreenRegistry m_registry;
@@ -83,10 +108,7 @@ void ScreenRegistryTest::everyNameIsRegistered()
         QVERIFY2(!m_registry.contains(name), "registered: take it out of ScreenNames::notYetBuilt()");
         return;
     }
-    // The borderô of lot 7, the critique of return 3.
-    const ScreenRequest request = ChosenFile{QStringLiteral("RET0003.Dbt"), name == ScreenNames::DataReport4 ? 7 : 3}
-                                      .request(name);
-    const std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+    const std::unique_ptr<QDialog> screen(m_registry.create(requestFor(name), nullptr));
     QVERIFY(screen);
     QCOMPARE(screen->objectName(), name);
 }
@@ -119,6 +141,31 @@ void ScreenRegistryTest::aScreenHandsBackItsResult()
     QVERIFY(plain.opened);
     QVERIFY(plain.chosen.isEmpty());
     QVERIFY(!m_registry.open({QStringLiteral("Nenhuma")}).opened);
+}
+
+// A mode or a value meant for another screen, or a missing mode, is the
+// caller's mistake: no screen opens in a mode nobody asked for.
+void ScreenRegistryTest::aRequestOfTheWrongTypeIsAnError_data()
+{
+    using namespace ScreenNames;
+    QTest::addColumn<ScreenRequest>("request");
+    QTest::newRow("the file picker in a lot register mode")
+        << ScreenRequest{Editar_Remessa_Retorno, LotRegisterMode::Consult};
+    QTest::newRow("the lot register with no mode") << LotTarget{}.request(Lista_Reg_Lote);
+    QTest::newRow("the return screen in a file picker mode")
+        << ScreenRequest{Processar_Retorno, FilePickerMode::Critica};
+    QTest::newRow("the companies list in a return screen mode")
+        << ScreenRequest{Lista_Empresas, ReturnScreenMode::ImportClients};
+    QTest::newRow("the folder picker with no mode") << ScreenRequest{Selecionar_Caminho};
+    QTest::newRow("the lot list handed a file") << ChosenFile{QStringLiteral("DAAB0007.txt")}.request(Lista_Lote);
+    QTest::newRow("the borderô handed a lot") << LotTarget{7, 1, 0}.request(DataReport4);
+    QTest::newRow("an edit screen handed a lot") << LotTarget{7, 1, 0}.request(Consulta_Reg_Lote);
+}
+
+void ScreenRegistryTest::aRequestOfTheWrongTypeIsAnError()
+{
+    QFETCH(ScreenRequest, request);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, m_registry.create(request, nullptr));
 }
 
 QTEST_MAIN(ScreenRegistryTest)

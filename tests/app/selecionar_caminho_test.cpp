@@ -42,115 +42,99 @@ void SelecionarCaminhoTest::cleanup()
 
 void SelecionarCaminhoTest::activation_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<FolderPicker::Mode>("mode");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("fileList");
 
-    QTest::newRow("remittance folder") << "2"
-                                       << "/srv/edi/envio"
+    QTest::newRow("remittance folder") << FolderPicker::Mode::Remittances << "/srv/edi/envio"
                                        << "/srv/edi/envio"
                                        << "/srv/edi/envio" << false;
-    QTest::newRow("return folder") << "3"
-                                   << "/srv/edi/retorno"
+    QTest::newRow("return folder") << FolderPicker::Mode::Returns << "/srv/edi/retorno"
                                    << "/srv/edi/retorno"
                                    << "/srv/edi/retorno" << false;
-    QTest::newRow("reprint folder") << "5"
-                                    << "/srv/reimp"
+    QTest::newRow("reprint folder") << FolderPicker::Mode::Reprints << "/srv/reimp"
                                     << "/srv/reimp"
                                     << "/srv/reimp" << false;
-    QTest::newRow("reprint folder shorter than two characters") << "5"
-                                                                << "x"
+    QTest::newRow("reprint folder shorter than two characters") << FolderPicker::Mode::Reprints << "x"
                                                                 << "/"
                                                                 << "/" << false;
-    QTest::newRow("empty remittance folder") << "2"
-                                             << ""
+    QTest::newRow("empty remittance folder") << FolderPicker::Mode::Remittances << ""
                                              << "/"
                                              << "/" << false;
-    QTest::newRow("transfer program: its folder") << "4"
-                                                  << "/opt/edi/edi.sh"
+    QTest::newRow("transfer program: its folder") << FolderPicker::Mode::TransferProgram << "/opt/edi/edi.sh"
                                                   << "/opt/edi"
                                                   << "/opt/edi/edi.sh" << true;
-    QTest::newRow("transfer program in the root") << "4"
-                                                  << "/edi.sh"
+    QTest::newRow("transfer program in the root") << FolderPicker::Mode::TransferProgram << "/edi.sh"
                                                   << "/"
                                                   << "/edi.sh" << true;
-    QTest::newRow("transfer program without a folder") << "4"
-                                                       << "edi.sh"
+    QTest::newRow("transfer program without a folder") << FolderPicker::Mode::TransferProgram << "edi.sh"
                                                        << ""
                                                        << "edi.sh" << true;
-    QTest::newRow("transfer program shorter than two characters") << "4"
-                                                                  << ""
+    QTest::newRow("transfer program shorter than two characters") << FolderPicker::Mode::TransferProgram << ""
                                                                   << "/"
                                                                   << "/" << true;
-    QTest::newRow("other mode leaves everything") << "7"
-                                                  << "/srv"
-                                                  << ""
-                                                  << "" << false;
+    QTest::newRow("picking nothing leaves everything") << FolderPicker::Mode::None << "/srv"
+                                                       << ""
+                                                       << "" << false;
 }
 
 void SelecionarCaminhoTest::activation()
 {
-    QFETCH(QString, mode);
+    QFETCH(FolderPicker::Mode, mode);
     QFETCH(QString, value);
     QFETCH(QString, folder);
     QFETCH(QString, selected);
     QFETCH(bool, fileList);
     Parameters parameters{u"-"_qs, u"-"_qs, u"-"_qs, u"-"_qs};
-    (mode == u"2"       ? parameters.remittances
-         : mode == u"3" ? parameters.returns
-         : mode == u"4" ? parameters.transferProgram
-                        : parameters.reprints) = value;
+    (mode == FolderPicker::Mode::Remittances           ? parameters.remittances
+         : mode == FolderPicker::Mode::Returns         ? parameters.returns
+         : mode == FolderPicker::Mode::TransferProgram ? parameters.transferProgram
+                                                       : parameters.reprints) = value;
     m_context.useParameters(parameters);
 
-    FolderPicker picker(m_context, FolderPicker::modeOf(mode));
+    FolderPicker picker(m_context, mode);
     const FolderPicker::Start start = picker.activate();
 
     QCOMPARE(start.folder, folder);
     QCOMPARE(picker.selected(), selected);
     QCOMPARE(start.fileListEnabled, fileList);
-    if (value.size() < 2 && mode != u"7")
+    if (value.size() < 2 && mode != FolderPicker::Mode::None)
         QCOMPARE(start.drive, QStringLiteral("/"));
 }
 
 void SelecionarCaminhoTest::select_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<FolderPicker::Mode>("mode");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("program in a folder") << "4"
-                                         << "/opt/edi"
+    QTest::newRow("program in a folder") << FolderPicker::Mode::TransferProgram << "/opt/edi"
                                          << "edi.sh" << true << "/opt/edi/edi.sh";
-    QTest::newRow("program in the root: one separator") << "4"
-                                                        << "/"
+    QTest::newRow("program in the root: one separator") << FolderPicker::Mode::TransferProgram << "/"
                                                         << "edi.sh" << true << "/edi.sh";
-    QTest::newRow("no program chosen") << "4"
-                                       << "/opt/edi"
+    QTest::newRow("no program chosen") << FolderPicker::Mode::TransferProgram << "/opt/edi"
                                        << "" << false << "";
-    QTest::newRow("folder, file list ignored") << "2"
-                                               << "/srv/envio"
+    QTest::newRow("folder, file list ignored") << FolderPicker::Mode::Remittances << "/srv/envio"
                                                << "x.txt" << true << "/srv/envio";
-    QTest::newRow("return folder") << "3"
-                                   << "/srv/retorno"
+    QTest::newRow("return folder") << FolderPicker::Mode::Returns << "/srv/retorno"
                                    << "" << true << "/srv/retorno";
-    QTest::newRow("reprint folder") << "5"
-                                    << "/"
+    QTest::newRow("reprint folder") << FolderPicker::Mode::Reprints << "/"
                                     << "" << true << "/";
 }
 
 void SelecionarCaminhoTest::select()
 {
-    QFETCH(QString, mode);
+    QFETCH(FolderPicker::Mode, mode);
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QFETCH(bool, closes);
     QFETCH(QString, selected);
 
-    FolderPicker picker(m_context, FolderPicker::modeOf(mode));
+    FolderPicker picker(m_context, mode);
     QCOMPARE(picker.select(folder, file), closes);
 
     QCOMPARE(picker.selected(), selected);

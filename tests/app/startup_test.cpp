@@ -7,6 +7,7 @@
 #include "database/Database.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingScreenOpener.h"
+#include "support/ScreenModeName.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
@@ -420,8 +421,9 @@ void StartupTest::activationAsksForTheMandatoryScreens_data()
     QTest::addColumn<bool>("parametersOnDisplay");
     QTest::addColumn<QStringList>("opened");
     QTest::newRow("nothing to choose") << 3 << 0 << false << QStringList{};
-    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/9"};
-    QTest::newRow("both") << 0 << 1 << false << QStringList{"Lista_Empresas/9", "Parametros/"};
+    QTest::newRow("no company") << 0 << 0 << false << QStringList{"Lista_Empresas/CompanyListMode::MandatoryChoice"};
+    QTest::newRow("both") << 0 << 1 << false
+                          << QStringList{"Lista_Empresas/CompanyListMode::MandatoryChoice", "Parametros/"};
     QTest::newRow("parameters already shown") << 2 << 1 << true << QStringList{};
 }
 
@@ -439,7 +441,7 @@ void StartupTest::activationAsksForTheMandatoryScreens()
     QVERIFY(!next.closeProgram);
     QStringList requests;
     for (const ScreenRequest &request : next.screens)
-        requests << request.screen + u'/' + request.mode;
+        requests << request.screen + u'/' + test::screenModeName(request.mode);
     QCOMPARE(requests, opened);
     QVERIFY(run.screens.requests().isEmpty());
     QVERIFY(!QFileInfo::exists(folder.file("Remessas/Tmp")));

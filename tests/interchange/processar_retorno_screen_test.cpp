@@ -63,7 +63,7 @@ public:
 private:
     ScreenRegistry m_registry;
 
-    std::unique_ptr<QDialog> open(const QString &mode, const QString &title, const QString &action)
+    std::unique_ptr<QDialog> open(ReturnScreenMode mode, const QString &title, const QString &action)
     {
         ScreenRequest request{QStringLiteral("Processar_Retorno"), mode, title};
         request.captions = {{QStringLiteral("cmdSair"), QStringLiteral("Sai&r\r\n< Esc >")},
@@ -101,7 +101,7 @@ private slots:
         for (const char *name : {"RET.Dbt", "outro.CAD", "BANCO.Rap", "LISTA.rel", "NOTAS.txt"})
             m_folder->write(QStringLiteral("EDI/Retorno/") + QLatin1String(name), data);
         const auto screen =
-            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+            open(ReturnScreenMode::ProcessReturns, QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         QCOMPARE(screen->windowTitle(), u"PROCESSAR RETORNO"_qs);
         QCOMPARE(screen->findChild<QPushButton *>("cmdAcao")->text(), u"&Processar\n< F10 >"_qs);
         QCOMPARE(screen->findChild<QPushButton *>("cmdSair")->text(), u"Sai&r\n< Esc >"_qs);
@@ -139,7 +139,7 @@ private slots:
         m_folder->write(QStringLiteral("EDI/Retorno/B.Dbt"),
                         lines({returnHeader("2", "1234", "000008"), returnResult("1")}));
         const auto screen =
-            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+            open(ReturnScreenMode::ProcessReturns, QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         auto *files = screen->findChild<QListWidget *>("File1");
         QCOMPARE(screen->focusWidget(), files);
         QTest::keyClick(files, Qt::Key_F10);
@@ -159,7 +159,7 @@ private slots:
         m_folder->write(QStringLiteral("EDI/Retorno/RET.Dbt"),
                         lines({record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO AUTOMATICO"}})}));
         const auto screen =
-            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+            open(ReturnScreenMode::ProcessReturns, QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         auto *files = screen->findChild<QListWidget *>("File1");
         choose(files, QStringLiteral("RET.Dbt"));
         bool listsLocked = false;
@@ -177,7 +177,8 @@ private slots:
     void importsFromTheProgramFolder()
     {
         m_folder->write(QStringLiteral("CLIENTES.Cad"), QByteArray("ana").leftJustified(55, ' ') + "1234566\r\n");
-        const auto screen = open(QStringLiteral("2"), QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar"));
+        const auto screen =
+            open(ReturnScreenMode::ImportClients, QStringLiteral("IMPORTAR CLIENTES"), QStringLiteral("&Importar"));
         QCOMPARE(screen->findChild<QLabel *>("lblPasta")->text(), QDir::toNativeSeparators(m_folder->path()));
         auto *files = screen->findChild<QListWidget *>("File1");
         QCOMPARE(items(files), QStringList{u"CLIENTES.Cad"_qs});
@@ -194,7 +195,7 @@ private slots:
         m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI/Sumiu"))});
         m_messages.setNextAnswer(Answer::No);
         const auto screen =
-            open(QStringLiteral("1"), QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
+            open(ReturnScreenMode::ProcessReturns, QStringLiteral("PROCESSAR RETORNO"), QStringLiteral("&Processar"));
         QTRY_VERIFY(!screen->isVisible());
         QCOMPARE(m_messages.shown().size(), 2);
         QVERIFY(!QFileInfo::exists(m_context->parameters().returns));

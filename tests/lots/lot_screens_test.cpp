@@ -3,6 +3,7 @@
 #include "app/ScreenNames.h"
 #include "app/screens/ResultScreen.h"
 #include "database/Database.h"
+#include "frame/RegisterKey.h"
 #include "frame/screens/ListScreen.h"
 #include "lots/LotList.h"
 #include "lots/LotTarget.h"
@@ -70,7 +71,10 @@ private slots:
     void valuesTheRemittanceCannotHoldAreRefusedWhenTyped();
 
 private:
-    static const RegisterList &rulesOf(const QDialog &screen) { return dynamic_cast<const ListScreen &>(screen).list(); }
+    static const RegisterList &rulesOf(const QDialog &screen)
+    {
+        return dynamic_cast<const ListScreen &>(screen).list();
+    }
 
     std::unique_ptr<QDialog> openLot(qint32 lot = 7)
     {
@@ -95,9 +99,8 @@ void LotScreensTest::cleanup()
 
 std::unique_ptr<QDialog> LotScreensTest::openRecord(qint64 id)
 {
-    ScreenRequest request(ScreenNames::Consulta_Reg_Lote);
-    request.arguments.insert("key", id);
-    std::unique_ptr<QDialog> screen(m_registry.create(request, nullptr));
+    std::unique_ptr<QDialog> screen(
+        m_registry.create(RegisterKey{id}.request(ScreenNames::Consulta_Reg_Lote), nullptr));
     screen->show();
     QApplication::setActiveWindow(screen.get());
     if (!QTest::qWaitForWindowActive(screen.get()))
@@ -152,7 +155,7 @@ void LotScreensTest::dueDatesSortAsDates()
     QCOMPARE(dates, (QStringList{"", "05/01/2027", "10/02/2027", "04/03/2027", "01/01/2028"}));
     grid->setCurrentIndex(grid->model()->index(2, 1));
     QTest::keyClick(grid, Qt::Key_F12);
-    QCOMPARE(m_screens.requests().first().arguments.value("key").toLongLong(), 15);
+    QCOMPARE(RegisterKey::of(m_screens.requests().first()).value.toLongLong(), 15);
     grid->setCurrentIndex(grid->model()->index(0, 1));
     lot->hide();
     lot->show();
@@ -280,7 +283,7 @@ void LotScreensTest::keysRunTheirButtons()
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_screens.requests().size(), screen.isEmpty() ? 0 : 1);
     if (screen == u"Consulta_Reg_Lote")
-        QCOMPARE(m_screens.requests().first().arguments.value("key").toLongLong(), 11);
+        QCOMPARE(RegisterKey::of(m_screens.requests().first()).value.toLongLong(), 11);
     if (screen == u"Form2")
         QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
     QVERIFY(lot->isVisible());
@@ -368,7 +371,7 @@ void LotScreensTest::aDuplicateAccountIsEditedAndRemovedAlone()
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_F12);
     QCOMPARE(m_screens.requests().size(), 1);
-    QCOMPARE(m_screens.requests().first().arguments.value("key").toLongLong(), 14);
+    QCOMPARE(RegisterKey::of(m_screens.requests().first()).value.toLongLong(), 14);
 
     const auto record = openRecord(14);
     record->findChild<QLineEdit *>("RM_Dta_Vencimento")->setText(QStringLiteral("04/01/2027"));

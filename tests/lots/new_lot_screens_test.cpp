@@ -8,6 +8,7 @@
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
 #include "lots/screens/GenerationProgress.h"
+#include "support/ScreenModeName.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -71,7 +72,7 @@ private slots:
     void registerSendsTheRemittanceAndTheLotIsLocked();
 
 private:
-    std::unique_ptr<QDialog> openRegister(const QString &mode)
+    std::unique_ptr<QDialog> openRegister(LotRegisterMode mode)
     {
         return open(LotTarget{9, 1, 1}.request(ScreenNames::Lista_Reg_Lote, mode));
     }
@@ -167,9 +168,10 @@ void NewLotScreensTest::otherSourcesOpenTheirScreen_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("same clients as a lot") << "TipoSelecao1" << ScreenNames::Lista_Reg_Lote << "3";
-    QTest::newRow("choose") << "TipoSelecao2" << ScreenNames::Seleciona_Clientes << QString();
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::newRow("same clients as a lot")
+        << "TipoSelecao1" << ScreenNames::Lista_Reg_Lote << ScreenMode{LotRegisterMode::Repeat};
+    QTest::newRow("choose") << "TipoSelecao2" << ScreenNames::Seleciona_Clientes << ScreenMode{};
 }
 
 // The screen stays, and proposes a fresh number when it is active again.
@@ -177,7 +179,7 @@ void NewLotScreensTest::otherSourcesOpenTheirScreen()
 {
     QFETCH(QString, option);
     QFETCH(QString, screen);
-    QFETCH(QString, mode);
+    QFETCH(ScreenMode, mode);
     const auto newLot = open(ScreenRequest(ScreenNames::Tipo_Selecao));
     newLot->findChild<QRadioButton *>(option)->setChecked(true);
     newLot->findChild<QRadioButton *>("TipoLote1")->setChecked(true);
@@ -364,22 +366,18 @@ void NewLotScreensTest::leavingTheSelection()
 
 void NewLotScreensTest::registerCaptionsAndKeysPerMode_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<LotRegisterMode>("mode");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("consult");
-    QTest::newRow("1 consult") << "1"
-                               << "&Consultar\r\n< F10 >" << false;
-    QTest::newRow("2 delete") << "2"
-                              << "&Excluir\r\n< F10 >" << false;
-    QTest::newRow("3 repeat") << "3"
-                              << "&Gerar\r\n< F10 >" << false;
-    QTest::newRow("4 remittance") << "4"
-                                  << "&Gerar\r\n< F10 >" << true;
+    QTest::newRow("1 consult") << LotRegisterMode::Consult << "&Consultar\r\n< F10 >" << false;
+    QTest::newRow("2 delete") << LotRegisterMode::Delete << "&Excluir\r\n< F10 >" << false;
+    QTest::newRow("3 repeat") << LotRegisterMode::Repeat << "&Gerar\r\n< F10 >" << false;
+    QTest::newRow("4 remittance") << LotRegisterMode::Remittance << "&Gerar\r\n< F10 >" << true;
 }
 
 void NewLotScreensTest::registerCaptionsAndKeysPerMode()
 {
-    QFETCH(QString, mode);
+    QFETCH(LotRegisterMode, mode);
     QFETCH(QString, action);
     QFETCH(bool, consult);
     const auto screen = openRegister(mode);
@@ -402,7 +400,7 @@ void NewLotScreensTest::registerCaptionsAndKeysPerMode()
 
 void NewLotScreensTest::registerListsTheCompanyLotsUnsorted()
 {
-    const auto screen = openRegister("1");
+    const auto screen = openRegister(LotRegisterMode::Consult);
     auto *grid = screen->findChild<QTableView *>("Grid");
     QCOMPARE(grid->model()->rowCount(), 3);
     QStringList shown;
@@ -424,7 +422,7 @@ void NewLotScreensTest::registerListsTheCompanyLotsUnsorted()
 
 void NewLotScreensTest::registerDeletesAndShowsWhatIsLeft()
 {
-    const auto screen = openRegister("2");
+    const auto screen = openRegister(LotRegisterMode::Delete);
     auto *grid = screen->findChild<QTableView *>("Grid");
     m_messages.setNextAnswer(Answer::Yes);
     QTest::keyClick(grid, Qt::Key_F10);
@@ -439,7 +437,7 @@ void NewLotScreensTest::registerKeepsALotWhoseRemittanceWaits()
 {
     m_folder->write("EDI/Remessa/daab0007.TXT", "A\r\n");
     m_folder->write("Remessas/CV000123/DAAB0007.txt", "A\r\n");
-    const auto screen = openRegister("2");
+    const auto screen = openRegister(LotRegisterMode::Delete);
     QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F10);
     QCOMPARE(m_messages.texts(), QStringList{LotRegister::kLocked});
     QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
@@ -449,26 +447,28 @@ void NewLotScreensTest::registerKeepsALotWhoseRemittanceWaits()
 
 void NewLotScreensTest::registerCursorStaysOnTheLotActedOn_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<LotRegisterMode>("mode");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("row");
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QString>("after");
     const QString lot5 = QStringLiteral("000005 01/12/2026");
-    QTest::newRow("back from Consultar") << "1" << int(Qt::Key_F10) << 2 << QList<Answer>{} << lot5;
-    QTest::newRow("Enter consults") << "1" << int(Qt::Key_Return) << 2 << QList<Answer>{} << lot5;
-    QTest::newRow("deletion answered No") << "2" << int(Qt::Key_F10) << 2 << QList<Answer>{Answer::No} << lot5;
+    QTest::newRow("back from Consultar") << LotRegisterMode::Consult << int(Qt::Key_F10) << 2 << QList<Answer>{}
+                                         << lot5;
+    QTest::newRow("Enter consults") << LotRegisterMode::Consult << int(Qt::Key_Return) << 2 << QList<Answer>{} << lot5;
+    QTest::newRow("deletion answered No")
+        << LotRegisterMode::Delete << int(Qt::Key_F10) << 2 << QList<Answer>{Answer::No} << lot5;
     QTest::newRow("deleted: the row in its place")
-        << "2" << int(Qt::Key_F10) << 1 << QList<Answer>{Answer::Yes} << lot5;
-    QTest::newRow("Gerar answered No") << "4" << int(Qt::Key_F10) << 1 << QList<Answer>{Answer::No}
-                                       << "000007 31/12/2026";
-    QTest::newRow("back from F11") << "4" << int(Qt::Key_F11) << 2 << QList<Answer>{} << lot5;
+        << LotRegisterMode::Delete << int(Qt::Key_F10) << 1 << QList<Answer>{Answer::Yes} << lot5;
+    QTest::newRow("Gerar answered No") << LotRegisterMode::Remittance << int(Qt::Key_F10) << 1
+                                       << QList<Answer>{Answer::No} << "000007 31/12/2026";
+    QTest::newRow("back from F11") << LotRegisterMode::Remittance << int(Qt::Key_F11) << 2 << QList<Answer>{} << lot5;
 }
 
 // The lot screen opened meanwhile adds a lot above: the cursor follows the lot, not its place.
 void NewLotScreensTest::registerCursorStaysOnTheLotActedOn()
 {
-    QFETCH(QString, mode);
+    QFETCH(LotRegisterMode, mode);
     QFETCH(int, key);
     QFETCH(int, row);
     QFETCH(QList<Answer>, answers);
@@ -495,7 +495,7 @@ void NewLotScreensTest::registerCursorStaysOnTheLotActedOn()
 void NewLotScreensTest::registerRepeatsALot()
 {
     showOpenedLots();
-    const auto screen = openRegister("3");
+    const auto screen = openRegister(LotRegisterMode::Repeat);
     auto *grid = screen->findChild<QTableView *>("Grid");
     grid->setCurrentIndex(grid->model()->index(2, 0));
     m_messages.setNextAnswer(Answer::Yes);
@@ -513,7 +513,7 @@ void NewLotScreensTest::registerRepeatsALot()
 
 void NewLotScreensTest::escOnTheRepeatQuestionCreatesNothing()
 {
-    const auto screen = openRegister("3");
+    const auto screen = openRegister(LotRegisterMode::Repeat);
     m_messages.setNextAnswer(Answer::Cancel);
     QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_F10);
     QCOMPARE(m_messages.texts(), QStringList{LotGeneration::kRepeatValues});
@@ -536,7 +536,7 @@ void NewLotScreensTest::registerSendsTheRemittanceAndTheLotIsLocked()
         }
         return true;
     });
-    const auto screen = openRegister("4");
+    const auto screen = openRegister(LotRegisterMode::Remittance);
     auto *grid = screen->findChild<QTableView *>("Grid");
     m_messages.setNextAnswer(Answer::Yes);
     QTest::keyClick(grid, Qt::Key_F10);

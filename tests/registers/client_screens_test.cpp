@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "database/Database.h"
+#include "frame/RegisterKey.h"
 #include "registers/screens/ClientEditScreen.h"
 #include "registers/screens/ClientListScreen.h"
 #include "support/ActiveWindow.h"
@@ -64,10 +65,7 @@ std::unique_ptr<ClientListScreen> ClientScreensTest::openList()
 
 std::unique_ptr<ClientEditScreen> ClientScreensTest::openEditor(const QVariant &key)
 {
-    ScreenRequest request{"Cadastra_Clientes"};
-    if (key.isValid())
-        request.arguments.insert("key", key);
-    auto screen = std::make_unique<ClientEditScreen>(*m_context, request);
+    auto screen = std::make_unique<ClientEditScreen>(*m_context, RegisterKey{key}.request("Cadastra_Clientes"));
     test::showActive(screen.get());
     return screen;
 }
@@ -106,7 +104,7 @@ void ClientScreensTest::searchTypedWithoutDotsFindsTheRow()
     QCOMPARE(list->grid()->currentIndex().row(), 1);
     QVERIFY(m_messages.shown().isEmpty());
     QTest::keyClick(list->grid(), Qt::Key_F12);
-    QCOMPARE(m_screens.requests().last().arguments.value("key").toString(), QStringLiteral("12.345.674"));
+    QCOMPARE(RegisterKey::of(m_screens.requests().last()).value.toString(), QStringLiteral("12.345.674"));
 }
 
 void ClientScreensTest::accountIsFormattedOnLeavingTheField_data()

@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 #include "app/CompanyListMode.h"
 #include "database/Database.h"
+#include "frame/RegisterKey.h"
 #include "registers/screens/CompanyEditScreen.h"
 #include "registers/screens/CompanyListScreen.h"
 #include "support/ActiveWindow.h"
@@ -48,7 +49,7 @@ private slots:
 
 private:
     void addCompanies();
-    std::unique_ptr<CompanyListScreen> openList(const QString &mode = {});
+    std::unique_ptr<CompanyListScreen> openList(const ScreenMode &mode = {});
     std::unique_ptr<CompanyEditScreen> openEditor(const QVariant &key = {});
     QPushButton *button(QWidget *screen, const char *name) const;
     QString storedNames() const;
@@ -74,7 +75,7 @@ void CompanyScreensTest::addCompanies()
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('200', 'BETA', 'BE')"));
 }
 
-std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(const QString &mode)
+std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(const ScreenMode &mode)
 {
     auto screen = std::make_unique<CompanyListScreen>(*m_context, ScreenRequest{"Lista_Empresas", mode});
     screen->show();
@@ -84,10 +85,7 @@ std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(const QString &m
 
 std::unique_ptr<CompanyEditScreen> CompanyScreensTest::openEditor(const QVariant &key)
 {
-    ScreenRequest request{"Cadastrar_Empresa"};
-    if (key.isValid())
-        request.arguments.insert("key", key);
-    auto screen = std::make_unique<CompanyEditScreen>(*m_context, request);
+    auto screen = std::make_unique<CompanyEditScreen>(*m_context, RegisterKey{key}.request("Cadastrar_Empresa"));
     test::showActive(screen.get());
     return screen;
 }
@@ -118,10 +116,10 @@ void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
             QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('1', 'ACME', 'AC')"));
         return true;
     });
-    auto list = openList(modeText(CompanyListMode::MandatoryChoice));
+    auto list = openList(CompanyListMode::MandatoryChoice);
     QCOMPARE(m_screens.requests().size(), 1);
     QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastrar_Empresa"));
-    QVERIFY(!m_screens.requests()[0].arguments.contains("key"));
+    QVERIFY(!RegisterKey::of(m_screens.requests()[0]).value.isValid());
     QApplication::processEvents();
     QCOMPARE(list->grid()->model()->rowCount(), 1);
     QVERIFY(button(list.get(), "Sair")->isEnabled());
@@ -130,7 +128,7 @@ void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
 
     // With a company stored, the mandatory mode only disables the exit until the next activation.
     m_screens.setAction({});
-    list = openList(modeText(CompanyListMode::MandatoryChoice));
+    list = openList(CompanyListMode::MandatoryChoice);
     QVERIFY(!button(list.get(), "Sair")->isEnabled());
     QTest::keyClick(list->grid(), Qt::Key_Escape);
     list->reject();
@@ -245,7 +243,7 @@ void CompanyScreensTest::consultReturnsToTheEditedRowInAnotherOrder()
     QCOMPARE(list->list().order(), QStringLiteral("EM_Nome"));
     list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0)); // ZETA, code 1
     QTest::keyClick(list->grid(), Qt::Key_F12);
-    QCOMPARE(m_screens.requests().last().arguments.value("key").toInt(), 1);
+    QCOMPARE(RegisterKey::of(m_screens.requests().last()).value.toInt(), 1);
     QCOMPARE(list->list().returnKey(), QStringLiteral("1"));
     QApplication::processEvents();
     QCOMPARE(list->grid()->currentIndex().row(), 2);

@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "database/Database.h"
+#include "frame/RegisterKey.h"
 #include "registers/ClientList.h"
 #include "registers/CompanyList.h"
 #include "support/RecordingScreenOpener.h"
@@ -271,12 +272,12 @@ void RegisterListTest::consultAndIncludeAskForTheEditScreen()
     QVERIFY(consult);
     QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
     QCOMPARE(consult->screen, QStringLiteral("Cadastra_Clientes"));
-    QCOMPARE(consult->arguments.value("key").toString(), QStringLiteral("2.000.008"));
+    QCOMPARE(RegisterKey::of(*consult).value.toString(), QStringLiteral("2.000.008"));
     list.returned(true);
     QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
     const ScreenRequest include = list.include();
     QCOMPARE(include.screen, QStringLiteral("Cadastra_Clientes"));
-    QVERIFY(!include.arguments.contains("key"));
+    QVERIFY(!RegisterKey::of(include).value.isValid());
     QVERIFY(m_screens.requests().isEmpty());
 }
 

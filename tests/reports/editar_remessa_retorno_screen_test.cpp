@@ -45,9 +45,9 @@ class EditarRemessaRetornoScreenTest : public QObject, private test::SessionFixt
     Q_OBJECT
 
 private:
-    std::unique_ptr<EditarRemessaRetornoScreen> open(const QString &mode)
+    std::unique_ptr<EditarRemessaRetornoScreen> open(FilePickerMode mode)
     {
-        auto screen = std::make_unique<EditarRemessaRetornoScreen>(*m_context, filePickerMode(mode));
+        auto screen = std::make_unique<EditarRemessaRetornoScreen>(*m_context, mode);
         screen->show();
         QCoreApplication::processEvents();
         return screen;
@@ -72,7 +72,7 @@ private slots:
     // after a message box) neither asks again nor reads the list again.
     void opensOncePerShow()
     {
-        const auto screen = open(QStringLiteral("4"));
+        const auto screen = open(FilePickerMode::Critica);
         QCOMPARE(button(screen.get(), "Bt1")->text(), u"&Imprimir\n< F10 >"_qs);
         QCOMPARE(button(screen.get(), "Bt0")->text(), u"Sai&r\n< Esc >"_qs);
         QCOMPARE(list(screen.get())->count(), 2);
@@ -90,7 +90,7 @@ private slots:
     // a file and F10 acts on it without the mouse.
     void theArrowsChooseAFile()
     {
-        const auto screen = open(QStringLiteral("4"));
+        const auto screen = open(FilePickerMode::Critica);
         QListWidget *lines = list(screen.get());
         QCOMPARE(screen->focusWidget(), lines);
         QVERIFY(screen->picker().selected().isEmpty());
@@ -104,7 +104,7 @@ private slots:
     // and the list, read again, no longer holds it.
     void f10PrintsAndTheMovedFileLeavesTheList()
     {
-        const auto screen = open(QStringLiteral("4"));
+        const auto screen = open(FilePickerMode::Critica);
         QListWidget *lines = list(screen.get());
         const QList<QListWidgetItem *> rel = lines->findItems(QStringLiteral("RET0004.Rel"), Qt::MatchStartsWith);
         QCOMPARE(rel.size(), 1);
@@ -131,7 +131,7 @@ private slots:
         m_folder->write(QStringLiteral("Ret_Proc/again_RET1.Dbt"), "A2\r\n");
         m_folder->sql(QStringLiteral("INSERT INTO ZEL_Retornos (RT_Cod_Emp, RT_Nm_Arquivo, RT_Nm_Arq_Proc)"
                                      " VALUES (1, 'again_RET1.Dbt', 'again_RET1.Dbt')"));
-        const auto screen = open(QStringLiteral("4"));
+        const auto screen = open(FilePickerMode::Critica);
         QListWidget *lines = list(screen.get());
         const QList<QListWidgetItem *> again = lines->findItems(QStringLiteral("again_RET1.Dbt "), Qt::MatchStartsWith);
         QCOMPARE(again.size(), 1);
@@ -154,24 +154,21 @@ private slots:
     // The reprint window stays open, empty, with the captions it was built with.
     void aRefusedFolder_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePickerMode>("mode");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("remittances") << "1"
-                                     << "Remessas" << true;
-        QTest::newRow("processed returns") << "4"
-                                           << "Ret_Proc" << true;
-        QTest::newRow("reprint") << "5"
-                                 << "Reimpressao" << false;
+        QTest::newRow("remittances") << FilePickerMode::ConsultarRemessa << "Remessas" << true;
+        QTest::newRow("processed returns") << FilePickerMode::Critica << "Ret_Proc" << true;
+        QTest::newRow("reprint") << FilePickerMode::Reimpressao << "Reimpressao" << false;
     }
     void aRefusedFolder()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePickerMode, mode);
         QFETCH(QString, folder);
         QFETCH(bool, closes);
         QVERIFY(QDir(m_folder->file(folder)).removeRecursively());
         m_messages.setNextAnswer(Answer::No);
-        EditarRemessaRetornoScreen screen(*m_context, filePickerMode(mode));
+        EditarRemessaRetornoScreen screen(*m_context, mode);
         bool stillRunning = false;
         QTimer::singleShot(1000, &screen, [&] {
             stillRunning = true;

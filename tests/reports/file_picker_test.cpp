@@ -5,6 +5,7 @@
 #include "reports/HeaderNumber.h"
 #include "reports/LotDebitsCheck.h"
 #include "support/ReportData.h"
+#include "support/ScreenModeName.h"
 #include "support/SessionFixture.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ QByteArray header(const QByteArray &nsa, const QByteArray &agreement = "1234")
 // The screen, its mode and the number read from the chosen file's header, if any.
 QString describe(const ScreenRequest &request)
 {
-    QString text = request.screen + u'|' + request.mode;
+    QString text = request.screen + u'|' + test::screenModeName(request.mode);
     if (const qint32 number = ChosenFile::of(request).number)
         text += u'|' + QString::number(number);
     return text;
@@ -56,9 +57,9 @@ private:
     bool exists(const QString &relative) const { return QFileInfo::exists(m_folder->file(relative)); }
     // A picker in `mode` (the request's mode, as the menu sends it) whose list
     // was read, with the file `name` chosen.
-    FilePicker chosen(const QString &mode, const QString &name)
+    FilePicker chosen(FilePicker::Mode mode, const QString &name)
     {
-        FilePicker picker(*m_context, filePickerMode(mode));
+        FilePicker picker(*m_context, mode);
         picker.listing();
         picker.choose(name);
         return picker;
@@ -94,55 +95,51 @@ private slots:
     }
     void cleanup() { closeSession(); }
 
-    void folderCaptionAndTagOfEachMode_data()
+    void folderAndCaptionOfEachMode_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("1") << "1" << kCompanyFolder << "&Editar";
-        QTest::newRow("2") << "2"
-                           << "Ret_Proc"
+        QTest::newRow("1") << FilePicker::Mode::ConsultarRemessa << kCompanyFolder << "&Editar";
+        QTest::newRow("2") << FilePicker::Mode::ConsultarRetorno << "Ret_Proc"
                            << "&Editar";
-        QTest::newRow("3") << "3" << kCompanyFolder << "&Imprimir";
-        QTest::newRow("4") << "4"
-                           << "Ret_Proc"
+        QTest::newRow("3") << FilePicker::Mode::Bordero << kCompanyFolder << "&Imprimir";
+        QTest::newRow("4") << FilePicker::Mode::Critica << "Ret_Proc"
                            << "&Imprimir";
-        QTest::newRow("5") << "5"
-                           << "Reimpressao"
+        QTest::newRow("5") << FilePicker::Mode::Reimpressao << "Reimpressao"
                            << "&Reimprimir";
-        QTest::newRow("another tag acts as 1") << "9" << kCompanyFolder << "&Editar";
     }
-    void folderCaptionAndTagOfEachMode()
+    void folderAndCaptionOfEachMode()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QString, folder);
         QFETCH(QString, caption);
-        const FilePicker picker(*m_context, filePickerMode(mode));
+        const FilePicker picker(*m_context, mode);
         QCOMPARE(picker.folder(), m_folder->file(folder));
         QCOMPARE(picker.actionCaption(), caption);
-        QCOMPARE(picker.modeTag(), mode == u"9" ? u"1"_qs : mode);
     }
 
     // Newest day first; within a day names descending whatever the hour;
     // names padded to one past the longest. Returns list only their three kinds.
     void listingNewestFirst_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("remittances") << "1" << QStringList{u"DAAB0010.txt     31/12/2026 08:00:00"_qs,
-                                                           u"LEIAME           30/12/2026 09:05:07"_qs,
-                                                           u"DAAB0009.txt     30/12/2026 08:05:07"_qs,
-                                                           u"DAAB0007.txt     30/12/2026 09:05:07"_qs,
-                                                           u"DAAB0007.Txt.bak 30/12/2026 09:05:07"_qs,
-                                                           u"DAAB0001.txt     01/01/2026 23:59:59"_qs};
-        QTest::newRow("returns") << "2"
+        QTest::newRow("remittances") << FilePicker::Mode::ConsultarRemessa
+                                     << QStringList{u"DAAB0010.txt     31/12/2026 08:00:00"_qs,
+                                                    u"LEIAME           30/12/2026 09:05:07"_qs,
+                                                    u"DAAB0009.txt     30/12/2026 08:05:07"_qs,
+                                                    u"DAAB0007.txt     30/12/2026 09:05:07"_qs,
+                                                    u"DAAB0007.Txt.bak 30/12/2026 09:05:07"_qs,
+                                                    u"DAAB0001.txt     01/01/2026 23:59:59"_qs};
+        QTest::newRow("returns") << FilePicker::Mode::ConsultarRetorno
                                  << QStringList{u"RET0003.Rap  30/12/2026 09:05:07"_qs,
                                                 u"RET0003.DBT  30/12/2026 09:05:07"_qs,
                                                 u"RET00012.Dbt 30/12/2026 10:05:07"_qs};
     }
     void listingNewestFirst()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QStringList, lines);
         for (const QString &name :
              {u"DAAB0007.txt"_qs, u"DAAB0009.txt"_qs, u"DAAB0007.Txt.bak"_qs, u"LEIAME"_qs, u".DAAB0011.txt"_qs})
@@ -154,7 +151,7 @@ private slots:
             file(QStringLiteral("Ret_Proc/") + name, name == u"RET00012.Dbt" ? kDay.addSecs(3600) : kDay);
         QVERIFY(QDir(m_folder->path()).mkpath(kCompanyFolder + QStringLiteral("/sub.txt")));
 
-        FilePicker picker(*m_context, filePickerMode(mode));
+        FilePicker picker(*m_context, mode);
         QCOMPARE(picker.listing(), lines);
     }
 
@@ -163,43 +160,42 @@ private slots:
     // leaves no file chosen.
     void choosingALine_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("chosen"); // empty: the warning
-        QTest::newRow("remittance among longer names") << "1"
-                                                       << "DAAB0007.txt           30/12/2026 09:05:07"
-                                                       << "DAAB0007.txt";
-        QTest::newRow("remittance, other case") << "1"
-                                                << "DAAB0008.TXT 30/12/2026 09:05:07"
-                                                << "DAAB0008.TXT";
-        QTest::newRow("a file of no extension") << "1"
-                                                << "LEIAME-DO-LOTE 30/12/2026 09:05:07"
-                                                << "LEIAME-DO-LOTE";
-        QTest::newRow("return of 11 characters") << "2"
-                                                 << "RET0003.Dbt  30/12/2026 09:05:07"
-                                                 << "RET0003.Dbt";
-        QTest::newRow("return of 12 characters") << "2"
-                                                 << "RET00012.Dbt 30/12/2026 09:05:07"
-                                                 << "RET00012.Dbt";
-        QTest::newRow("return of 8 characters") << "2"
-                                                << "RET9.Dbt       30/12/2026 09:05:07"
-                                                << "RET9.Dbt";
-        QTest::newRow("a name that begins another") << "2"
-                                                    << "again_RET1.Dbt 30/12/2026 09:05:07"
-                                                    << "again_RET1.Dbt";
-        QTest::newRow("the longer of the two") << "2"
-                                               << "again_RET1.Dbt 2.Dbt 30/12/2026 09:05:07"
-                                               << "again_RET1.Dbt 2.Dbt";
-        QTest::newRow("a file gone since the listing") << "2"
-                                                       << "RET0004.Dbt  30/12/2026 09:05:07"
-                                                       << "";
-        QTest::newRow("a name's beginning only") << "2"
-                                                 << "RET00 30/12/2026 09:05:07"
+        QTest::newRow("remittance among longer names")
+            << FilePicker::Mode::ConsultarRemessa << "DAAB0007.txt           30/12/2026 09:05:07"
+            << "DAAB0007.txt";
+        QTest::newRow("remittance, other case")
+            << FilePicker::Mode::ConsultarRemessa << "DAAB0008.TXT 30/12/2026 09:05:07"
+            << "DAAB0008.TXT";
+        QTest::newRow("a file of no extension")
+            << FilePicker::Mode::ConsultarRemessa << "LEIAME-DO-LOTE 30/12/2026 09:05:07"
+            << "LEIAME-DO-LOTE";
+        QTest::newRow("return of 11 characters")
+            << FilePicker::Mode::ConsultarRetorno << "RET0003.Dbt  30/12/2026 09:05:07"
+            << "RET0003.Dbt";
+        QTest::newRow("return of 12 characters")
+            << FilePicker::Mode::ConsultarRetorno << "RET00012.Dbt 30/12/2026 09:05:07"
+            << "RET00012.Dbt";
+        QTest::newRow("return of 8 characters")
+            << FilePicker::Mode::ConsultarRetorno << "RET9.Dbt       30/12/2026 09:05:07"
+            << "RET9.Dbt";
+        QTest::newRow("a name that begins another")
+            << FilePicker::Mode::ConsultarRetorno << "again_RET1.Dbt 30/12/2026 09:05:07"
+            << "again_RET1.Dbt";
+        QTest::newRow("the longer of the two")
+            << FilePicker::Mode::ConsultarRetorno << "again_RET1.Dbt 2.Dbt 30/12/2026 09:05:07"
+            << "again_RET1.Dbt 2.Dbt";
+        QTest::newRow("a file gone since the listing")
+            << FilePicker::Mode::ConsultarRetorno << "RET0004.Dbt  30/12/2026 09:05:07"
+            << "";
+        QTest::newRow("a name's beginning only") << FilePicker::Mode::ConsultarRetorno << "RET00 30/12/2026 09:05:07"
                                                  << "";
     }
     void choosingALine()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QString, line);
         QFETCH(QString, chosen);
         for (const QString &name : {u"DAAB0007.txt"_qs, u"DAAB0008.TXT"_qs, u"LEIAME-DO-LOTE"_qs})
@@ -207,9 +203,10 @@ private slots:
         for (const QString &name :
              {u"RET0003.Dbt"_qs, u"RET00012.Dbt"_qs, u"RET9.Dbt"_qs, u"again_RET1.Dbt"_qs, u"again_RET1.Dbt 2.Dbt"_qs})
             file(QStringLiteral("Ret_Proc/") + name, "");
-        FilePicker picker(*m_context, filePickerMode(mode));
+        FilePicker picker(*m_context, mode);
         picker.listing();
-        QVERIFY(picker.choose(mode == u"1" ? u"DAAB0007.txt 30/12/2026"_qs : u"RET0003.Dbt 30/12/2026"_qs));
+        QVERIFY(picker.choose(mode == FilePicker::Mode::ConsultarRemessa ? u"DAAB0007.txt 30/12/2026"_qs
+                                                                         : u"RET0003.Dbt 30/12/2026"_qs));
 
         QCOMPARE(picker.choose(line), !chosen.isEmpty());
         QCOMPARE(picker.selected(), chosen);
@@ -254,26 +251,24 @@ private slots:
     // the viewer lists every file.
     void critiqueOffersOnlyAppliedReturns_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("names");
         const QStringList applied{u"ret0003b.DBT"_qs, u"RET0003.Dbt"_qs, u"BANCO.Rel"_qs, u"BANCO.Rap"_qs};
-        QTest::newRow("critique") << "4"
-                                  << "Ret_Proc" << applied;
-        QTest::newRow("reprint") << "5"
-                                 << "Reimpressao" << applied;
-        QTest::newRow("viewer") << "2"
-                                << "Ret_Proc" << applied.mid(0, 2) + QStringList{u"RET0003-2.Dbt"_qs} + applied.mid(2);
+        QTest::newRow("critique") << FilePicker::Mode::Critica << "Ret_Proc" << applied;
+        QTest::newRow("reprint") << FilePicker::Mode::Reimpressao << "Reimpressao" << applied;
+        QTest::newRow("viewer") << FilePicker::Mode::ConsultarRetorno << "Ret_Proc"
+                                << applied.mid(0, 2) + QStringList{u"RET0003-2.Dbt"_qs} + applied.mid(2);
     }
     void critiqueOffersOnlyAppliedReturns()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QString, folder);
         QFETCH(QStringList, names);
         for (const QString &name :
              {u"RET0003.Dbt"_qs, u"RET0003-2.Dbt"_qs, u"ret0003b.DBT"_qs, u"BANCO.Rel"_qs, u"BANCO.Rap"_qs})
             file(folder + u'/' + name, header("000003"));
-        FilePicker picker(*m_context, filePickerMode(mode));
+        FilePicker picker(*m_context, mode);
         QStringList listed;
         for (const QString &line : picker.listing())
             listed << line.section(u' ', 0, 0);
@@ -286,7 +281,7 @@ private slots:
     // letter case is the folder.
     void missingFolder_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QString>("onDisk"); // the folder's name as it stands, empty when missing
         QTest::addColumn<int>("answer");     // Answer, -1 when nothing is asked
         QTest::addColumn<int>("opening");
@@ -296,24 +291,20 @@ private slots:
         const int ready = int(FilePicker::Opening::Ready);
         const int yes = int(Answer::Yes);
         const int no = int(Answer::No);
-        QTest::newRow("1, made") << "1"
-                                 << "" << yes << ready
+        QTest::newRow("1, made") << FilePicker::Mode::ConsultarRemessa << "" << yes << ready
                                  << QStringList{"Atenção, diretório remessa " + company
                                                 + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"};
         QTest::newRow("3, refused")
-            << "3"
-            << "" << no << int(FilePicker::Opening::Close)
+            << FilePicker::Mode::Bordero << "" << no << int(FilePicker::Opening::Close)
             << QStringList{"Atenção, diretório remessa " + company
                                + " foi removido ou renomeado. Quer que crie um novo ditório vazio?",
                            "Processo de leitura de remessa não poderá ser feito sem o diretório " + company
                                + ". Retorne com o diretório. Processo de geração da remessa cancelado."};
-        QTest::newRow("2, made") << "2"
-                                 << "" << yes << ready
+        QTest::newRow("2, made") << FilePicker::Mode::ConsultarRetorno << "" << yes << ready
                                  << QStringList{"Atenção, diretório retorno " + processed
                                                 + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"};
         QTest::newRow("4, refused")
-            << "4"
-            << "" << no << int(FilePicker::Opening::Close)
+            << FilePicker::Mode::Critica << "" << no << int(FilePicker::Opening::Close)
             << QStringList{"Atenção, diretório retorno " + processed
                                + " foi removido ou renomeado. Quer que crie um novo ditório vazio?",
                            "Processo de leitura do retorno processado não poderá ser feito sem o diretório " + processed
@@ -321,29 +312,27 @@ private slots:
         const QString reprintQuestion =
             QStringLiteral("Atenção. O diretório de reimpressão dos arquivos definido na tela de Parâmetros foi "
                            "removido ou renomeado. Quer que crie um novo ditório vazio?");
-        QTest::newRow("5, made") << "5"
-                                 << "" << yes << ready << QStringList{reprintQuestion};
+        QTest::newRow("5, made") << FilePicker::Mode::Reimpressao << "" << yes << ready << QStringList{reprintQuestion};
         QTest::newRow("5, refused: stays open, empty")
-            << "5"
-            << "" << no << int(FilePicker::Opening::EmptyList)
+            << FilePicker::Mode::Reimpressao << "" << no << int(FilePicker::Opening::EmptyList)
             << QStringList{reprintQuestion,
                            "Processo reimpressão não poderá ser feito sem o diretório de Reimpressão."
                            " Retorne com o diretório. Processo de Reimpressão cancelado."};
-        QTest::newRow("ret_proc in lower case") << "4"
-                                                << "ret_proc" << -1 << ready << QStringList{};
-        QTest::newRow("company folder in lower case") << "3"
-                                                      << "remessas/cv123456" << -1 << ready << QStringList{};
-        QTest::newRow("reprint folder in capitals") << "5"
-                                                    << "REIMPRESSAO" << -1 << ready << QStringList{};
+        QTest::newRow("ret_proc in lower case")
+            << FilePicker::Mode::Critica << "ret_proc" << -1 << ready << QStringList{};
+        QTest::newRow("company folder in lower case")
+            << FilePicker::Mode::Bordero << "remessas/cv123456" << -1 << ready << QStringList{};
+        QTest::newRow("reprint folder in capitals")
+            << FilePicker::Mode::Reimpressao << "REIMPRESSAO" << -1 << ready << QStringList{};
     }
     void missingFolder()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QString, onDisk);
         QFETCH(int, answer);
         QFETCH(int, opening);
         QFETCH(QStringList, messages);
-        const QString listed = FilePicker(*m_context, filePickerMode(mode)).folder();
+        const QString listed = FilePicker(*m_context, mode).folder();
         const QString top = listed.mid(m_folder->path().size() + 1).section(u'/', 0, 0);
         QVERIFY(QDir(m_folder->file(top)).removeRecursively());
         if (!onDisk.isEmpty()) {
@@ -353,7 +342,7 @@ private slots:
         if (answer >= 0)
             m_messages.setNextAnswer(Answer(answer));
 
-        FilePicker picker(*m_context, filePickerMode(mode));
+        FilePicker picker(*m_context, mode);
         QCOMPARE(int(picker.checkFolder()), opening);
         QCOMPARE(m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs), messages);
         if (answer >= 0)
@@ -367,7 +356,7 @@ private slots:
     void aRefusedReprintFolderLeavesNoFileChosen()
     {
         file(QStringLiteral("Reimpressao/RET0003.Dbt"), header("000003"));
-        FilePicker picker = chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt"));
+        FilePicker picker = chosen(FilePicker::Mode::Reimpressao, QStringLiteral("RET0003.Dbt"));
         QCOMPARE(picker.selected(), u"RET0003.Dbt"_qs);
         QVERIFY(QDir(m_folder->file(QStringLiteral("Reimpressao"))).removeRecursively());
         m_messages.setNextAnswer(Answer::No);
@@ -380,24 +369,19 @@ private slots:
 
     void nothingChosen_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QString>("verb");
-        QTest::newRow("1") << "1"
-                           << "editar";
-        QTest::newRow("2") << "2"
-                           << "editar";
-        QTest::newRow("3") << "3"
-                           << "imprimir";
-        QTest::newRow("4") << "4"
-                           << "imprimir";
-        QTest::newRow("5") << "5"
-                           << "reimprimir";
+        QTest::newRow("1") << FilePicker::Mode::ConsultarRemessa << "editar";
+        QTest::newRow("2") << FilePicker::Mode::ConsultarRetorno << "editar";
+        QTest::newRow("3") << FilePicker::Mode::Bordero << "imprimir";
+        QTest::newRow("4") << FilePicker::Mode::Critica << "imprimir";
+        QTest::newRow("5") << FilePicker::Mode::Reimpressao << "reimprimir";
     }
     void nothingChosen()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QString, verb);
-        act(FilePicker(*m_context, filePickerMode(mode)));
+        act(FilePicker(*m_context, mode));
         QCOMPARE(m_messages.texts(), QStringList{"Selecione um arquivo para " + verb + "..."});
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
         QCOMPARE(m_messages.shown().first().title, kTitleMensagem);
@@ -406,19 +390,18 @@ private slots:
 
     void viewerIsToldTheFileAndTheMode_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<FilePicker::Mode>("mode");
         QTest::addColumn<QString>("relative");
-        QTest::newRow("remittance") << "1" << kCompanyFolder + "/DAAB0007.txt";
-        QTest::newRow("return") << "2"
-                                << "Ret_Proc/RET0003.Rel";
+        QTest::newRow("remittance") << FilePicker::Mode::ConsultarRemessa << kCompanyFolder + "/DAAB0007.txt";
+        QTest::newRow("return") << FilePicker::Mode::ConsultarRetorno << "Ret_Proc/RET0003.Rel";
     }
     void viewerIsToldTheFileAndTheMode()
     {
-        QFETCH(QString, mode);
+        QFETCH(FilePicker::Mode, mode);
         QFETCH(QString, relative);
         file(relative, header("000007"));
         act(chosen(mode, QFileInfo(relative).fileName() + u' '));
-        QCOMPARE(requests(), QStringList{ScreenNames::Form3 + u'|' + mode});
+        QCOMPARE(requests(), QStringList{ScreenNames::Form3 + u'|' + test::screenModeName(mode)});
         const ChosenFile told = ChosenFile::of(m_screens.requests().first());
         QCOMPARE(told.name, QFileInfo(relative).fileName());
         QVERIFY(!told.reprinting);
@@ -464,7 +447,7 @@ private slots:
         file(kCompanyFolder + QStringLiteral("/DAAB0007.txt"), bytes);
         if (!change.isEmpty())
             m_folder->sql(change);
-        FilePicker picker = chosen(QStringLiteral("3"), QStringLiteral("DAAB0007.txt 30/12/2026"));
+        FilePicker picker = chosen(FilePicker::Mode::Bordero, QStringLiteral("DAAB0007.txt 30/12/2026"));
         if (bytes == "gone")
             QVERIFY(QFile::remove(m_folder->file(kCompanyFolder + QStringLiteral("/DAAB0007.txt"))));
 
@@ -527,7 +510,7 @@ private slots:
             return shown;
         });
 
-        act(chosen(QStringLiteral("4"), name + QStringLiteral(" 30/12/2026")));
+        act(chosen(FilePicker::Mode::Critica, name + QStringLiteral(" 30/12/2026")));
         QStringList shown = m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs);
         if (!shown.isEmpty() && !messages.isEmpty() && messages.first().endsWith(u": "))
             shown.first().truncate(messages.first().size());
@@ -565,7 +548,7 @@ private slots:
             shown.emptyCritique = emptyCritique;
             return shown;
         });
-        act(chosen(QStringLiteral("5"), QStringLiteral("RET0003.Dbt 30/12/2026")));
+        act(chosen(FilePicker::Mode::Reimpressao, QStringLiteral("RET0003.Dbt 30/12/2026")));
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(requests(), QStringList{ScreenNames::frmRetorno + QStringLiteral("||3")});
         QVERIFY(ChosenFile::of(m_screens.requests().first()).reprinting);

@@ -229,7 +229,7 @@ private slots:
     {
         const QByteArray bytes = test::fixtureBytes(kRemittance);
         writeRemittance(bytes);
-        FileViewer viewer(*m_context, QStringLiteral("1"), kRemittance);
+        FileViewer viewer(*m_context, FilePickerMode::ConsultarRemessa, kRemittance);
         QCOMPARE(viewer.folder(), remittanceFolder());
         QCOMPARE(viewer.label(), kRemittance + u" - "_qs + remittanceFolder() + kRemittance);
         QVERIFY(viewer.load());
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(viewer.line(6), QString());
 
         writeRemittance("A1\r\nZ000002");
-        FileViewer again(*m_context, QStringLiteral("1"), kRemittance);
+        FileViewer again(*m_context, FilePickerMode::ConsultarRemessa, kRemittance);
         QVERIFY(again.load());
         QCOMPARE(again.count(), qint64(2));
         QCOMPARE(linesTable(importDatabase()), u"A1|Z000002"_qs);
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         writeRemittance(bytes);
-        FileViewer viewer(*m_context, QStringLiteral("1"), kRemittance);
+        FileViewer viewer(*m_context, FilePickerMode::ConsultarRemessa, kRemittance);
         QVERIFY(viewer.load());
         QCOMPARE(linesTable(importDatabase()), u"A1 SÃO|E2|Z3"_qs);
         QCOMPARE(viewer.line(0), u"A1 SÃO"_qs);
@@ -274,7 +274,7 @@ private slots:
     void findsAReturnInTheProcessedFolder()
     {
         m_folder->write(QStringLiteral("RET_PROC/RET0012.Dbt"), "A2\r\nF1\r\n");
-        FileViewer viewer(*m_context, QStringLiteral("2"), QStringLiteral("ret0012.dbt"));
+        FileViewer viewer(*m_context, FilePickerMode::ConsultarRetorno, QStringLiteral("ret0012.dbt"));
         QCOMPARE(viewer.folder(), m_folder->file(QStringLiteral("RET_PROC/")));
         QVERIFY(viewer.load());
         QCOMPARE(viewer.count(), qint64(2));
@@ -289,7 +289,7 @@ private slots:
             Database::exec(connection.db(), QStringLiteral("DROP TABLE ZEL_Linha"));
         }
         writeRemittance("A1\r\n");
-        FileViewer viewer(*m_context, QStringLiteral("1"), kRemittance);
+        FileViewer viewer(*m_context, FilePickerMode::ConsultarRemessa, kRemittance);
         QVERIFY(viewer.load());
         QCOMPARE(linesTable(importDatabase()), u"A1"_qs);
     }
@@ -297,7 +297,7 @@ private slots:
     void anEmptyFileHasNoLine()
     {
         writeRemittance({});
-        FileViewer viewer(*m_context, QStringLiteral("1"), kRemittance);
+        FileViewer viewer(*m_context, FilePickerMode::ConsultarRemessa, kRemittance);
         QVERIFY(viewer.load());
         QCOMPARE(viewer.count(), qint64(0));
         QCOMPARE(viewer.line(0), QString());
@@ -323,7 +323,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, plain);
         writeRemittance("A1\r\n");
-        FileViewer viewer(*m_context, QStringLiteral("1"), kRemittance);
+        FileViewer viewer(*m_context, FilePickerMode::ConsultarRemessa, kRemittance);
         QVERIFY(viewer.load());
 
         const QString path = remittanceFolder() + kRemittance;

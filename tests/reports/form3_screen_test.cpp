@@ -2,8 +2,8 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
 #include "app/screens/ScreenRegistry.h"
-#include "reports/ChosenFile.h"
 #include "database/ImportDatabase.h"
+#include "reports/ChosenFile.h"
 #include "reports/screens/Form3Screen.h"
 #include "support/ActiveWindow.h"
 #include "support/Fixtures.h"
@@ -49,7 +49,8 @@ private:
     // or the one message that says why there is none.
     std::unique_ptr<Form3Screen> open()
     {
-        auto screen = std::make_unique<Form3Screen>(*m_context, QStringLiteral("1"), QStringLiteral("DAAB0007.txt"));
+        auto screen =
+            std::make_unique<Form3Screen>(*m_context, FilePickerMode::ConsultarRemessa, QStringLiteral("DAAB0007.txt"));
         waitForTheFile(screen.get(), [&] { return screen->current(); });
         return screen;
     }
@@ -199,8 +200,9 @@ private slots:
         ScreenRegistry registry;
         registerAllScreens(registry);
         registry.setContext(m_context.get());
-        const std::unique_ptr<QDialog> screen(
-            registry.create(ChosenFile{QStringLiteral("RET0012.Dbt")}.request(ScreenNames::Form3, QStringLiteral("2")), nullptr));
+        const std::unique_ptr<QDialog> screen(registry.create(
+            ChosenFile{QStringLiteral("RET0012.Dbt")}.request(ScreenNames::Form3, FilePickerMode::ConsultarRetorno),
+            nullptr));
         waitForTheFile(screen.get(), [&] { return static_cast<Form3Screen *>(screen.get())->current(); });
         QCOMPARE(screen->windowTitle(), u"Consulta Arquivo"_qs);
         QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("lblArquivo"))->text(),

@@ -15,7 +15,7 @@ void registerAppScreens(ScreenRegistry &registry)
     });
     registry.add(ScreenNames::Selecionar_Caminho,
                  [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-                     return new SelecionarCaminhoScreen(context, FolderPicker::modeOf(request.mode), parent);
+                     return new SelecionarCaminhoScreen(context, request.modeAs<FolderPicker::Mode>(), parent);
                  });
     registry.add(ScreenNames::Tela_Final, [](AppContext &context, const ScreenRequest &, QWidget *parent) {
         return new TelaFinalScreen(context, parent);

@@ -1,5 +1,6 @@
 #include "frame/screens/EditScreen.h"
 
+#include "frame/RegisterKey.h"
 #include "frame/screens/FieldFilter.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ EditScreen::EditScreen(std::unique_ptr<RegisterEditor> editor, const ScreenReque
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    m_editor->open(request.arguments.value(QStringLiteral("key")));
+    m_editor->open(RegisterKey::of(request).value);
 }
 
 QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label, const QString &column, int maxLength,

@@ -10,7 +10,7 @@ void registerInterchangeScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Processar_Retorno,
                  [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-                     return new ProcessarRetornoScreen(context, returnScreenMode(request.mode), parent);
+                     return new ProcessarRetornoScreen(context, request.modeAs<ReturnScreenMode>(), parent);
                  });
 }
 

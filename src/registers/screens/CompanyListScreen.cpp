@@ -7,10 +7,9 @@
 
 namespace zel {
 
-
 CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
     : ListScreen(std::make_unique<CompanyList>(context), parent)
-    , m_mandatory(companyListMode(request.mode) == CompanyListMode::MandatoryChoice)
+    , m_mandatory(request.modeOr(CompanyListMode::Browse) == CompanyListMode::MandatoryChoice)
 {
     setObjectName(ScreenNames::Lista_Empresas);
     addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, Qt::Key_F2, [this] { choose(); });

@@ -37,7 +37,7 @@ QFont boxFont()
 
 } // namespace
 
-Form3Screen::Form3Screen(AppContext &context, const QString &pickerMode, const QString &file, QWidget *parent)
+Form3Screen::Form3Screen(AppContext &context, FilePickerMode pickerMode, const QString &file, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_viewer(context, pickerMode, file)

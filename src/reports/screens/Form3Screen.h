@@ -24,9 +24,9 @@ class Form3Screen final : public QDialog {
     Q_OBJECT
 
 public:
-    // `pickerMode` is the mode of the picker that opened the viewer ("1"
-    // remittance, "2" processed return).
-    Form3Screen(AppContext &context, const QString &pickerMode, const QString &file, QWidget *parent = nullptr);
+    // `pickerMode` is the mode of the picker that opened the viewer (a
+    // remittance, or a processed return).
+    Form3Screen(AppContext &context, FilePickerMode pickerMode, const QString &file, QWidget *parent = nullptr);
 
     // The record on show, 0-based; -1 before a file is loaded or when it has no line.
     qint64 current() const { return m_current; }

@@ -75,11 +75,11 @@ void registerReportsScreens(ScreenRegistry &registry)
 {
     registry.add(ScreenNames::Editar_Remessa_Retorno,
                  [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-                     return new EditarRemessaRetornoScreen(context, filePickerMode(request.mode), parent);
+                     return new EditarRemessaRetornoScreen(context, request.modeAs<FilePickerMode>(), parent);
                  });
     // The file viewer reads its folder from the mode of the picker that opened it.
     registry.add(ScreenNames::Form3, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-        return new Form3Screen(context, request.mode, ChosenFile::of(request).name, parent);
+        return new Form3Screen(context, request.modeAs<FilePickerMode>(), ChosenFile::of(request).name, parent);
     });
     registry.add(ScreenNames::frmRetorno, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
         return new FrmRetornoScreen(context, ChosenFile::of(request), parent);
