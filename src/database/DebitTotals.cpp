@@ -3,11 +3,13 @@
 #include "database/Database.h"
 #include "database/SqlError.h"
 #include "database/SqlScript.h"
+#include "database/SqliteStatement.h"
 #include "database/Transaction.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 namespace zel {
 
@@ -34,6 +36,23 @@ QList<Definition> definitions()
         found.append({match.captured(1).toLower(), match.captured(2), sql});
     }
     return found;
+}
+
+// The triggers that an update of a debit runs.
+QList<Definition> updateTriggers()
+{
+    static const QRegularExpression onUpdate(QStringLiteral("^CREATE\\s+TRIGGER\\s+\\w+\\s+AFTER\\s+UPDATE\\b"));
+    QList<Definition> found = definitions();
+    found.removeIf([](const Definition &definition) { return !onUpdate.match(definition.sql).hasMatch(); });
+    return found;
+}
+
+// Refuses to change the triggers outside a transaction, where nothing would
+// bring them back.
+void requireTransaction(const QSqlDatabase &db)
+{
+    if (sqlite3_get_autocommit(SqliteStatement::engineOf(db)))
+        throw SqlError(QStringLiteral("1"), QStringLiteral("os gatilhos dos totais só mudam dentro de uma transação"));
 }
 
 // The statement the file holds for each of its objects, by lower-case name.
@@ -143,6 +162,20 @@ DebitTotals::State DebitTotals::ensure(const QSqlDatabase &db)
 bool DebitTotals::inStep(const QSqlDatabase &db)
 {
     return !differ(db, keptLots(), summedLots(), 8) && !differ(db, keptAccounts(), summedAccounts(), 4);
+}
+
+void DebitTotals::dropUpdateTriggers(const QSqlDatabase &db)
+{
+    requireTransaction(db);
+    for (const Definition &trigger : updateTriggers())
+        Database::exec(db, QStringLiteral("DROP TRIGGER IF EXISTS ") + trigger.name);
+}
+
+void DebitTotals::remakeUpdateTriggers(const QSqlDatabase &db)
+{
+    requireTransaction(db);
+    for (const Definition &trigger : updateTriggers())
+        Database::exec(db, trigger.sql);
 }
 
 void DebitTotals::rebuild(const QSqlDatabase &db)

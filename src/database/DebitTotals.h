@@ -25,6 +25,13 @@ public:
     // Sums every total again from the debits, in one transaction.
     static void rebuild(const QSqlDatabase &db);
 
+    // The triggers that follow an update of a debit, dropped for a job that
+    // sums the changes of its own updates (AnswerTotals) and made again
+    // before it commits: both only inside the job's transaction, so that a
+    // job that fails or is killed leaves the triggers as they were.
+    static void dropUpdateTriggers(const QSqlDatabase &db);
+    static void remakeUpdateTriggers(const QSqlDatabase &db);
+
     // The rows each total table holds, in one order, every value quoted with
     // its storage class: what inStep() compares, also for tests.
     static QString keptLots();

@@ -69,6 +69,24 @@ void SqliteStatement::bindAt(int position, QByteArrayView text)
                               SQLITE_STATIC, SQLITE_UTF8));
 }
 
+void SqliteStatement::bindAt(int position, const Value &value)
+{
+    switch (value.type) {
+    case Type::Integer:
+        return bindAt(position, value.integer);
+    case Type::Real:
+        return check(sqlite3_bind_double(m_statement, position, value.real));
+    case Type::Text:
+        return bindAt(position, QByteArrayView(value.bytes));
+    case Type::Blob:
+        return check(sqlite3_bind_blob64(m_statement, position, value.bytes.constData(),
+                                         sqlite3_uint64(value.bytes.size()), SQLITE_STATIC));
+    case Type::Null:
+        break;
+    }
+    bindNull(position);
+}
+
 void SqliteStatement::bindNull(int position)
 {
     check(sqlite3_bind_null(m_statement, position));
@@ -127,6 +145,49 @@ QByteArrayView SqliteStatement::text(int column) const
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
     return QByteArrayView(bytes, bytes ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
+SqliteStatement::Value SqliteStatement::value(int column) const
+{
+    Value kept;
+    kept.type = type(column);
+    switch (kept.type) {
+    case Type::Integer:
+        kept.integer = int64(column);
+        break;
+    case Type::Real:
+        kept.real = real(column);
+        break;
+    case Type::Text:
+        kept.bytes = text(column).toByteArray();
+        break;
+    case Type::Blob:
+        kept.bytes = QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                                sqlite3_column_bytes(m_statement, column));
+        break;
+    case Type::Null:
+        break;
+    }
+    return kept;
+}
+
+void SqliteStatement::appendKey(QByteArray &key, int column) const
+{
+    const Type kind = type(column);
+    key += char(kind);
+    if (kind == Type::Real) {
+        const double number = real(column);
+        key.append(reinterpret_cast<const char *>(&number), sizeof number);
+        return;
+    }
+    // A blob's bytes, or the text of a text or an integer, after its length.
+    const QByteArrayView bytes = kind == Type::Blob
+        ? QByteArrayView(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                         sqlite3_column_bytes(m_statement, column))
+        : text(column);
+    const qint32 size = qint32(bytes.size());
+    key.append(reinterpret_cast<const char *>(&size), sizeof size);
+    key.append(bytes);
 }
 
 qint64 SqliteStatement::changes() const

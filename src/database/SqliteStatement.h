@@ -2,6 +2,7 @@
 
 #include "base/Centavos.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QtGlobal>
@@ -21,6 +22,15 @@ class SqliteStatement {
 public:
     // How the engine holds a column's value in the current row.
     enum class Type { Integer, Real, Text, Blob, Null };
+
+    // A column's value kept past its row, to be bound again as the engine
+    // held it, storage class included.
+    struct Value {
+        Type type = Type::Null;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArray bytes; // of a text or a blob
+    };
 
     SqliteStatement(const QSqlDatabase &db, const char *sql);
     ~SqliteStatement();
@@ -55,6 +65,11 @@ public:
     // A stored amount in reais, whatever the engine holds it as, in
     // centavos; nothing for null and for what is not an amount.
     std::optional<Centavos> reais(int column) const;
+    Value value(int column) const;
+    // Appends to `key` bytes that tell the column's value apart from every
+    // value the engine does not hold as equal (another storage class, another
+    // real), for keeping rows by their values.
+    void appendKey(QByteArray &key, int column) const;
 
     // Rows written by the last run of the statement.
     qint64 changes() const;
@@ -72,6 +87,7 @@ private:
     void bindAt(int position, qint64 value);
     void bindAt(int position, int value) { bindAt(position, qint64(value)); }
     void bindAt(int position, QByteArrayView text);
+    void bindAt(int position, const Value &value);
     template <typename Value>
     void bindAt(int position, const std::optional<Value> &value)
     {

@@ -177,6 +177,7 @@ void ReturnProcessor::apply(FileSnapshot &file, const QString &name, qint64 line
     }
     if (reader.failed())
         throw file.readFailure();
+    writer.finish();
     returns.count(id, summary);
     m_applying = std::move(summary);
 }

@@ -12,10 +12,13 @@ namespace zel {
 
 namespace {
 
-// The answer to a debit of the company; its value, for the summary.
+// A debit of the company before its answer: its value, for the summary, and
+// what its answer changes in the totals.
+const QByteArray kDebit =
+    "SELECT RM_Vlr_Debito, " + AnswerTotals::kColumns + " FROM ZEL_Remessas WHERE RM_Id = ? AND RM_Cod_Emp = ?";
 constexpr const char *kDebitResult =
     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?,"
-    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ? AND RM_Cod_Emp = ? RETURNING RM_Vlr_Debito";
+    " RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?";
 constexpr const char *kDebitExists = "SELECT 1 FROM ZEL_Remessas WHERE RM_Id = ?";
 constexpr const char *kAnswer =
     "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito,"
@@ -25,11 +28,11 @@ constexpr const char *kClientOption =
 // One open debit of the account in the company; the oldest, so that repeated
 // occurrences mark the debits in a fixed order. The debit keeps the name and
 // sequence number of the return that marked it.
+const QByteArray kOpenDebit = "SELECT RM_Id, RM_Vlr_Debito, " + AnswerTotals::kColumns
+    + " FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?) AND RM_Cod_Emp = ?"
+      " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1";
 constexpr const char *kClientOccurrence =
-    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ("
-    " SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?) AND RM_Cod_Emp = ?"
-    " AND (RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1)"
-    " RETURNING RM_Id, RM_Vlr_Debito";
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?";
 // The debits of the account that this return already marked. The account
 // leads: the return's number (unary plus: no index) names every debit the
 // return answered.
@@ -70,10 +73,13 @@ ReturnWriter::ReturnWriter(const QSqlDatabase &db, const Target &target, ReturnS
     , m_company(target.company)
     , m_returnId(target.returnId)
     , m_summary(summary)
-    , m_debit(db, kDebitResult)
+    , m_totals(db)
+    , m_debit(db, kDebit.constData())
+    , m_debitResult(db, kDebitResult)
     , m_debitExists(db, kDebitExists)
     , m_answer(db, kAnswer)
     , m_option(db, kClientOption)
+    , m_openDebit(db, kOpenDebit.constData())
     , m_occurrence(db, kClientOccurrence)
     , m_marked(db, kMarkedByThisReturn)
 {
@@ -81,7 +87,13 @@ ReturnWriter::ReturnWriter(const QSqlDatabase &db, const Target &target, ReturnS
 
 QList<const char *> ReturnWriter::lookups()
 {
-    return {kDebitResult, kDebitExists, kClientOption, kClientOccurrence, kMarkedByThisReturn};
+    return {kDebit.constData(),     kDebitResult,      kDebitExists,       kClientOption,
+            kOpenDebit.constData(), kClientOccurrence, kMarkedByThisReturn};
+}
+
+void ReturnWriter::finish()
+{
+    m_totals.write();
 }
 
 void ReturnWriter::apply(const RecordLine &line, qint64 lineNumber)
@@ -132,7 +144,7 @@ void ReturnWriter::debitResult(const RecordLine &line, qint64 lineNumber)
     const std::optional<QByteArrayView> date = storedDate(line.field(records::debit::date), dateText);
     QByteArray converted;
     const QByteArrayView code = line.storedText(records::debit::returnCode, converted);
-    m_debit.bind(code, date, date, m_sequenceNumber, m_fileName, *id, m_company);
+    m_debit.bind(*id, m_company);
     if (!m_debit.step()) {
         m_debit.reset();
         m_debitExists.bind(*id);
@@ -142,7 +154,9 @@ void ReturnWriter::debitResult(const RecordLine &line, qint64 lineNumber)
         return;
     }
     m_summary.answered(code, m_debit.reais(0));
-    m_debit.execute();
+    m_totals.answered(m_debit, 1, code);
+    m_debit.reset();
+    m_debitResult.bind(code, date, date, m_sequenceNumber, m_fileName, *id).execute();
     m_answer.bind(m_returnId, *id, m_sequenceNumber, code, date, date).execute();
 }
 
@@ -175,16 +189,18 @@ void ReturnWriter::clientOccurrence(const RecordLine &line, qint64 lineNumber)
         m_summary.occurrenceApplied();
         return;
     }
-    m_occurrence.bind(m_sequenceNumber, m_fileName, text, other, m_company);
-    if (!m_occurrence.step()) {
-        m_occurrence.reset();
+    m_openDebit.bind(text, other, m_company);
+    if (!m_openDebit.step()) {
+        m_openDebit.reset();
         m_summary.skipped(ReturnSummary::Skip::NoOpenDebit, lineNumber);
         return;
     }
-    const qint64 id = m_occurrence.int64(0);
-    m_summary.answered(kOccurrenceCode, m_occurrence.reais(1));
+    const qint64 id = m_openDebit.int64(0);
+    m_summary.answered(kOccurrenceCode, m_openDebit.reais(1));
     m_summary.occurrenceApplied();
-    m_occurrence.execute();
+    m_totals.answered(m_openDebit, 2, kOccurrenceCode);
+    m_openDebit.reset();
+    m_occurrence.bind(m_sequenceNumber, m_fileName, id).execute();
     m_answer
         .bind(m_returnId, id, m_sequenceNumber, kOccurrenceCode, std::optional<QByteArrayView>(),
               std::optional<QByteArrayView>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/AnswerTotals.h"
 #include "database/SqliteStatement.h"
 
 #include <QByteArray>
@@ -16,7 +17,9 @@ class ReturnSummary;
 // clients, with its statements prepared once: each debit keeps its latest
 // answer, and every answer is also kept as the return's in ZEL_Respostas.
 // Only debits of the company change. What each record did is counted in
-// the summary. Throws SqlError; the caller owns the transaction.
+// the summary; the totals of the debits answered are written by finish().
+// Throws SqlError; the caller owns the transaction, which must be open from
+// before the writer is made until after finish().
 class ReturnWriter {
 public:
     // The return being applied: the name its debits keep, its company and
@@ -31,6 +34,8 @@ public:
 
     // Applies `line`, the line numbered `lineNumber` of the file.
     void apply(const RecordLine &line, qint64 lineNumber);
+    // Writes the totals of the debits answered, after the last record.
+    void finish();
 
     // The statements that look a record's debit or client up, for a check
     // of how the engine finds their rows.
@@ -51,10 +56,13 @@ private:
     qint64 m_sequenceNumber = 0;
     // Occurrences met so far in this file, by account and sequence number.
     QHash<QString, qint64> m_occurrences;
+    AnswerTotals m_totals;
     SqliteStatement m_debit;
+    SqliteStatement m_debitResult;
     SqliteStatement m_debitExists;
     SqliteStatement m_answer;
     SqliteStatement m_option;
+    SqliteStatement m_openDebit;
     SqliteStatement m_occurrence;
     SqliteStatement m_marked;
 };

@@ -1,10 +1,11 @@
 // A whole return's bytes applied, record by record, to a small database of
 // debits and clients as the return processing applies them: no input crashes
-// and none makes a statement fail; its summary is written. Every input is
-// rolled back.
+// and none makes a statement fail; its summary is written and the totals
+// written after it are those the debits give. Every input is rolled back.
 #include "FuzzSupport.h"
 
 #include "database/Database.h"
+#include "database/DebitTotals.h"
 #include "database/Transaction.h"
 #include "interchange/RecordLine.h"
 #include "interchange/ReturnSummary.h"
@@ -66,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qint64 number = 0;
     fuzz::forEachLine(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)),
                       [&](QByteArrayView line) { writer.apply(RecordLine(line), ++number); });
+    writer.finish();
+    if (!DebitTotals::inStep(db))
+        qFatal("totals out of step after a return");
     (void)summary.text();
     return 0;
 }

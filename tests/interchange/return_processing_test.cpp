@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "database/AnswerTotals.h"
 #include "database/Database.h"
 #include "database/SqliteStatement.h"
 #include "interchange/ReturnFileAction.h"
@@ -622,19 +623,26 @@ private slots:
     }
 
     // Each record looks its debit or client up by its key: the debit's number,
-    // or the account within the company, never every debit of the company.
+    // or the account within the company, never every debit of the company;
+    // the totals are written group by group and account by account.
     void recordsFindTheirRowsByTheirKeys()
     {
         const QStringList expected{
             "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)",
             "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)",
+            "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)",
             "SEARCH ZEL_Clientes USING INDEX sqlite_autoindex_ZEL_Clientes_1 (CL_Cta_Corrente=?)",
-            "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)|SCALAR SUBQUERY 1|SEARCH ZEL_Remessas USING "
-            "INDEX IX_Remessas_Conta_Emp (RM_Cta_Corrente=? AND RM_Cod_Emp=?)|USE TEMP B-TREE FOR ORDER BY",
+            "SEARCH ZEL_Remessas USING INDEX IX_Remessas_Conta_Emp (RM_Cta_Corrente=? AND RM_Cod_Emp=?)|"
+            "USE TEMP B-TREE FOR ORDER BY",
+            "SEARCH ZEL_Remessas USING INTEGER PRIMARY KEY (rowid=?)",
             "SEARCH ZEL_Remessas USING INDEX IX_Remessas_Conta_Emp (RM_Cta_Corrente=? AND RM_Cod_Emp=?)",
+            "SEARCH ZEL_Lotes USING INDEX IX_Lotes (LT_Cod_Emp=? AND LT_NSA_Rem=? AND LT_Dta_Criacao=? AND "
+            "LT_Cod_Movimento=?)",
+            "SEARCH ZEL_Totais_Conta USING INDEX IX_Totais_Conta (TC_Cta_Corrente=?)",
+            "SEARCH ZEL_Totais_Conta USING INDEX IX_Totais_Conta (TC_Cta_Corrente=?)",
         };
         QStringList plans;
-        for (const char *sql : ReturnWriter::lookups()) {
+        for (const char *sql : ReturnWriter::lookups() + AnswerTotals::lookups()) {
             SqliteStatement plan(m_context->database(), QByteArray("EXPLAIN QUERY PLAN ").append(sql).constData());
             QStringList steps;
             while (plan.step())

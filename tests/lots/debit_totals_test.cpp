@@ -79,6 +79,7 @@ private slots:
 
     void inStepAfterEveryWriter();
     void registerShowsTheGroupsOfTheDebits();
+    void returnsKeepTheTotalsInStep();
     void summedAgainWhenATriggerWasMissing();
 
 private:
@@ -178,6 +179,52 @@ void DebitTotalsTest::registerShowsTheGroupsOfTheDebits()
                             groups.value(3).toString());
     QCOMPARE(shown.size(), 10);
     QCOMPARE(shown, grouped);
+}
+
+// Returns that answer every debit of the company, the odd ones included:
+// first answers, a debit answered twice in one return and again in the
+// next, answers to debits answered "1" or "" before, debits without a value
+// and occurrences. The totals stay in step and the triggers are the
+// program's again after each return; a return the database refuses half
+// way leaves the totals and the triggers as they were.
+void DebitTotalsTest::returnsKeepTheTotalsInStep()
+{
+    const QSqlDatabase db = m_context->database();
+    m_folder->sql("UPDATE ZEL_Empresa SET EM_Cod_Convenio = '123456' WHERE EM_Codigo = 1");
+    m_context->useCompany({.code = 1, .agreement = "123456"});
+    m_folder->sql(kInsert
+                  + "(1, 9, '2.000.001', '2026-11-04', 0, NULL, NULL), (1, 9, '2.000.001', '2026-11-04', 0, NULL, '1')");
+    const QStringList ids = m_folder->rows("SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 ORDER BY RM_Id");
+    QVERIFY(ids.size() > 10);
+    const QList<QByteArray> codes{"00", "01", "  ", "30", "02"};
+    const auto process = [&](const QString &name, const QByteArray &nsa, int turn, int answers) {
+        QList<QByteArray> records{returnHeader("2", "1234", nsa), record('C', {{31, "0012345674"}})};
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            for (int answer = 0; answer < answers; ++answer)
+                records << returnResult(ids[i].toLatin1(), codes[(i + turn + answer) % codes.size()]);
+        }
+        m_folder->write("EDI/" + name, lines(records));
+        return ReturnFileAction(*m_context, ReturnFileAction::Mode::ProcessReturns).run(m_folder->file("EDI"), name, {});
+    };
+    QCOMPARE(process("RET1.Dbt", "000009", 0, 1), ActionOutcome::Done);
+    verifyInStep("a first return");
+    QCOMPARE(DebitTotals::ensure(db), DebitTotals::State::Intact);
+    QCOMPARE(process("RET2.Dbt", "000010", 1, 2), ActionOutcome::Done);
+    verifyInStep("a return answering each debit twice");
+    QCOMPARE(DebitTotals::ensure(db), DebitTotals::State::Intact);
+
+    const QStringList before = ordered(DebitTotals::keptLots()) + ordered(DebitTotals::keptAccounts())
+        + m_folder->rows("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+    Database::exec(db, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ZEL_Remessas WHEN NEW.RM_Id = %1 "
+                                      "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END")
+                           .arg(ids.last()));
+    QCOMPARE(process("RET3.Dbt", "000011", 2, 1), ActionOutcome::Failed);
+    m_folder->sql("DROP TRIGGER refuse");
+    QCOMPARE(ordered(DebitTotals::keptLots()) + ordered(DebitTotals::keptAccounts())
+                 + m_folder->rows("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name"),
+             before);
+    verifyInStep("a return rolled back");
+    m_messages.clear();
 }
 
 void DebitTotalsTest::summedAgainWhenATriggerWasMissing()

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/SqliteStatement.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+
+namespace zel {
+
+// The changes that a job's answers to debits make to the kept totals
+// (DebitTotals), summed in memory while the triggers that follow an update
+// of a debit are dropped, and written at the end with one update per group
+// and per account, accounts in order, before the triggers are made again.
+// A debit's answered state moves by its code alone: its group, account and
+// value stay as they are. It works inside the job's transaction, so a job
+// that fails or is killed before it commits leaves debits, totals and
+// triggers as they were. Every failure throws SqlError.
+class AnswerTotals {
+public:
+    // What answered() reads of a debit before its answer, from its column
+    // on: the debit as answered, as counted per account, its account,
+    // whether it has a value, its centavos and the four keys of its group.
+    static inline const QByteArray kColumns =
+        "RM_Cod_Retorno IS NOT NULL AND RM_Cod_Retorno <> '',"
+        " RM_Cod_Retorno IS NOT NULL AND RM_Cod_Retorno <> '' AND RM_Cod_Retorno <> '1',"
+        " RM_Cta_Corrente, RM_Vlr_Debito IS NOT NULL, COALESCE(CAST(ROUND(RM_Vlr_Debito * 100) AS INTEGER), 0),"
+        " RM_Cod_Emp, RM_NSA_Rem, RM_Dta_Criacao, RM_Cod_Movimento";
+
+    // Drops the triggers; `db` must be inside a transaction.
+    explicit AnswerTotals(const QSqlDatabase &db);
+
+    // The debit of `row`, read from `column` on as kColumns gives it, now
+    // answered `code`.
+    void answered(const SqliteStatement &row, int column, QByteArrayView code);
+    // Writes the sums and makes the triggers again.
+    void write();
+
+    // The statements that write the sums, for a check of how the engine
+    // finds their rows.
+    static QList<const char *> lookups();
+
+private:
+    // A group's change of answered debits, and its keys.
+    struct Group {
+        qint64 answered = 0;
+        QList<SqliteStatement::Value> keys;
+    };
+    // An account's change of counted debits, of those with a value and of
+    // their centavos, and the account.
+    struct Account {
+        qint64 debits = 0;
+        qint64 values = 0;
+        qint64 centavos = 0;
+        SqliteStatement::Value account;
+    };
+
+    void writeGroups();
+    void writeAccounts();
+
+    QSqlDatabase m_db;
+    QHash<QByteArray, Group> m_groups;
+    QHash<QByteArray, Account> m_accounts;
+    QByteArray m_key;
+};
+
+} // namespace zel
