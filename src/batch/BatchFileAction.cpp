@@ -1,6 +1,7 @@
 #include "batch/BatchFileAction.h"
 
 #include "base/FileAccessError.h"
+#include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "batch/ArgumentText.h"
 #include "batch/BatchSession.h"
@@ -61,13 +62,31 @@ int runOnFile(BatchSession &session, ReturnFileAction::Mode mode, const QString 
     return BatchSession::kRefused;
 }
 
+// A rename within one folder, whose name is UTF-8, written to the disk.
 std::optional<FileAccessError> rename(const QString &from, const QString &to)
 {
     std::error_code error;
     fs::rename(pathOf(from), pathOf(to), error);
+    if (!error)
+        error = files::syncFolderOf(to);
     if (error)
         return FileAccessError::of(shown(to), error);
     return std::nullopt;
+}
+
+// A file left under its name in UTF-8 gets its own name back.
+void giveNameBack(BatchSession &session, const QString &readable, const QString &file)
+{
+    std::error_code error;
+    if (!fs::exists(pathOf(readable), error) || fs::exists(pathOf(file), error))
+        return;
+    const auto failure = rename(readable, file);
+    if (!failure)
+        return;
+    const QString text = fs::exists(pathOf(file), error)
+        ? QStringLiteral("O nome do arquivo ") + shown(file) + QStringLiteral(" não pôde ser gravado no disco: ")
+        : QStringLiteral("O arquivo ") + shown(readable) + QStringLiteral(" ficou com o nome em UTF-8: ");
+    session.messages().show(Message::error(text + failure->text()));
 }
 
 // A file whose name is not UTF-8 cannot be opened through Qt, which reads
@@ -95,14 +114,11 @@ int runUnderReadableName(BatchSession &session, ReturnFileAction::Mode mode, con
     }
     if (const auto failure = rename(file, readable)) {
         session.messages().show(Message::error(cannotRename + failure->text()));
+        giveNameBack(session, readable, file);
         return BatchSession::kUnusable;
     }
     const int exitCode = runOnFile(session, mode, readable);
-    if (fs::exists(pathOf(readable), error) && !fs::exists(pathOf(file), error)) {
-        if (const auto failure = rename(readable, file))
-            session.messages().show(Message::error(QStringLiteral("O arquivo ") + shown(readable)
-                                                   + QStringLiteral(" ficou com o nome em UTF-8: ") + failure->text()));
-    }
+    giveNameBack(session, readable, file);
     return exitCode;
 }
 
