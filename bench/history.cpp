@@ -263,7 +263,7 @@ public:
         figures.push_back(
             pdf("critique PDF (zel-batch relatorio critica)", {"critica", "--empresa", "1", "--retorno", kReturnFile}));
         figures.push_back(inProcess("borderô's first page (report window, in process)", [](AppContext &context) {
-            ReportWindow window(context, std::make_unique<BorderoReport>(context, 1, kLot, kRemittance),
+            ReportWindow window(context, std::make_unique<BorderoReport>(context, context.company(), kLot, kRemittance),
                                 QStringLiteral("borderô"), QStringLiteral("bordero.pdf"));
             window.show();
             QApplication::processEvents();

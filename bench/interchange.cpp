@@ -761,7 +761,7 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.useCompany({.code = 1, .abbreviation = "AB", .agreement = "123456"});
+    context.useCompany({.code = 1, .abbreviation = "AB", .agreement = "123456", .name = "SÃO JOSÉ LTDA"});
     context.useParameters({.remittances = folder.file("EDI")});
     Database::open(folder.database(), Database::kMain);
 

@@ -407,7 +407,7 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.useCompany({.code = 1, .abbreviation = "AB", .agreement = "123456"});
+    context.useCompany({.code = 1, .abbreviation = "AB", .agreement = "123456", .name = "EMPRESA A"});
     Database::open(folder.database(), Database::kMain);
     save(folder);
 

@@ -268,7 +268,10 @@ int main(int argc, char **argv)
     NoScreens screens;
     SystemClock clock;
     AppContext context(messages, screens, clock, folder.path());
-    context.useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123456")});
+    context.useCompany({.code = 1,
+                       .abbreviation = QStringLiteral("AB"),
+                       .agreement = QStringLiteral("123456"),
+                       .name = QStringLiteral("SÃO JOSÉ LTDA")});
     context.useParameters({.reprints = folder.file("Reimpressao")});
     Database::open(folder.database(), Database::kMain);
     Results results;
@@ -285,7 +288,7 @@ int main(int argc, char **argv)
                 }),
                 0);
     timeReportWindow(context, results, "borderô", 1000,
-                     [&] { return std::make_unique<BorderoReport>(context, 1, kLot, QStringLiteral("DAAB0007.txt")); });
+                     [&] { return std::make_unique<BorderoReport>(context, context.company(), kLot, QStringLiteral("DAAB0007.txt")); });
     timePdfs(context, results, folder);
     Database::close(Database::kMain);
     std::printf("%s\n", results.failures() == 0 ? "all within their limits" : "SOME LIMITS MISSED");

@@ -4,6 +4,11 @@
 
 namespace zel {
 
+QString CompanyInUse::status() const
+{
+    return chosen() ? QString::number(code) + QStringLiteral(" - ") + name : QString();
+}
+
 std::optional<CompanyInUse> CompanyInUse::read(const QSqlDatabase &db, int16_t code)
 {
     QSqlQuery company = Database::exec(
@@ -11,8 +16,7 @@ std::optional<CompanyInUse> CompanyInUse::read(const QSqlDatabase &db, int16_t c
         {int(code)});
     if (!company.next())
         return std::nullopt;
-    return CompanyInUse{code, company.value(0).toString(), company.value(1).toString(),
-                        QString::number(code) + QStringLiteral(" - ") + company.value(2).toString()};
+    return CompanyInUse{code, company.value(0).toString(), company.value(1).toString(), company.value(2).toString()};
 }
 
 } // namespace zel

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 
 namespace zel {
 
@@ -88,25 +89,26 @@ bool MenuCommands::passes(MenuCheck check)
 // The clients list needs the first stored company to have its agreement number.
 bool MenuCommands::firstCompanyHasAgreement()
 {
-    return hasAgreement(Database::exec(
-        m_context.database(), QStringLiteral("SELECT EM_Cod_Convenio FROM ZEL_Empresa ORDER BY EM_Codigo LIMIT 1")));
+    QSqlQuery first = Database::exec(
+        m_context.database(), QStringLiteral("SELECT EM_Cod_Convenio FROM ZEL_Empresa ORDER BY EM_Codigo LIMIT 1"));
+    const bool found = first.next();
+    return hasAgreement(found, found ? first.value(0).toString() : QString());
 }
 
 bool MenuCommands::companyInUseHasAgreement()
 {
-    return hasAgreement(Database::exec(m_context.database(),
-                                       QStringLiteral("SELECT EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"),
-                                       {m_context.company().code}));
+    const CompanyInUse &company = m_context.company();
+    return hasAgreement(company.exists(), company.agreement);
 }
 
-// `company` selects one company's agreement number; refuses a missing company or an empty number.
-bool MenuCommands::hasAgreement(QSqlQuery company)
+// Refuses a missing company or an empty agreement number.
+bool MenuCommands::hasAgreement(bool found, const QString &agreement)
 {
-    if (!company.next()) {
+    if (!found) {
         m_context.messages().error(kCompanyNotFound);
         return false;
     }
-    if (company.value(0).toString().isEmpty()) {
+    if (agreement.isEmpty()) {
         m_context.messages().error(kInvalidAgreement);
         return false;
     }

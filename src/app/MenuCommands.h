@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/MenuNodes.h"
 
-#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -44,7 +43,7 @@ private:
     bool passes(MenuCheck check);
     bool firstCompanyHasAgreement();
     bool companyInUseHasAgreement();
-    bool hasAgreement(QSqlQuery company);
+    bool hasAgreement(bool found, const QString &agreement);
     bool clientsExist();
     bool debitsExist(const QString &refusal);
     bool transferProgramExists();

@@ -109,7 +109,7 @@ bool mayCreate(AppContext &context, const Options &options, qint32 lot)
         context.messages().show(Message::plain(LotNumber::kExists));
         return false;
     }
-    if ((options.value || options.dueDate) && LotLock::isLocked(context, options.company, lot)) {
+    if ((options.value || options.dueDate) && LotLock::isLocked(context, context.company(), lot)) {
         context.messages().error(kLocked);
         return false;
     }

@@ -110,7 +110,7 @@ std::unique_ptr<Report> bordero(AppContext &context, const Options &options)
     if (!LotDebitsCheck::verifica_remessa(context, options.lot))
         return nullptr;
     return std::make_unique<BorderoReport>(
-        context, options.company, options.lot,
+        context, context.company(), options.lot,
         InterchangeFiles::remittanceFileName(context.company().abbreviation, options.lot));
 }
 

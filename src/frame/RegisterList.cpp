@@ -109,6 +109,7 @@ bool RegisterList::remove(int row)
                                   Answer::No, false, Question::ConfirmDelete}))
             return false;
         deleteRow(key);
+        deleted(key);
         m_model.reload();
         return true;
     } catch (const SqlError &error) {

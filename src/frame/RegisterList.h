@@ -81,6 +81,8 @@ protected:
     virtual std::optional<QString> searchValue(const QString &answer) { return answer; }
     // The refusal when other rows depend on this key, else nothing.
     virtual std::optional<QString> dependency(const QVariant &key) = 0;
+    // After the row of `key` was deleted, before the list is read again.
+    virtual void deleted(const QVariant &) {}
 
     ScreenRequest editRequest(const QVariant &key) const;
     void reportError(const SqlError &error);

@@ -1,5 +1,6 @@
 #include "interchange/RemittanceDraft.h"
 
+#include "app/CompanyInUse.h"
 #include "interchange/LayoutError.h"
 #include "interchange/RemittanceOutput.h"
 #include "interchange/RemittanceRecords.h"
@@ -14,7 +15,7 @@ RemittanceDraft RemittanceDraft::counted(qint64 debits)
     return draft;
 }
 
-RemittanceDraft RemittanceDraft::written(const RemittanceLot &rows, const RemittanceLot::Company &company,
+RemittanceDraft RemittanceDraft::written(const RemittanceLot &rows, const CompanyInUse &company,
                                          const QDate &generated, qint64 lot, RemittanceOutput &output)
 {
     RemittanceDraft draft;

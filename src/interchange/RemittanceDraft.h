@@ -9,6 +9,7 @@
 
 namespace zel {
 
+struct CompanyInUse;
 class RemittanceOutput;
 class RemittanceTotals;
 
@@ -21,8 +22,8 @@ class RemittanceDraft {
 public:
     // The lot of a company without an agreement code is only counted.
     static RemittanceDraft counted(qint64 debits);
-    // Throws SqlError.
-    static RemittanceDraft written(const RemittanceLot &rows, const RemittanceLot::Company &company,
+    // The header names `company`. Throws SqlError.
+    static RemittanceDraft written(const RemittanceLot &rows, const CompanyInUse &company,
                                    const QDate &generated, qint64 lot, RemittanceOutput &output);
 
     qint64 debits = 0;

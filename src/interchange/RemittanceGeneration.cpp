@@ -137,26 +137,31 @@ bool RemittanceGeneration::folderReady(const QString &folder, const QString &que
     return files::folderExists(folder) || MissingFolder::offerToCreate(m_context.messages(), folder, question, refusal);
 }
 
+bool RemittanceGeneration::companyReady() const
+{
+    const CompanyInUse &company = m_context.company();
+    return company.exists() && !company.agreement.isEmpty();
+}
+
 // A company that no longer exists has no agreement code either: its lot is
 // only counted.
 RemittanceDraft RemittanceGeneration::drafted(const RemittanceLot &rows, RemittanceOutput &output)
 {
-    m_company = rows.companyOf(m_context.company().agreement);
-    if (!m_company || m_company->agreement.isEmpty())
+    if (!companyReady())
         return RemittanceDraft::counted(rows.debits());
     return written(rows, output);
 }
 
 RemittanceDraft RemittanceGeneration::written(const RemittanceLot &rows, RemittanceOutput &output)
 {
-    return RemittanceDraft::written(rows, *m_company, m_context.clock().today(), m_lot, output);
+    return RemittanceDraft::written(rows, m_context.company(), m_context.clock().today(), m_lot, output);
 }
 
 bool RemittanceGeneration::lotReady(const RemittanceDraft &draft)
 {
     if (draft.debits == 0)
         return refuse(QStringLiteral("Não há dados suficientes para gerar remessa..."));
-    if (!m_company || m_company->agreement.isEmpty())
+    if (!companyReady())
         return refuse(QStringLiteral("Código de convênio inválido.\rPor favor, acerte o cadastro da "
                                      "empresa."));
     if (draft.dueDateMissing)

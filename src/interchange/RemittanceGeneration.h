@@ -30,7 +30,9 @@ private:
 
     bool foldersReady();
     bool folderReady(const QString &folder, const QString &question, const QString &refusal);
-    // Reads the company row and the lot, writing the lot's file meanwhile.
+    // The company in use still exists and has its agreement code.
+    bool companyReady() const;
+    // Reads the lot, writing the lot's file meanwhile.
     RemittanceDraft drafted(const RemittanceLot &rows, RemittanceOutput &output);
     RemittanceDraft written(const RemittanceLot &rows, RemittanceOutput &output);
     // Whether the lot may be written, by what the draft found; a refusal is shown.
@@ -42,7 +44,6 @@ private:
     AppContext &m_context;
     qint64 m_lot;
     QString m_companyFolder;
-    std::optional<RemittanceLot::Company> m_company;
 };
 
 } // namespace zel

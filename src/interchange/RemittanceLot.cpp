@@ -5,7 +5,6 @@
 #include "interchange/FileDates.h"
 
 #include <QLocale>
-#include <QSqlQuery>
 #include <array>
 
 namespace zel {
@@ -30,18 +29,6 @@ RemittanceLot::RemittanceLot(QSqlDatabase db, qint64 company, qint64 lot)
     , m_company(company)
     , m_lot(lot)
 {
-}
-
-std::optional<RemittanceLot::Company> RemittanceLot::companyOf(const QString &agreement) const
-{
-    QSqlQuery query =
-        Database::exec(m_db,
-                       QStringLiteral("SELECT COALESCE(EM_Cod_Convenio, ''), COALESCE(EM_Nome, '') FROM ZEL_Empresa "
-                                      "WHERE COALESCE(EM_Cod_Convenio, '') = ? ORDER BY EM_Codigo LIMIT 1"),
-                       {agreement});
-    if (!query.next())
-        return std::nullopt;
-    return Company{query.value(0).toString(), query.value(1).toString()};
 }
 
 qint64 RemittanceLot::debits() const

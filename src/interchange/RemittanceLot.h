@@ -3,24 +3,16 @@
 #include "interchange/RemittanceRecords.h"
 
 #include <QSqlDatabase>
-#include <QString>
 #include <functional>
-#include <optional>
 
 namespace zel {
 
-// The rows a remittance is written from: the company of an agreement and
-// the debits of one lot of a company. Queries throw SqlError.
+// The rows a remittance is written from: the debits of one lot of a
+// company. Queries throw SqlError.
 class RemittanceLot {
 public:
-    struct Company {
-        QString agreement;
-        QString name;
-    };
     RemittanceLot(QSqlDatabase db, qint64 company, qint64 lot);
 
-    // The first company whose agreement code is `agreement` (null counts as empty).
-    std::optional<Company> companyOf(const QString &agreement) const;
     // The number of debits of the lot.
     qint64 debits() const;
     // Every debit of the lot in the text order of its account, read one row

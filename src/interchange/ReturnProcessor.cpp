@@ -39,7 +39,8 @@ bool ReturnProcessor::accepts(const QString &, QByteArrayView firstLine)
         messages.error(QStringLiteral("Este arquivo não é um retorno...\r") + kCheckFile);
         return false;
     }
-    if (!namesAgreement(firstLine, agreementInUse())) {
+    const CompanyInUse &company = context().company();
+    if (!company.exists() || !namesAgreement(firstLine, company.agreement)) {
         messages.error(QStringLiteral("Este retorno não pertence a\rEmpresa cadastrada neste aplicativo..."));
         return false;
     }
@@ -136,14 +137,6 @@ QList<int16_t> ReturnProcessor::companiesNamedBy(const QSqlDatabase &db, QByteAr
             named.append(int16_t(companies.value(0).toInt()));
     }
     return named;
-}
-
-QString ReturnProcessor::agreementInUse()
-{
-    return Database::scalar(context().database(),
-                            QStringLiteral("SELECT EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"),
-                            {int(context().company().code)})
-        .toString();
 }
 
 // A refused file must not replace the copy of an earlier return of that name,

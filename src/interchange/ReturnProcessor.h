@@ -43,7 +43,6 @@ private:
     QString keptName(const QString &folder, const QString &name) const override;
     ActionOutcome done() const override;
 
-    QString agreementInUse();
     QString freeName(const QString &folder, const QString &name) const;
     ActionOutcome alreadyProcessed(FileSnapshot &file, const QString &folder, const QString &name,
                                    const ProcessedReturns::Earlier &earlier);

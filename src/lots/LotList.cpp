@@ -96,7 +96,7 @@ int LotList::activate()
 {
     m_created.reset();
     try {
-        m_locked = LotLock::isLocked(m_context, m_context.company().code, m_lot);
+        m_locked = LotLock::isLocked(m_context, m_context.company(), m_lot);
         m_created = firstCreation();
     } catch (const SqlError &error) {
         reportError(error);

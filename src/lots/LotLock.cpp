@@ -3,24 +3,19 @@
 #include "app/AppContext.h"
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
-#include "database/Database.h"
 
 namespace zel {
 
-bool LotLock::isLocked(const AppContext &context, int16_t company, qint32 lot)
+// The remittance writer names the file with the abbreviation in use, which
+// is also the stored one: saving the company in use puts the saved row in
+// use, and no program of ours changes ZEL_Empresa while another holds the
+// program folder.
+bool LotLock::isLocked(const AppContext &context, const CompanyInUse &company, qint32 lot)
 {
     const QString &pickup = context.parameters().remittances;
-    if (pickup.isEmpty())
-        return false;
-    const QString stored =
-        Database::scalar(context.database(), QStringLiteral("SELECT EM_Sigla FROM ZEL_Empresa WHERE EM_Codigo = ?"),
-                         {company})
-            .toString();
-    for (const QString &sigla : {stored, context.company().abbreviation}) {
-        if (files::fileExists(files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(sigla, lot))))
-            return true;
-    }
-    return false;
+    return !pickup.isEmpty()
+        && files::fileExists(
+               files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(company.abbreviation, lot)));
 }
 
 } // namespace zel

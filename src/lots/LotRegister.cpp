@@ -201,7 +201,7 @@ bool LotRegister::deleteLot(int row)
     const int16_t company = m_context.company().code;
     const qint32 lot = lotOf(row);
     try {
-        if (LotLock::isLocked(m_context, company, lot)) {
+        if (LotLock::isLocked(m_context, m_context.company(), lot)) {
             messages.error(kLocked);
             return false;
         }

@@ -59,7 +59,7 @@ LotStates::State LotStates::stateOf(const AppContext &context, const CompanyInUs
         return State::Returned;
     if (answered > 0)
         return State::PartlyReturned;
-    if (LotLock::isLocked(context, company.code, lot.number))
+    if (LotLock::isLocked(context, company, lot.number))
         return State::Waiting;
     const QString folder = InterchangeFiles::companyFolder(context.programFolder(), company.agreement);
     const QString local = files::findInFolder(files::resolve(folder),

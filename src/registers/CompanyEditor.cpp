@@ -1,6 +1,7 @@
 #include "registers/CompanyEditor.h"
 
 #include "base/CompanyFolder.h"
+#include "database/SqlError.h"
 
 namespace zel {
 
@@ -35,6 +36,7 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         : kTyped;
     if (!writeTyped(typed, written, kNotWritten))
         return {SaveResult::Next::KeepTyped, {}};
+    refreshCompanyInUse();
 
     switch (CompanyFolder::ensure(m_context.programFolder(), agreement)) {
     case CompanyFolder::Result::Ready:
@@ -47,6 +49,22 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         break;
     }
     return {SaveResult::Next::ShowSaved, {}};
+}
+
+// Lots, files, returns and reports of the company in use are made with what
+// was just saved. A company saved under the code of a company in use that was
+// deleted takes its place.
+void CompanyEditor::refreshCompanyInUse()
+{
+    const CompanyInUse &inUse = m_context.company();
+    if (!inUse.chosen() || m_record.key().toInt() != inUse.code)
+        return;
+    try {
+        if (const std::optional<CompanyInUse> saved = CompanyInUse::read(m_context.database(), inUse.code))
+            m_context.useCompany(*saved);
+    } catch (const SqlError &error) {
+        m_context.messages().show(Message::plain(error.text()));
+    }
 }
 
 } // namespace zel

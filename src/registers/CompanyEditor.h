@@ -6,7 +6,7 @@ namespace zel {
 
 // The company edit screen's rules: the agreement and the abbreviation must
 // be filled in, the abbreviation is unique, and a saved company gets its
-// folder of remittances.
+// folder of remittances. Saving the company in use puts the saved row in use.
 class CompanyEditor final : public RegisterEditor {
 public:
     explicit CompanyEditor(AppContext &context);
@@ -22,6 +22,9 @@ public:
     static const QString kBadAbbreviation;
     static const QString kNotWritten;
     static const QString kBadFolder;
+
+private:
+    void refreshCompanyInUse();
 };
 
 } // namespace zel

@@ -87,4 +87,14 @@ std::optional<QString> CompanyList::dependency(const QVariant &key)
     return std::nullopt;
 }
 
+// The company in use stays chosen when it is deleted, but nothing more is made for it.
+void CompanyList::deleted(const QVariant &key)
+{
+    CompanyInUse company = m_context.company();
+    if (!company.chosen() || key.toInt() != company.code)
+        return;
+    company.deleted = true;
+    m_context.useCompany(std::move(company));
+}
+
 } // namespace zel

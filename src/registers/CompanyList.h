@@ -24,6 +24,7 @@ public:
 protected:
     Search searchSpec() const override;
     std::optional<QString> dependency(const QVariant &key) override;
+    void deleted(const QVariant &key) override;
 };
 
 } // namespace zel

@@ -24,9 +24,8 @@ const QString kListed = QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas R") + 
 const QString kLotSize = QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?");
 const QString kClients = QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes");
 // The company heads the borderô when it has any debit in the lot, registered client or not.
-const QString kCompany =
-    QStringLiteral("SELECT EM_Nome, EM_Cod_Convenio FROM ZEL_Empresa WHERE EM_Codigo = ?"
-                   " AND EXISTS (SELECT 1 FROM ZEL_Remessas WHERE RM_Cod_Emp = EM_Codigo AND RM_NSA_Rem = ?)");
+const QString kCompanyHasDebits =
+    QStringLiteral("SELECT EXISTS (SELECT 1 FROM ZEL_Remessas WHERE RM_Cod_Emp = ? AND RM_NSA_Rem = ?)");
 
 // A long lot is read on demand from the head query, so that its first page
 // needs no sort of the whole lot; it must hold a fair share of the clients,
@@ -68,18 +67,17 @@ BandedHeaderBlock::Geometry geometry()
 
 } // namespace
 
-BorderoReport::BorderoReport(const AppContext &context, int16_t company, qint64 lot, QString fileName)
+BorderoReport::BorderoReport(const AppContext &context, const CompanyInUse &company, qint64 lot, QString fileName)
     : m_header(kTitle, context.clock().today(), geometry())
     , m_fileName(std::move(fileName))
     , m_lot(lot)
-    , m_rows(lotRows(context, company, lot))
+    , m_hasCompany(Database::scalar(context.database(), kCompanyHasDebits, {company.code, lot}).toBool())
+    , m_name(company.name)
+    , m_agreement(company.agreement)
+    , m_rows(lotRows(context, company.code, lot))
     , m_layout(heights())
 {
-    QSqlQuery row = Database::exec(context.database(), kCompany, {company, lot});
-    if (row.next()) {
-        m_hasCompany = true;
-        m_company.name = row.value(0).toString();
-        m_company.agreement = row.value(1).toString();
+    if (m_hasCompany) {
         m_layout.beginGroup();
         m_layout.addRows(m_rows.size());
         m_layout.endGroup();
@@ -126,9 +124,9 @@ void BorderoReport::drawCompanyHeader(DrawingSurface &surface, int top) const
 {
     using namespace BandedReportParts;
     label(surface, 284, top + 71, 1275, QStringLiteral("Empresa:"));
-    field(surface, 1346, top + 71, 3045, m_company.name, TextAlign::LeftElided);
+    field(surface, 1346, top + 71, 3045, m_name, TextAlign::LeftElided);
     label(surface, 284, top + 354, 1275, QStringLiteral("Convênio:"));
-    field(surface, 1346, top + 354, 3045, m_company.agreement);
+    field(surface, 1346, top + 354, 3045, m_agreement);
     label(surface, 284, top + 638, 1215, QStringLiteral("Serviço:"));
     field(surface, 1346, top + 638, 3045, QStringLiteral("DÉBITO AUTOMÁTICO"));
     field(surface, 4535, top + 638, 3480, m_fileName);

@@ -8,11 +8,11 @@
 #include "base/Centavos.h"
 
 #include <QString>
-#include <cstdint>
 
 namespace zel {
 
 class AppContext;
+struct CompanyInUse;
 
 // The borderô of one lot of one company: the company heading, the lot's
 // debits in client-name order and the count and sum of the debits. Only
@@ -22,9 +22,9 @@ class BorderoReport final : public Report {
 public:
     static inline const QString kTitle = QStringLiteral("BORDERÔ DE REMESSA PARA DÉBITO NORMAL");
 
-    // Reads the lot `lot` of company `company`; `fileName` is the remittance
-    // file shown in the heading. Throws SqlError.
-    BorderoReport(const AppContext &context, int16_t company, qint64 lot, QString fileName);
+    // Reads the lot `lot` of `company`, whose name and agreement head it;
+    // `fileName` is the remittance file shown in the heading. Throws SqlError.
+    BorderoReport(const AppContext &context, const CompanyInUse &company, qint64 lot, QString fileName);
 
     // A lot without any debit of the company has no borderô.
     static QString noDebits(qint64 lot);
@@ -35,11 +35,6 @@ public:
     QString nothingToShow() const override;
 
 private:
-    struct Company {
-        QString name;
-        QString agreement;
-    };
-
     void drawCompanyHeader(DrawingSurface &surface, int top) const;
     void drawDetail(DrawingSurface &surface, int top, qint64 row);
     void drawCompanyFooter(DrawingSurface &surface, int top);
@@ -48,7 +43,8 @@ private:
     QString m_fileName;
     qint64 m_lot;
     bool m_hasCompany = false;
-    Company m_company;
+    QString m_name;
+    QString m_agreement;
     OrderedRows m_rows;
     BandLayout m_layout;
 };

@@ -166,7 +166,10 @@ void MenuCommandsTest::commands()
     QFETCH(QString, request);
     QFETCH(QString, message);
     openContext(fixture);
-    m_context->useCompany({.code = int16_t(empresa)});
+    // A code no company has stands for the company in use deleted meanwhile.
+    if (empresa != 0)
+        m_context->useCompany(CompanyInUse::read(m_context->database(), int16_t(empresa))
+                                  .value_or(CompanyInUse{.code = int16_t(empresa), .deleted = true}));
 
     const MenuCommands::Step step = MenuCommands(*m_context).run(position);
 
@@ -231,7 +234,7 @@ void MenuCommandsTest::transferProgram()
 void MenuCommandsTest::databaseFailureStopsTheCommand()
 {
     openContext(QStringLiteral("DROP TABLE ZEL_Clientes;") + kCompanies);
-    m_context->useCompany({.code = 2});
+    useStoredCompany(2);
 
     QVERIFY(!MenuCommands(*m_context).run(5).open);
 

@@ -211,7 +211,7 @@ void MenuTest::sairShowsTheClosingScreenThenCloses()
 void MenuTest::activationShowsTheCompanyInUse()
 {
     auto *panel = m_menu->findChild<QLabel *>(QStringLiteral("Panel2"));
-    m_context.useCompany({.status = QStringLiteral("3 - PADARIA")});
+    m_context.useCompany({.code = 3, .name = QStringLiteral("PADARIA")});
     m_menu->queueActivation();
     QCOMPARE(panel->text(), QStringLiteral("VELANTIS"));
     QCoreApplication::processEvents();
@@ -237,12 +237,12 @@ void MenuTest::theCompanyChosenShowsBeforeTheParametersScreen()
     auto *panel = menu.findChild<QLabel *>(QStringLiteral("Panel2"));
     context.setParametersInvalid(true);
     if (fromTheMenu) {
-        context.useCompany({.code = 1, .status = QStringLiteral("1 - ANTIGA")});
+        context.useCompany({.code = 1, .name = QStringLiteral("ANTIGA")});
     }
     QString shownWithTheParameters;
     m_screens.setAction([&](const ScreenRequest &request) {
         if (request.screen == QStringLiteral("Lista_Empresas")) {
-            context.useCompany({.code = 3, .status = QStringLiteral("3 - PADARIA")});
+            context.useCompany({.code = 3, .name = QStringLiteral("PADARIA")});
         } else if (request.screen == QStringLiteral("Parametros")) {
             shownWithTheParameters = panel->text();
             context.setParametersInvalid(false);

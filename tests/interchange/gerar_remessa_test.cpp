@@ -120,9 +120,9 @@ void GerarRemessaTest::init()
     m_script = std::make_unique<test::ScriptedMessages>();
     m_messages = std::make_unique<ActingMessages>(*m_script);
     m_context = std::make_unique<AppContext>(*m_messages, m_screens, m_clock, m_folder->path());
-    m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = QStringLiteral("123")});
     m_context->useParameters({.remittances = m_pickup});
     Database::open(m_folder->database(), Database::kMain);
+    m_context->useCompany(CompanyInUse::read(m_context->database(), 1).value());
 }
 
 void GerarRemessaTest::cleanup()
@@ -166,8 +166,8 @@ void GerarRemessaTest::writesTheLotAndItsPickupCopy()
 
 void GerarRemessaTest::stopsBeforeWriting_data()
 {
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QString>("agreement");
+    QTest::addColumn<QString>("sql"); // run on the stored company before it is chosen
+    QTest::addColumn<bool>("deleted");
     QTest::addColumn<QStringList>("texts");
 
     const QString noDueDate =
@@ -180,28 +180,27 @@ void GerarRemessaTest::stopsBeforeWriting_data()
         QStringLiteral("Código de convênio inválido.\rPor favor, acerte o cadastro da empresa.");
 
     QTest::newRow("lot without debits") << "DELETE FROM ZEL_Remessas WHERE RM_Cod_Emp = 1"
-                                        << "123" << QStringList{"Não há dados suficientes para gerar remessa..."};
+                                        << false << QStringList{"Não há dados suficientes para gerar remessa..."};
     QTest::newRow("empty agreement") << "UPDATE ZEL_Empresa SET EM_Cod_Convenio = NULL WHERE EM_Codigo = 1"
-                                     << "" << QStringList{badAgreement};
-    QTest::newRow("agreement of no company") << ""
-                                             << "999" << QStringList{badAgreement};
+                                     << false << QStringList{badAgreement};
+    QTest::newRow("company in use deleted") << "" << true << QStringList{badAgreement};
     QTest::newRow("impossible due date") << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '31/02/2024' WHERE RM_Id = 14"
-                                         << "123" << QStringList{noDueDate};
+                                         << false << QStringList{noDueDate};
     QTest::newRow("due date checked before value")
         << "UPDATE ZEL_Remessas SET RM_Dta_Vencimento = '', RM_Vlr_Debito = 'abc' WHERE RM_Id = 14"
-        << "123" << QStringList{noDueDate};
+        << false << QStringList{noDueDate};
     QTest::newRow("value abc") << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 'abc' WHERE RM_Id = 13"
-                               << "123" << QStringList{noValue};
+                               << false << QStringList{noValue};
     QTest::newRow("empty value") << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = NULL WHERE RM_Id = 13"
-                                 << "123" << QStringList{noValue};
+                                 << false << QStringList{noValue};
     QTest::newRow("header that does not fit, before the confirmation")
         << "UPDATE ZEL_Empresa SET EM_Nome = 'EMPRESA DE NOME LONGO' WHERE EM_Codigo = 1"
-        << "123"
+        << false
         << QStringList{"Registro A, campo Nome da empresa (posições 23 a 42): \"EMPRESA DE NOME "
                        "LONGO\" tem 21 caracteres; o campo comporta 20."};
     QTest::newRow("value that does not fit, after the confirmation")
         << "UPDATE ZEL_Remessas SET RM_Vlr_Debito = 10000000000000 WHERE RM_Id = 13"
-        << "123"
+        << false
         << QStringList{kConfirm,
                        "Registro E, campo Valor do débito (posições 53 a 67): 1000000000000000 não "
                        "cabe em 15 dígitos.\rConta corrente: 12.345.674"};
@@ -210,12 +209,14 @@ void GerarRemessaTest::stopsBeforeWriting_data()
 void GerarRemessaTest::stopsBeforeWriting()
 {
     QFETCH(QString, sql);
-    QFETCH(QString, agreement);
+    QFETCH(bool, deleted);
     QFETCH(QStringList, texts);
     if (!sql.isEmpty())
         m_folder->sql(sql);
-    m_context->useCompany({.code = 1, .abbreviation = QStringLiteral("AB"), .agreement = agreement});
-    QDir().mkpath(InterchangeFiles::companyFolder(m_folder->path(), agreement));
+    CompanyInUse company = CompanyInUse::read(m_context->database(), 1).value();
+    company.deleted = deleted;
+    m_context->useCompany(company);
+    QDir().mkpath(InterchangeFiles::companyFolder(m_folder->path(), company.agreement));
 
     QCOMPARE(generate(), RemittanceGeneration::Outcome::Stopped);
 

@@ -70,7 +70,7 @@ private slots:
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc", "fora"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
-        m_context->useCompany({.code = 1});
+        useStoredCompany(1);
         m_context->useParameters({.returns = returnFolder()});
     }
 

@@ -84,7 +84,7 @@ private slots:
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
-        m_context->useCompany({.code = 1});
+        useStoredCompany(1);
         m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI/Retorno"))});
         m_registry.setContext(m_context.get());
         registerInterchangeScreens(m_registry);

@@ -18,6 +18,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 
 using namespace zel;
 using namespace zel::test;
@@ -102,7 +103,7 @@ private slots:
         for (const char *folder : {"EDI/Retorno", "Retornos", "Ret_Proc"})
             QDir().mkpath(m_folder->file(QLatin1String(folder)));
         openSession();
-        m_context->useCompany({.code = 1});
+        useStoredCompany(1);
         m_context->useParameters({.returns = returnFolder()});
     }
 
@@ -212,7 +213,7 @@ private slots:
     void refusesAFileThatIsNotAReturnOfTheCompany_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("company"); // negative: that company, deleted while in use
         QTest::addColumn<QString>("message");
         const QString notDebit =
             QStringLiteral("Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique.");
@@ -225,6 +226,7 @@ private slots:
         QTest::newRow("agreement shorter than four, other digits")
             << returnHeader("2", "1230") + debit << 2 << otherCompany;
         QTest::newRow("no company in use") << returnHeader() + debit << 0 << otherCompany;
+        QTest::newRow("company in use deleted") << returnHeader() + debit << -1 << otherCompany;
         QTest::newRow("other service") << record('A', {{2, "2"}, {3, "1234"}, {82, "DEBITO MANUAL"}}) + debit << 1
                                        << notDebit;
         QTest::newRow("header shorter than its service") << returnHeader().left(90) + debit << 1 << notDebit;
@@ -256,7 +258,13 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, company);
         QFETCH(QString, message);
-        m_context->useCompany({.code = int16_t(company)});
+        if (company != 0) {
+            CompanyInUse inUse = CompanyInUse::read(m_context->database(), int16_t(std::abs(company))).value();
+            inUse.deleted = company < 0;
+            m_context->useCompany(inUse);
+        } else {
+            m_context->useCompany({});
+        }
         leave(QStringLiteral("RET.Dbt"), data);
         m_folder->write(QStringLiteral("Retornos/RET.Dbt"), "earlier return");
         const QString before = database();
@@ -274,7 +282,7 @@ private slots:
     // "123 " in positions 3-6; the bank's return brings them back.
     void acceptsTheReturnOfAnAgreementOfThreeDigits()
     {
-        m_context->useCompany({.code = 2});
+        useStoredCompany(2);
         Database::exec(m_context->database(),
                        QStringLiteral("INSERT INTO ZEL_Remessas (RM_Id, RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
                                       "VALUES (70, 2, 7, '1.234.566')"));

@@ -72,7 +72,7 @@ private slots:
         runElsewhere(m_folder->database(), kInsert + kOddDebits);
         QDir().mkpath(m_folder->file(QStringLiteral("EDI")));
         openSession();
-        m_context->useCompany({.code = 1});
+        useStoredCompany(1);
         m_context->useParameters({.returns = m_folder->file(QStringLiteral("EDI"))});
     }
     void cleanup() { closeSession(); }
@@ -130,6 +130,7 @@ void DebitTotalsTest::inStepAfterEveryWriter()
                                     returnResult(QByteArray::number(firstDebitOf(21) + 1), "00"),
                                     record('C', {{31, "0002000001"}})}));
              m_folder->sql("UPDATE ZEL_Empresa SET EM_Cod_Convenio = '123456' WHERE EM_Codigo = 1");
+             useStoredCompany(1);
              ReturnFileAction(*m_context, ReturnFileAction::Mode::ProcessReturns)
                  .run(m_folder->file("EDI"), "RET.Dbt", {});
              QCOMPARE(Database::scalar(db, "SELECT RM_Cod_Retorno FROM ZEL_Remessas WHERE RM_Id = ?", {id}),

@@ -242,7 +242,7 @@ void CompanyRulesTest::chooseSetsTheCompanyInUse()
     QCOMPARE(m_context->company().code, int16_t(2));
     QCOMPARE(m_context->company().abbreviation, QStringLiteral("BE"));
     QCOMPARE(m_context->company().agreement, QStringLiteral("000123"));
-    QCOMPARE(m_context->company().status, QStringLiteral("2 - BETA"));
+    QCOMPARE(m_context->company().status(), QStringLiteral("2 - BETA"));
 }
 
 void CompanyRulesTest::deleteRefusedWhileTheCompanyHasDebits()

@@ -205,7 +205,7 @@ void CompanyScreensTest::chooseSetsTheCompanyAndCloses()
     QCOMPARE(m_context->company().code, int16_t(3));
     QCOMPARE(m_context->company().abbreviation, QStringLiteral("BE"));
     QCOMPARE(m_context->company().agreement, QStringLiteral("200"));
-    QCOMPARE(m_context->company().status, QStringLiteral("3 - BETA"));
+    QCOMPARE(m_context->company().status(), QStringLiteral("3 - BETA"));
     QVERIFY(!list->isVisible());
 }
 

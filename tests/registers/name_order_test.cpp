@@ -145,7 +145,7 @@ private slots:
             ClientsReport report(*m_context);
             names = namesOf(report);
         } else if (place == u"borderô") {
-            BorderoReport report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
+            BorderoReport report(*m_context, m_context->company(), 7, QStringLiteral("DAAB0007.txt"));
             names = namesOf(report);
         } else if (place == u"return critique") {
             CritiquePreview report(*m_context, 1, 3, QStringLiteral("RET0003.Dbt"));

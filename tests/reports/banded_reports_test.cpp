@@ -49,13 +49,13 @@ private slots:
         newFolder();
         m_folder->sql(kTwoCompaniesSharingNumbers);
         openSession();
-        m_context->useCompany({.code = 1});
+        useStoredCompany(1);
     }
     void cleanup() { closeSession(); }
 
     void borderoListsOnlyItsCompanysRegisteredDebits()
     {
-        BorderoReport report(*m_context, 1, 7, QStringLiteral("DAAB0007.txt"));
+        BorderoReport report(*m_context, m_context->company(), 7, QStringLiteral("DAAB0007.txt"));
         QCOMPARE(report.pageCount(), 1);
         RecordingSurface surface;
         report.drawPage(1, surface);
@@ -89,7 +89,8 @@ private slots:
 
     void borderoOfTheOtherCompany()
     {
-        BorderoReport report(*m_context, 2, 7, QStringLiteral("DACD0007.txt"));
+        useStoredCompany(2);
+        BorderoReport report(*m_context, m_context->company(), 7, QStringLiteral("DACD0007.txt"));
         RecordingSurface surface;
         report.drawPage(1, surface);
         QVERIFY(surface.texts().contains(QStringLiteral("DORA")));
@@ -99,7 +100,7 @@ private slots:
 
     void borderoOfAnEmptyLotHasNoCompanyGroup()
     {
-        BorderoReport report(*m_context, 1, 99, QStringLiteral("DAAB0099.txt"));
+        BorderoReport report(*m_context, m_context->company(), 99, QStringLiteral("DAAB0099.txt"));
         RecordingSurface surface;
         report.drawPage(1, surface);
         QCOMPARE(report.pageCount(), 1);
@@ -119,7 +120,7 @@ private slots:
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
             " INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente, RM_Vlr_Debito, RM_Dta_Vencimento)"
             " SELECT 1, 20, '2.000.' || printf('%03d', i), 1.01, '10/01/2027' FROM n"));
-        BorderoReport report(*m_context, 1, 20, QStringLiteral("DAAB0020.txt"));
+        BorderoReport report(*m_context, m_context->company(), 20, QStringLiteral("DAAB0020.txt"));
         // Page 1: (15000 - 1155 - 6 - 1854) / 285 = 42 rows; then 15000 - 300 - 6 - 1854 gives 45.
         QCOMPARE(report.pageCount(), 3);
         RecordingSurface surface;
@@ -175,8 +176,8 @@ private slots:
             }
             return rows;
         };
-        BorderoReport turned(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
-        BorderoReport jumped(*m_context, 1, 30, QStringLiteral("DAAB0030.txt"));
+        BorderoReport turned(*m_context, m_context->company(), 30, QStringLiteral("DAAB0030.txt"));
+        BorderoReport jumped(*m_context, m_context->company(), 30, QStringLiteral("DAAB0030.txt"));
         const int pages = turned.pageCount();
         QCOMPARE(pages, 1 + (debits - 42 + 44) / 45);
         QStringList read;
@@ -263,7 +264,7 @@ private slots:
     {
         QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Logovel.gif"))));
         std::vector<std::unique_ptr<Report>> reports;
-        reports.push_back(std::make_unique<BorderoReport>(*m_context, 1, 7, QStringLiteral("DAAB0007.txt")));
+        reports.push_back(std::make_unique<BorderoReport>(*m_context, m_context->company(), 7, QStringLiteral("DAAB0007.txt")));
         reports.push_back(std::make_unique<CritiqueReport>(*m_context, 1, 3, QStringLiteral("RET0003.Dbt")));
         reports.push_back(std::make_unique<ClientsReport>(*m_context));
         reports.push_back(std::make_unique<ClientTotalsReport>(*m_context));

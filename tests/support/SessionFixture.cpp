@@ -23,6 +23,11 @@ void SessionFixture::openSession()
     m_context = std::make_unique<AppContext>(m_messages, m_screens, m_clock, m_folder->path());
 }
 
+void SessionFixture::useStoredCompany(int16_t code)
+{
+    m_context->useCompany(CompanyInUse::read(m_context->database(), code).value());
+}
+
 void SessionFixture::closeSession()
 {
     m_context.reset();

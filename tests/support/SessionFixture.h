@@ -24,6 +24,8 @@ protected:
     void newFolder();
     // Opens the folder's database as the main one and starts a context on it.
     void openSession();
+    // Puts the stored company of `code` in use, as choosing it in the companies list does.
+    void useStoredCompany(int16_t code);
     // Ends the context, closes the database and removes the folder; then
     // fails the test on a question nobody scripted or an answer left unused.
     void closeSession();

@@ -256,7 +256,7 @@ void Menu::activate()
 
 void Menu::refreshCompany()
 {
-    const QString &company = m_context.company().status;
+    const QString company = m_context.company().status();
     m_company->setText(company.isEmpty() ? Bank::kName : company);
 }
 

@@ -84,9 +84,14 @@ void registerReportsScreens(ScreenRegistry &registry)
     registry.add(ScreenNames::frmRetorno, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
         return new FrmRetornoScreen(context, ChosenFile::of(request), parent);
     });
-    // The borderô of the lot read from the chosen remittance's header.
-    addReportWindow(registry, ScreenNames::DataReport4, ofChosenFile<BorderoReport>(),
-                    namedWithChosenNumber(QStringLiteral("bordero")));
+    // The borderô of the lot read from the chosen remittance's header, headed by the company in use.
+    addReportWindow(
+        registry, ScreenNames::DataReport4,
+        [](AppContext &context, const ScreenRequest &request) {
+            const ChosenFile file = ChosenFile::of(request);
+            return std::make_unique<BorderoReport>(context, context.company(), file.number, file.name);
+        },
+        namedWithChosenNumber(QStringLiteral("bordero")));
     // The printed critique of the chosen return.
     addReportWindow(registry, ScreenNames::DataReport3, ofChosenFile<CritiqueReport>(),
                     namedWithChosenNumber(QStringLiteral("critica")));
