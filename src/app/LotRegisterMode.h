@@ -5,7 +5,6 @@ namespace zel {
 // What the lot register (Lista_Reg_Lote) is opened for, as the menu and the
 // new lot ask for it.
 enum class LotRegisterMode {
-    None = 0,
     Consult = 1,
     Delete = 2,
     Repeat = 3,     // repeat a lot's clients in the new lot handed over

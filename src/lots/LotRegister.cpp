@@ -174,8 +174,6 @@ ScreenStep LotRegister::act(int row, const Progress &progress)
     case LotRegisterMode::Remittance:
         sendRemittance(row);
         return {};
-    case LotRegisterMode::None:
-        return {};
     }
     return {};
 }

@@ -59,8 +59,6 @@ QString name(FolderPickerMode mode)
 QString name(LotRegisterMode mode)
 {
     switch (mode) {
-    case LotRegisterMode::None:
-        return QStringLiteral("LotRegisterMode::None");
     case LotRegisterMode::Consult:
         return QStringLiteral("LotRegisterMode::Consult");
     case LotRegisterMode::Delete:
