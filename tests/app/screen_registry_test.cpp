@@ -113,11 +113,21 @@ void ScreenRegistryTest::everyNameIsRegistered()
     QCOMPARE(screen->objectName(), name);
 }
 
+// Each command of the menu asks for a screen by its name and in a mode of
+// that screen's type, so the production registry builds it.
 void ScreenRegistryTest::menuOpensNamedScreens()
 {
     for (const MenuNode &node : menuNodes()) {
-        const QString &screen = node.command.screen.screen;
-        QVERIFY2(screen.isEmpty() || ScreenNames::all().contains(screen), qPrintable(node.text));
+        const ScreenRequest &request = node.command.screen;
+        if (request.screen.isEmpty())
+            continue;
+        QVERIFY2(ScreenNames::all().contains(request.screen), qPrintable(node.text));
+        std::unique_ptr<QDialog> screen;
+        try {
+            screen.reset(m_registry.create(request, nullptr));
+        } catch (const std::logic_error &error) {
+            QFAIL(qPrintable(node.text + u": "_qs + QString::fromStdString(error.what())));
+        }
     }
 }
 
