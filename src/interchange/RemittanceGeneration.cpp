@@ -12,6 +12,8 @@
 #include "interchange/RemittanceOutput.h"
 #include "interchange/RemittanceRecords.h"
 
+#include <QFileInfo>
+
 namespace zel {
 
 namespace {
@@ -54,9 +56,9 @@ RemittanceGeneration::Outcome RemittanceGeneration::run()
 
     const QString fileName = InterchangeFiles::remittanceFileName(m_context.company().abbreviation, m_lot);
     const QString localPath = files::resolve(m_companyFolder + u'/' + fileName);
-    RemittanceOutput output(
-        localPath,
-        files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot)));
+    const QString pickupPath =
+        files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot));
+    RemittanceOutput output(localPath, pickupPath);
     // A run killed while it put the files in place left them for this one.
     if (!retrying([&] { return output.recover(); }))
         return Outcome::Stopped;
@@ -86,7 +88,10 @@ RemittanceGeneration::Outcome RemittanceGeneration::run()
     if (!writeAndPublish(rows, output, draft))
         return Outcome::Stopped;
 
-    messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ") + fileName
+    // The file named is the one the transfer program will pick up, as the
+    // pickup folder spells it.
+    messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ")
+                       + QFileInfo(pickupPath).fileName()
                        + QStringLiteral("\r\rLocalização: ") + pickup + u'/',
                    kTitleMensagem, MessageIcon::Information});
     return Outcome::Generated;
