@@ -49,7 +49,7 @@ private slots:
 
 private:
     void addCompanies();
-    std::unique_ptr<CompanyListScreen> openList(const ScreenMode &mode = {});
+    std::unique_ptr<CompanyListScreen> openList(CompanyListMode mode = CompanyListMode::Browse);
     std::unique_ptr<CompanyEditScreen> openEditor(const QVariant &key = {});
     QPushButton *button(QWidget *screen, const char *name) const;
     QString storedNames() const;
@@ -75,9 +75,9 @@ void CompanyScreensTest::addCompanies()
                        "INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('200', 'BETA', 'BE')"));
 }
 
-std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(const ScreenMode &mode)
+std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(CompanyListMode mode)
 {
-    auto screen = std::make_unique<CompanyListScreen>(*m_context, ScreenRequest{"Lista_Empresas", mode});
+    auto screen = std::make_unique<CompanyListScreen>(*m_context, mode);
     screen->show();
     QApplication::processEvents();
     return screen;

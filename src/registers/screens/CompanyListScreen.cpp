@@ -1,15 +1,14 @@
 #include "registers/screens/CompanyListScreen.h"
 
-#include "app/CompanyListMode.h"
 #include "app/ScreenNames.h"
 
 #include <QPushButton>
 
 namespace zel {
 
-CompanyListScreen::CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
+CompanyListScreen::CompanyListScreen(AppContext &context, CompanyListMode mode, QWidget *parent)
     : ListScreen(std::make_unique<CompanyList>(context), parent)
-    , m_mandatory(request.modeOr(CompanyListMode::Browse) == CompanyListMode::MandatoryChoice)
+    , m_mandatory(mode == CompanyListMode::MandatoryChoice)
 {
     setObjectName(ScreenNames::Lista_Empresas);
     addButton(QStringLiteral("Seleciona"), QStringLiteral("&Seleciona(F2)"), {}, Qt::Key_F2, [this] { choose(); });

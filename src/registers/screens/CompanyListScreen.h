@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CompanyListMode.h"
 #include "frame/screens/ListScreen.h"
 #include "registers/CompanyList.h"
 
@@ -12,8 +13,7 @@ class CompanyListScreen final : public ListScreen {
     Q_OBJECT
 
 public:
-    CompanyListScreen(AppContext &context, const ScreenRequest &request, QWidget *parent = nullptr);
-
+    CompanyListScreen(AppContext &context, CompanyListMode mode, QWidget *parent = nullptr);
 
 protected:
     void activate() override;

@@ -11,7 +11,10 @@ namespace zel {
 
 void registerRegistersScreens(ScreenRegistry &registry)
 {
-    registry.add<CompanyListScreen>(ScreenNames::Lista_Empresas);
+    // The menu browses with no mode; start-up asks for the mandatory choice.
+    registry.add(ScreenNames::Lista_Empresas, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
+        return new CompanyListScreen(context, request.modeOr(CompanyListMode::Browse), parent);
+    });
     registry.add<CompanyEditScreen>(ScreenNames::Cadastrar_Empresa);
     registry.add<ClientListScreen>(ScreenNames::Lista_Clientes);
     registry.add<ClientEditScreen>(ScreenNames::Cadastra_Clientes);
