@@ -141,13 +141,13 @@ for file in ZEL.mdb Import.Mdb Logovel.gif Hand2.cur; do
     run sh -c "test -f '$data/$file' && test \"\$(stat -c %U '$data/$file')\" = '$user'"
 done
 check "the data folder holds the work folders" run test -d "$data/Remessas" -a -d "$data/Retornos" -a -d "$data/Ret_Proc"
+check "the first start (zel-batch verificar) left Init.log in the data folder" run test -f "$data/Init.log"
 
 apt_install $tools >/dev/null 2>&1 || fail "installing the check's own tools ($tools)"
 echo "$gui_script" >"$root/tmp/zel-gui-check.sh"
 gui="$(as_user xvfb-run -a -s '-screen 0 1280x1024x24' sh /tmp/zel-gui-check.sh 2>&1)" && status=0 || status=$?
 echo "$gui" | sed 's/^/   zel: /'
 check "xvfb-run zel shows the main window" test "$status" = 0
-check "the first start left Init.log in the data folder" run test -f "$data/Init.log"
 if command -v convert >/dev/null; then
   convert "$root/tmp/zel-main.xwd" "$work/zel-main.png" && echo "   screenshot: $work/zel-main.png"
 fi

@@ -1,5 +1,6 @@
 #include "app/ProgramFolder.h"
 
+#include "app/FirstRunMarker.h"
 #include "app/InstanceLock.h"
 #include "base/Files.h"
 
@@ -15,7 +16,6 @@ namespace zel {
 namespace {
 
 const QString kDatabase = QStringLiteral("ZEL.mdb");
-const QString kFirstRunMarker = QStringLiteral("Init.log");
 
 bool isDatabase(const QString &name)
 {
@@ -63,7 +63,7 @@ bool ProgramFolder::isPortable(const QString &folder)
 bool ProgramFolder::isUsed(const QString &dataFolder)
 {
     return !files::findInFolder(dataFolder, kDatabase).isEmpty()
-        || !files::findInFolder(dataFolder, kFirstRunMarker).isEmpty();
+        || FirstRunMarker(dataFolder).isLeft();
 }
 
 // Copies into `dataFolder` each delivered file it lacks, as long as it has

@@ -4,6 +4,7 @@
 #include "app/CompanyListMode.h"
 #include "app/DatabaseStartup.h"
 #include "app/DateFormatCheck.h"
+#include "app/FirstRunMarker.h"
 #include "app/ScreenNames.h"
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
@@ -137,13 +138,13 @@ bool Startup::openDatabaseAndFolders()
 // Shown once per installation: Init.log is written whatever the answer.
 bool Startup::firstRunNotice()
 {
-    const QString marker = m_context.path(QStringLiteral("Init.log"));
-    if (files::fileExists(marker))
+    const FirstRunMarker marker(m_context.programFolder());
+    if (marker.isLeft())
         return true;
     const bool closeToRestore = m_context.messages().ask(
         {StartupTexts::kFirstRun, kTitleMensagem, MessageIcon::Information, MessageButtons::YesNo, Answer::Yes});
     QString error;
-    if (!files::writeAtomically(marker, {}, &error))
+    if (!marker.leave(&error))
         throw FileAccessError(error);
     return !closeToRestore;
 }

@@ -1,6 +1,7 @@
 #include "batch/BatchSession.h"
 
 #include "app/DatabaseStartup.h"
+#include "app/FirstRunMarker.h"
 #include "app/StartupTexts.h"
 #include "base/FileAccessError.h"
 #include "database/Database.h"
@@ -82,6 +83,11 @@ int BatchSession::openDatabase(bool full)
     case DatabaseStartup::Outcome::Failed:
         return kUnusable;
     }
+    // The folder is in use from now on: the windows' first start must not
+    // offer to put a backup in place of this database. A folder that refuses
+    // the mark only shows that notice once more.
+    if (const FirstRunMarker marker(m_context.programFolder()); !marker.isLeft())
+        marker.leave(nullptr);
     try {
         DatabaseStartup::createWorkFolders(m_context);
         startup.upgrade();

@@ -1,3 +1,4 @@
+#include "app/FirstRunMarker.h"
 #include "app/Suporte.h"
 #include "support/BatchRun.h"
 #include "support/ReturnRecords.h"
@@ -53,6 +54,8 @@ private slots:
         folder.setParametros(folder.file(QStringLiteral("EDI/Remessa")), folder.path(), QStringLiteral("/"),
                              folder.path());
         QDir().mkpath(folder.file(QStringLiteral("EDI/Remessa")));
+        // A folder in use, whose first run left its mark long ago.
+        folder.write(FirstRunMarker::kFileName, {});
         QDir().mkpath(folder.file(QStringLiteral("Remessas/CV000123")));
         QStringList arguments{"--pasta", folder.path(), job};
         if (job == u"remessa"_qs) {

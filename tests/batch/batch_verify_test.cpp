@@ -1,3 +1,4 @@
+#include "app/FirstRunMarker.h"
 #include "app/InstanceLock.h"
 #include "database/Database.h"
 #include "support/BatchRun.h"
@@ -47,7 +48,8 @@ void BatchVerifyTest::upgradesAnOldFolder()
     for (const char *name : {"Retornos", "Ret_Proc", "Reimpressao"})
         QVERIFY2(QFileInfo(folder.file(QLatin1String(name))).isDir(), name);
     QVERIFY(!QFileInfo::exists(folder.file(InstanceLock::kFileName)));
-    QVERIFY(!QFileInfo::exists(folder.file("Init.log")));
+    // The windows' first start then shows no first-run notice.
+    QVERIFY(QFileInfo(folder.file(FirstRunMarker::kFileName)).isFile());
 
     const QByteArray upgraded = folder.read("ZEL.mdb");
     QCOMPARE(runBatch({"--pasta", folder.path(), "verificar"}).exitCode, 0);
@@ -140,7 +142,7 @@ void BatchVerifyTest::installedProgram()
     QCOMPARE(run.lines, QStringList{folderLine(pasta ? chosen.path() : data)});
     QCOMPARE(QFileInfo::exists(data), !pasta);
     if (!pasta) {
-        QCOMPARE(QDir(data).entryList(QDir::Files), (QStringList{"Import.Mdb", "ZEL.mdb"}));
+        QCOMPARE(QDir(data).entryList(QDir::Files), (QStringList{"Import.Mdb", FirstRunMarker::kFileName, "ZEL.mdb"}));
         for (const char *folder : {"Remessas", "Retornos", "Ret_Proc", "Reimpressao"})
             QVERIFY2(QFileInfo(data + u'/' + folder).isDir(), folder);
         QVERIFY(!QFileInfo::exists(bin + "/Remessas"));
