@@ -3,6 +3,7 @@
 #include "database/DebitTotals.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zel {
 
@@ -42,25 +43,18 @@ void AnswerTotals::answered(const SqliteStatement &row, int column, QByteArrayVi
     const qint64 answeredNow = !code.isEmpty();
     const qint64 countedNow = answeredNow && code != "1";
     if (const qint64 moved = answeredNow - row.int64(column + WasAnswered)) {
-        m_key.resize(0);
+        m_key.clear();
         for (int key = 0; key < kGroupKeys; ++key)
             row.appendKey(m_key, column + GroupKeys + key);
-        Group &group = m_groups[m_key];
-        if (group.keys.isEmpty()) {
-            for (int key = 0; key < kGroupKeys; ++key)
-                group.keys.append(row.value(column + GroupKeys + key));
-        }
-        group.answered += moved;
+        m_groups[m_key] += moved;
     }
     if (const qint64 moved = countedNow - row.int64(column + WasCounted)) {
-        m_key.resize(0);
+        m_key.clear();
         row.appendKey(m_key, column + AccountColumn);
-        auto found = m_accounts.find(m_key);
-        if (found == m_accounts.end())
-            found = m_accounts.insert(m_key, {.account = row.value(column + AccountColumn)});
-        found->debits += moved;
-        found->values += moved * row.int64(column + HasValue);
-        found->centavos += moved * row.int64(column + CentavosColumn);
+        Sums &sums = m_accounts[m_key];
+        sums.debits += moved;
+        sums.values += moved * row.int64(column + HasValue);
+        sums.centavos += moved * row.int64(column + CentavosColumn);
     }
 }
 
@@ -76,9 +70,9 @@ void AnswerTotals::write()
 void AnswerTotals::writeGroups()
 {
     SqliteStatement update(m_db, kGroup);
-    for (const Group &group : std::as_const(m_groups)) {
-        if (group.answered != 0)
-            update.bind(group.answered, group.keys[0], group.keys[1], group.keys[2], group.keys[3]).execute();
+    for (const auto &[keys, moved] : m_groups) {
+        if (moved != 0)
+            update.bind(moved).bindKeys(2, keys).execute();
     }
 }
 
@@ -87,20 +81,23 @@ void AnswerTotals::writeGroups()
 // counted debit and goes with its last, as the triggers do it.
 void AnswerTotals::writeAccounts()
 {
-    QList<QByteArray> keys = m_accounts.keys();
-    std::sort(keys.begin(), keys.end());
+    std::vector<const std::pair<const std::string, Sums> *> accounts;
+    accounts.reserve(m_accounts.size());
+    for (const auto &account : m_accounts)
+        accounts.push_back(&account);
+    std::sort(accounts.begin(), accounts.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
     SqliteStatement update(m_db, kAccount);
     SqliteStatement insert(m_db, kNewAccount);
     SqliteStatement remove(m_db, kEmptyAccount);
-    for (const QByteArray &key : std::as_const(keys)) {
-        const Account &sums = m_accounts[key];
+    for (const auto *account : accounts) {
+        const auto &[key, sums] = *account;
         if (sums.debits == 0 && sums.values == 0 && sums.centavos == 0)
             continue;
-        update.bind(sums.debits, sums.values, sums.centavos, sums.account).execute();
+        update.bind(sums.debits, sums.values, sums.centavos).bindKeys(4, key).execute();
         if (update.changes() == 0 && sums.debits > 0)
-            insert.bind(sums.debits, sums.values, sums.centavos, sums.account).execute();
+            insert.bind(sums.debits, sums.values, sums.centavos).bindKeys(4, key).execute();
         else if (sums.debits < 0)
-            remove.bind(sums.account).execute();
+            remove.bindKeys(1, key).execute();
     }
 }
 

@@ -3,8 +3,9 @@
 #include "database/SqliteStatement.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QSqlDatabase>
+#include <string>
+#include <unordered_map>
 
 namespace zel {
 
@@ -41,27 +42,23 @@ public:
     static QList<const char *> lookups();
 
 private:
-    // A group's change of answered debits, and its keys.
-    struct Group {
-        qint64 answered = 0;
-        QList<SqliteStatement::Value> keys;
-    };
     // An account's change of counted debits, of those with a value and of
-    // their centavos, and the account.
-    struct Account {
+    // their centavos.
+    struct Sums {
         qint64 debits = 0;
         qint64 values = 0;
         qint64 centavos = 0;
-        SqliteStatement::Value account;
     };
 
     void writeGroups();
     void writeAccounts();
 
     QSqlDatabase m_db;
-    QHash<QByteArray, Group> m_groups;
-    QHash<QByteArray, Account> m_accounts;
-    QByteArray m_key;
+    // By the keys of SqliteStatement::appendKey(): the change of answered
+    // debits of each group, the sums of each account.
+    std::unordered_map<std::string, qint64> m_groups;
+    std::unordered_map<std::string, Sums> m_accounts;
+    std::string m_key;
 };
 
 } // namespace zel

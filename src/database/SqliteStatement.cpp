@@ -4,6 +4,8 @@
 
 #include <QSqlDriver>
 #include <QVariant>
+#include <charconv>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace zel {
@@ -69,22 +71,37 @@ void SqliteStatement::bindAt(int position, QByteArrayView text)
                               SQLITE_STATIC, SQLITE_UTF8));
 }
 
-void SqliteStatement::bindAt(int position, const Value &value)
+SqliteStatement &SqliteStatement::bindKeys(int position, std::string_view key)
 {
-    switch (value.type) {
-    case Type::Integer:
-        return bindAt(position, value.integer);
-    case Type::Real:
-        return check(sqlite3_bind_double(m_statement, position, value.real));
-    case Type::Text:
-        return bindAt(position, QByteArrayView(value.bytes));
-    case Type::Blob:
-        return check(sqlite3_bind_blob64(m_statement, position, value.bytes.constData(),
-                                         sqlite3_uint64(value.bytes.size()), SQLITE_STATIC));
-    case Type::Null:
-        break;
+    for (; !key.empty(); ++position) {
+        const auto kind = Type(key.front());
+        key.remove_prefix(1);
+        if (kind == Type::Null) {
+            bindNull(position);
+            continue;
+        }
+        if (kind == Type::Real) {
+            double number = 0;
+            std::memcpy(&number, key.data(), sizeof number);
+            key.remove_prefix(sizeof number);
+            check(sqlite3_bind_double(m_statement, position, number));
+            continue;
+        }
+        qint32 size = 0;
+        std::memcpy(&size, key.data(), sizeof size);
+        const std::string_view bytes = key.substr(sizeof size, std::size_t(size));
+        key.remove_prefix(sizeof size + bytes.size());
+        if (kind == Type::Integer) {
+            qint64 number = 0;
+            std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
+            bindAt(position, number);
+        } else if (kind == Type::Blob) {
+            check(sqlite3_bind_blob64(m_statement, position, bytes.data(), bytes.size(), SQLITE_STATIC));
+        } else {
+            bindAt(position, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        }
     }
-    bindNull(position);
+    return *this;
 }
 
 void SqliteStatement::bindNull(int position)
@@ -147,34 +164,12 @@ QByteArrayView SqliteStatement::text(int column) const
     return QByteArrayView(bytes, bytes ? sqlite3_column_bytes(m_statement, column) : 0);
 }
 
-SqliteStatement::Value SqliteStatement::value(int column) const
-{
-    Value kept;
-    kept.type = type(column);
-    switch (kept.type) {
-    case Type::Integer:
-        kept.integer = int64(column);
-        break;
-    case Type::Real:
-        kept.real = real(column);
-        break;
-    case Type::Text:
-        kept.bytes = text(column).toByteArray();
-        break;
-    case Type::Blob:
-        kept.bytes = QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                                sqlite3_column_bytes(m_statement, column));
-        break;
-    case Type::Null:
-        break;
-    }
-    return kept;
-}
-
-void SqliteStatement::appendKey(QByteArray &key, int column) const
+void SqliteStatement::appendKey(std::string &key, int column) const
 {
     const Type kind = type(column);
     key += char(kind);
+    if (kind == Type::Null)
+        return;
     if (kind == Type::Real) {
         const double number = real(column);
         key.append(reinterpret_cast<const char *>(&number), sizeof number);
@@ -187,7 +182,7 @@ void SqliteStatement::appendKey(QByteArray &key, int column) const
         : text(column);
     const qint32 size = qint32(bytes.size());
     key.append(reinterpret_cast<const char *>(&size), sizeof size);
-    key.append(bytes);
+    key.append(bytes.data(), std::size_t(bytes.size()));
 }
 
 qint64 SqliteStatement::changes() const

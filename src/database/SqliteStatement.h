@@ -2,11 +2,12 @@
 
 #include "base/Centavos.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QtGlobal>
 #include <optional>
+#include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,15 +24,6 @@ public:
     // How the engine holds a column's value in the current row.
     enum class Type { Integer, Real, Text, Blob, Null };
 
-    // A column's value kept past its row, to be bound again as the engine
-    // held it, storage class included.
-    struct Value {
-        Type type = Type::Null;
-        qint64 integer = 0;
-        double real = 0;
-        QByteArray bytes; // of a text or a blob
-    };
-
     SqliteStatement(const QSqlDatabase &db, const char *sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
@@ -47,6 +39,10 @@ public:
         (bindAt(++position, values), ...);
         return *this;
     }
+    // Binds the values that appendKey() wrote into `key`, in order, to the
+    // parameters from `position` on, each as the engine held it. The key's
+    // bytes must stay as they are until the statement is reset.
+    SqliteStatement &bindKeys(int position, std::string_view key);
     // The next row: true when there is one to read, false once done.
     bool step();
     // Runs a statement that returns no rows, then resets it.
@@ -65,11 +61,10 @@ public:
     // A stored amount in reais, whatever the engine holds it as, in
     // centavos; nothing for null and for what is not an amount.
     std::optional<Centavos> reais(int column) const;
-    Value value(int column) const;
     // Appends to `key` bytes that tell the column's value apart from every
     // value the engine does not hold as equal (another storage class, another
-    // real), for keeping rows by their values.
-    void appendKey(QByteArray &key, int column) const;
+    // real), for keeping rows by their values; bindKeys() binds it again.
+    void appendKey(std::string &key, int column) const;
 
     // Rows written by the last run of the statement.
     qint64 changes() const;
@@ -87,7 +82,6 @@ private:
     void bindAt(int position, qint64 value);
     void bindAt(int position, int value) { bindAt(position, qint64(value)); }
     void bindAt(int position, QByteArrayView text);
-    void bindAt(int position, const Value &value);
     template <typename Value>
     void bindAt(int position, const std::optional<Value> &value)
     {

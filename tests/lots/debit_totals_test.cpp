@@ -194,7 +194,9 @@ void DebitTotalsTest::returnsKeepTheTotalsInStep()
     m_folder->sql("UPDATE ZEL_Empresa SET EM_Cod_Convenio = '123456' WHERE EM_Codigo = 1");
     m_context->useCompany({.code = 1, .agreement = "123456"});
     m_folder->sql(kInsert
-                  + "(1, 9, '2.000.001', '2026-11-04', 0, NULL, NULL), (1, 9, '2.000.001', '2026-11-04', 0, NULL, '1')");
+                  + "(1, 9, '2.000.001', '2026-11-04', 0, NULL, NULL), (1, 9, '2.000.001', '2026-11-04', 0, NULL, '1'), "
+                    "(1, 7.5, X'42', X'323032', 0, 4, NULL), (1, NULL, NULL, NULL, NULL, 2, ''), "
+                    "(1, 'sete', '7', 20261104, 0.5, 'abc', NULL)");
     const QStringList ids = m_folder->rows("SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 ORDER BY RM_Id");
     QVERIFY(ids.size() > 10);
     const QList<QByteArray> codes{"00", "01", "  ", "30", "02"};
