@@ -21,6 +21,7 @@
 
 #include "app/AppContext.h"
 #include "app/Suporte.h"
+#include "database/AnswerTotals.h"
 #include "database/Database.h"
 #include "database/SqliteStatement.h"
 #include "database/Transaction.h"
@@ -36,11 +37,15 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zel;
@@ -291,40 +296,6 @@ void writeFile(const QString &path, qint64 lines, const std::function<QByteArray
         file.write(line(i));
 }
 
-// The bare loop: read every line, cut its fields, run the prepared statements
-// in order with the values given for each (none skips the line; a statement
-// given no values is not run).
-void bareLoop(const QString &path, const QStringList &sql,
-              const std::function<QList<QVariantList>(const QByteArray &)> &values)
-{
-    const QSqlDatabase db = QSqlDatabase::database(Database::kMain);
-    Transaction transaction(db);
-    {
-        std::vector<QSqlQuery> queries;
-        for (const QString &statement : sql)
-            queries.push_back(Database::prepare(db, statement));
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        char buffer[4096];
-        qint64 got = 0;
-        while ((got = file.readLine(buffer, sizeof buffer)) > 0) {
-            const QList<QVariantList> bound = values(QByteArray::fromRawData(buffer, got));
-            for (qsizetype q = 0; q < bound.size(); ++q) {
-                if (bound[q].isEmpty())
-                    continue;
-                QSqlQuery &query = queries[std::size_t(q)];
-                for (int i = 0; i < bound[q].size(); ++i)
-                    query.bindValue(i, bound[q][i]);
-                if (!query.exec())
-                    qFatal("bare loop failed");
-                while (query.next()) {
-                }
-            }
-        }
-    }
-    transaction.commit();
-}
-
 sqlite3_stmt *stepped(sqlite3_stmt *statement)
 {
     int code = SQLITE_ROW;
@@ -334,12 +305,189 @@ sqlite3_stmt *stepped(sqlite3_stmt *statement)
     return statement;
 }
 
+// Runs `query` with `values` bound in order, positioned before its first row.
+QSqlQuery &ranWith(QSqlQuery &query, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
+        qFatal("bare loop failed");
+    return query;
+}
+
+// What a return's answers change in the kept totals, summed as the return
+// sums them: the triggers that follow an update of a debit dropped inside the
+// transaction, then one update per group and per account, accounts in order,
+// and the triggers made again. Every value is bound as text.
+class BareTotals {
+public:
+    void begin()
+    {
+        sqlite3_stmt *triggers =
+            prepared("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND sql LIKE '%AFTER UPDATE%'");
+        while (sqlite3_step(triggers) == SQLITE_ROW) {
+            m_triggers.emplace_back(text(triggers, 0), text(triggers, 1));
+        }
+        sqlite3_finalize(triggers);
+        for (const auto &[name, sql] : m_triggers)
+            require(sqlite3_exec(engine(), ("DROP TRIGGER " + name).c_str(), nullptr, nullptr, nullptr));
+    }
+    // The debit of `row`, read from `column` on as AnswerTotals::kColumns
+    // gives it, now answered `code`.
+    void add(sqlite3_stmt *row, int column, const char *code, int size)
+    {
+        std::array<std::string, 4> group;
+        for (int key = 0; key < 4; ++key)
+            group[std::size_t(key)] = text(row, column + 5 + key);
+        add({sqlite3_column_int(row, column), sqlite3_column_int(row, column + 1), text(row, column + 2),
+             sqlite3_column_int(row, column + 3), sqlite3_column_int64(row, column + 4), group},
+            std::string_view(code, std::size_t(size)));
+    }
+    void add(const QSqlQuery &row, int column, const QByteArray &code)
+    {
+        std::array<std::string, 4> group;
+        for (int key = 0; key < 4; ++key)
+            group[std::size_t(key)] = row.value(column + 5 + key).toString().toStdString();
+        add({row.value(column).toInt(), row.value(column + 1).toInt(), row.value(column + 2).toString().toStdString(),
+             row.value(column + 3).toInt(), row.value(column + 4).toLongLong(), group},
+            code.toStdString());
+    }
+    void end()
+    {
+        sqlite3_stmt *group = prepared(
+            "UPDATE ZEL_Lotes SET LT_Respondidos = LT_Respondidos + ? WHERE LT_Cod_Emp IS ? AND LT_NSA_Rem IS ? "
+            "AND LT_Dta_Criacao IS ? AND LT_Cod_Movimento IS ?");
+        for (const auto &[keys, moved] : m_groups) {
+            sqlite3_bind_int64(group, 1, moved);
+            for (int key = 0; key < 4; ++key)
+                bindText(group, key + 2, keys[std::size_t(key)]);
+            sqlite3_reset(stepped(group));
+        }
+        sqlite3_finalize(group);
+        sqlite3_stmt *update = prepared("UPDATE ZEL_Totais_Conta SET TC_Debitos = TC_Debitos + ?, TC_Valores = "
+                                        "TC_Valores + ?, TC_Total = TC_Total + ? WHERE TC_Cta_Corrente IS ?");
+        sqlite3_stmt *insert = prepared(
+            "INSERT INTO ZEL_Totais_Conta (TC_Debitos, TC_Valores, TC_Total, TC_Cta_Corrente) VALUES (?, ?, ?, ?)");
+        for (const auto &[account, sums] : m_accounts) {
+            sqlite3_stmt *statement = update;
+            for (int pass = 0; pass < 2; ++pass) {
+                sqlite3_bind_int64(statement, 1, sums.debits);
+                sqlite3_bind_int64(statement, 2, sums.values);
+                sqlite3_bind_int64(statement, 3, sums.centavos);
+                bindText(statement, 4, account);
+                sqlite3_reset(stepped(statement));
+                if (sqlite3_changes(engine()) > 0)
+                    break;
+                statement = insert;
+            }
+        }
+        sqlite3_finalize(update);
+        sqlite3_finalize(insert);
+        for (const auto &[name, sql] : m_triggers)
+            require(sqlite3_exec(engine(), sql.c_str(), nullptr, nullptr, nullptr));
+        m_triggers.clear();
+        m_groups.clear();
+        m_accounts.clear();
+    }
+
+private:
+    struct Debit {
+        int wasAnswered;
+        int wasCounted;
+        std::string account;
+        int hasValue;
+        long long centavos;
+        std::array<std::string, 4> group;
+    };
+    struct Sums {
+        long long debits = 0;
+        long long values = 0;
+        long long centavos = 0;
+    };
+
+    void add(const Debit &debit, std::string_view code)
+    {
+        const int answered = !code.empty();
+        const int counted = answered && code != "1";
+        if (answered != debit.wasAnswered)
+            m_groups[debit.group] += answered - debit.wasAnswered;
+        if (const int moved = counted - debit.wasCounted) {
+            Sums &sums = m_accounts[debit.account];
+            sums.debits += moved;
+            sums.values += moved * debit.hasValue;
+            sums.centavos += moved * debit.centavos;
+        }
+    }
+    static std::string text(sqlite3_stmt *row, int column)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(row, column));
+        return bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(row, column))) : std::string();
+    }
+    static void bindText(sqlite3_stmt *statement, int position, const std::string &value)
+    {
+        sqlite3_bind_text(statement, position, value.data(), int(value.size()), SQLITE_STATIC);
+    }
+
+    std::vector<std::pair<std::string, std::string>> m_triggers;
+    std::map<std::array<std::string, 4>, long long> m_groups;
+    std::map<std::string, Sums> m_accounts;
+};
+
+// The bare loop: read every line and let `run` cut its fields into the
+// statements, prepared once, and run them, all in one transaction; with
+// `totals`, what the answers change in the kept totals is summed as a return
+// sums it.
+void bareLoop(const QString &path, const QStringList &sql,
+              const std::function<void(std::vector<QSqlQuery> &, const QByteArray &)> &run,
+              BareTotals *totals = nullptr)
+{
+    const QSqlDatabase db = QSqlDatabase::database(Database::kMain);
+    Transaction transaction(db);
+    if (totals)
+        totals->begin();
+    {
+        std::vector<QSqlQuery> queries;
+        for (const QString &statement : sql)
+            queries.push_back(Database::prepare(db, statement));
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        char buffer[4096];
+        qint64 got = 0;
+        while ((got = file.readLine(buffer, sizeof buffer)) > 0)
+            run(queries, QByteArray::fromRawData(buffer, got));
+    }
+    if (totals)
+        totals->end();
+    transaction.commit();
+}
+
+// A bare loop's run that binds the values given for each statement and runs
+// it, in order: none skips the line; a statement given no values is not run.
+std::function<void(std::vector<QSqlQuery> &, const QByteArray &)>
+boundValues(const std::function<QList<QVariantList>(const QByteArray &)> &values)
+{
+    return [values](std::vector<QSqlQuery> &queries, const QByteArray &line) {
+        const QList<QVariantList> bound = values(line);
+        for (qsizetype q = 0; q < bound.size(); ++q) {
+            if (bound[q].isEmpty())
+                continue;
+            QSqlQuery &query = ranWith(queries[std::size_t(q)], bound[q]);
+            while (query.next()) {
+            }
+        }
+    };
+}
+
 // The bare loop on the C API: read every line with stdio and let `run` cut
-// its fields into the prepared statements and run them.
+// its fields into the prepared statements and run them; `totals` as in
+// bareLoop.
 void apiLoop(const QString &path, const std::vector<const char *> &sql,
-             const std::function<void(const std::vector<sqlite3_stmt *> &, const char *)> &run)
+             const std::function<void(const std::vector<sqlite3_stmt *> &, const char *)> &run,
+             BareTotals *totals = nullptr)
 {
     require(sqlite3_exec(engine(), "BEGIN", nullptr, nullptr, nullptr));
+    if (totals)
+        totals->begin();
     std::vector<sqlite3_stmt *> statements;
     for (const char *statement : sql)
         statements.push_back(prepared(statement));
@@ -350,6 +498,8 @@ void apiLoop(const QString &path, const std::vector<const char *> &sql,
     std::fclose(in);
     for (sqlite3_stmt *statement : statements)
         sqlite3_finalize(statement);
+    if (totals)
+        totals->end();
     require(sqlite3_exec(engine(), "COMMIT", nullptr, nullptr, nullptr));
 }
 
@@ -415,36 +565,36 @@ void leaveAgain(const TestProgramFolder &folder, const QString &kept, const QStr
     restorePristine(folder);
 }
 
-// The statements of a return's row work: the answer to a debit of the
-// company, with its value for the summary, and the answer kept as the
-// return's.
+// The statements of a return's row work: a debit of the company before its
+// answer, with its value for the summary and what the answer changes in the
+// totals, the answer, and the answer kept as the return's; an open debit of
+// an account and its occurrence.
+const QByteArray kDebit =
+    "SELECT RM_Vlr_Debito, " + AnswerTotals::kColumns + " FROM ZEL_Remessas WHERE RM_Id = ? AND RM_Cod_Emp = ?";
 constexpr const char *kDebitResult =
     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ?, RM_Dta_Debito = ?, RM_Dta_Processamento = ?, RM_NSA_Ret = ?, "
-    "RM_Nm_Arq_Ret = ? WHERE RM_Id = ? AND RM_Cod_Emp = ? RETURNING RM_Vlr_Debito";
+    "RM_Nm_Arq_Ret = ? WHERE RM_Id = ?";
 constexpr const char *kAnswer =
     "INSERT INTO ZEL_Respostas (RS_Retorno, RS_Id_Remessa, RS_NSA_Ret, RS_Cod_Retorno, RS_Dta_Debito, "
     "RS_Dta_Processamento) VALUES (?, ?, ?, ?, ?, ?)";
+const QByteArray kOpenDebit = "SELECT RM_Id, RM_Vlr_Debito, " + AnswerTotals::kColumns
+    + " FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?) AND RM_Cod_Emp = ? AND "
+      "(RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1";
 constexpr const char *kOccurrence =
-    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ("
-    "SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?) AND RM_Cod_Emp = ? AND "
-    "(RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1) RETURNING RM_Id, RM_Vlr_Debito";
+    "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?";
 constexpr const char *kOption =
     "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)";
 
-// Runs `statement`, which gives at most one row; true when it gave one, with
-// the row's first column in `value`.
-bool ranWithRow(sqlite3_stmt *statement, sqlite3_int64 &value)
+// Steps `statement`, which gives at most one row: true when it gave one,
+// left on it until reset; false when it gave none, reset.
+bool rowOf(sqlite3_stmt *statement)
 {
     const int code = sqlite3_step(statement);
-    const bool row = code == SQLITE_ROW;
-    if (row) {
-        value = sqlite3_column_int64(statement, 0);
-        stepped(statement);
-    } else {
-        require(code, SQLITE_DONE);
-    }
+    if (code == SQLITE_ROW)
+        return true;
+    require(code, SQLITE_DONE);
     sqlite3_reset(statement);
-    return row;
+    return false;
 }
 
 // Keeps the answer `code` (two characters) to the debit `id`, with its
@@ -472,10 +622,11 @@ struct ReturnKind {
     qint64 records;
     std::function<QByteArray(qint64)> record; // the i-th record, 0-based
     QStringList sql;
-    std::function<QList<QVariantList>(const QByteArray &)> values;
+    std::function<void(std::vector<QSqlQuery> &, const QByteArray &)> run;
     std::vector<const char *> apiSql;
     std::function<void(const std::vector<sqlite3_stmt *> &, const char *)> apiRun;
     std::function<void()> prepare; // after the databases are put back as filled
+    BareTotals *totals;            // for the answers to debits
 };
 
 // The account of a B or C record (positions 33-40, or 34-40 when 33 is "0")
@@ -521,8 +672,8 @@ double timeReturnKind(Bench &bench, const ReturnKind &kind, bool screen)
         if (!bench.messages.last.startsWith(u"Fim do processamento"))
             qFatal("return not processed: %s", qPrintable(bench.messages.last));
     };
-    std::vector<std::function<void()>> jobs{[&] { bareLoop(returnFile, kind.sql, kind.values); },
-                                            [&] { apiLoop(returnFile, kind.apiSql, kind.apiRun); },
+    std::vector<std::function<void()>> jobs{[&] { bareLoop(returnFile, kind.sql, kind.run, kind.totals); },
+                                            [&] { apiLoop(returnFile, kind.apiSql, kind.apiRun, kind.totals); },
                                             [&] { processed({}); }};
     if (screen)
         jobs.push_back([&] { processed([&](qint64 done, qint64 total) { display(done, total); }); });
@@ -559,20 +710,27 @@ void timeReturns(Bench &bench, qint64 n)
     const auto dateOf = [](const QByteArray &line) {
         return QString::fromLatin1(line.mid(50, 2) + '/' + line.mid(48, 2) + '/' + line.mid(44, 4));
     };
+    BareTotals totals;
     const ReturnKind results{"return processing",
                              kReturnFile,
                              n,
                              [](qint64 i) { return test::returnResult(QByteArray::number(i + 1)); },
-                             {kDebitResult, kAnswer},
-                             [&](const QByteArray &line) -> QList<QVariantList> {
+                             {kDebit, kDebitResult, kAnswer},
+                             [&](std::vector<QSqlQuery> &queries, const QByteArray &line) {
                                  if (line[0] != 'F')
-                                     return {};
+                                     return;
                                  const QString date = dateOf(line);
-                                 const QString code = QString::fromLatin1(line.mid(67, 2));
+                                 const QByteArray code = line.mid(67, 2);
                                  const qint64 id = line.mid(69, 60).trimmed().toLongLong();
-                                 return {{code, date, date, kLot, kReturnFile, id, 1}, {1, id, kLot, code, date, date}};
+                                 QSqlQuery &debit = ranWith(queries[0], {id, 1});
+                                 if (!debit.next())
+                                     return;
+                                 totals.add(debit, 1, code);
+                                 const QString codeText = QString::fromLatin1(code);
+                                 ranWith(queries[1], {codeText, date, date, kLot, kReturnFile, id});
+                                 ranWith(queries[2], {1, id, kLot, codeText, date, date});
                              },
-                             {kDebitResult, kAnswer},
+                             {kDebit.constData(), kDebitResult, kAnswer},
                              [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
                                  if (line[0] != 'F')
                                      return;
@@ -582,7 +740,14 @@ void timeReturns(Bench &bench, qint64 n)
                                  stored[5] = '/';
                                  std::memcpy(stored + 6, line + 44, 4);
                                  const sqlite3_int64 id = std::atoll(line + 69);
-                                 sqlite3_stmt *update = statements[0];
+                                 sqlite3_stmt *debit = statements[0];
+                                 sqlite3_bind_int64(debit, 1, id);
+                                 sqlite3_bind_int(debit, 2, 1);
+                                 if (!rowOf(debit))
+                                     return;
+                                 totals.add(debit, 1, line + 67, 2);
+                                 sqlite3_reset(debit);
+                                 sqlite3_stmt *update = statements[1];
                                  sqlite3_bind_text(update, 1, line + 67, 2, SQLITE_STATIC);
                                  sqlite3_bind_text(update, 2, stored, 10, SQLITE_STATIC);
                                  sqlite3_bind_text(update, 3, stored, 10, SQLITE_STATIC);
@@ -590,12 +755,11 @@ void timeReturns(Bench &bench, qint64 n)
                                  sqlite3_bind_text(update, 5, fileName.constData(), int(fileName.size()),
                                                    SQLITE_STATIC);
                                  sqlite3_bind_int64(update, 6, id);
-                                 sqlite3_bind_int(update, 7, 1);
-                                 sqlite3_int64 value = 0;
-                                 if (ranWithRow(update, value))
-                                     keepAnswer(statements[1], id, line + 67, stored);
+                                 sqlite3_reset(stepped(update));
+                                 keepAnswer(statements[2], id, line + 67, stored);
                              },
-                             {}};
+                             {},
+                             &totals};
     const double perF = timeReturnKind(bench, results, true) / double(n);
 
     // Accounts of the company's debits, in the order the fill gave them.
@@ -613,29 +777,42 @@ void timeReturns(Bench &bench, qint64 n)
                                  [&](qint64 i) {
                                      return test::record('C', {{31, accountDigits(i * 10)}});
                                  },
-                                 {kOccurrence, kAnswer},
-                                 [&](const QByteArray &line) -> QList<QVariantList> {
+                                 {kOpenDebit, kOccurrence, kAnswer},
+                                 [&](std::vector<QSqlQuery> &queries, const QByteArray &line) {
                                      if (line[0] != 'C')
-                                         return {};
+                                         return;
                                      const QString text = recordAccount(line);
-                                     return {{kLot, "OCORR.Dbt", text, withZero(text), 1}, {}};
+                                     QSqlQuery &debit = ranWith(queries[0], {text, withZero(text), 1});
+                                     if (!debit.next())
+                                         return;
+                                     const qint64 id = debit.value(0).toLongLong();
+                                     totals.add(debit, 2, "30");
+                                     ranWith(queries[1], {kLot, "OCORR.Dbt", id});
+                                     ranWith(queries[2], {1, id, kLot, "30", QVariant(), QVariant()});
                                  },
-                                 {kOccurrence, kAnswer},
+                                 {kOpenDebit.constData(), kOccurrence, kAnswer},
                                  [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
                                      if (line[0] != 'C')
                                          return;
                                      recordAccount(line, account, zeroAccount);
-                                     sqlite3_stmt *update = statements[0];
+                                     sqlite3_stmt *debit = statements[0];
+                                     sqlite3_bind_text(debit, 1, account, -1, SQLITE_STATIC);
+                                     sqlite3_bind_text(debit, 2, zeroAccount, -1, SQLITE_STATIC);
+                                     sqlite3_bind_int(debit, 3, 1);
+                                     if (!rowOf(debit))
+                                         return;
+                                     const sqlite3_int64 id = sqlite3_column_int64(debit, 0);
+                                     totals.add(debit, 2, "30", 2);
+                                     sqlite3_reset(debit);
+                                     sqlite3_stmt *update = statements[1];
                                      sqlite3_bind_int(update, 1, kLot);
                                      sqlite3_bind_text(update, 2, "OCORR.Dbt", -1, SQLITE_STATIC);
-                                     sqlite3_bind_text(update, 3, account, -1, SQLITE_STATIC);
-                                     sqlite3_bind_text(update, 4, zeroAccount, -1, SQLITE_STATIC);
-                                     sqlite3_bind_int(update, 5, 1);
-                                     sqlite3_int64 id = 0;
-                                     if (ranWithRow(update, id))
-                                         keepAnswer(statements[1], id, "30", nullptr);
+                                     sqlite3_bind_int64(update, 3, id);
+                                     sqlite3_reset(stepped(update));
+                                     keepAnswer(statements[2], id, "30", nullptr);
                                  },
-                                 {}};
+                                 {},
+                                 &totals};
     const double perC = timeReturnKind(bench, occurrences, false) / double(others);
 
     const ReturnKind options{
@@ -646,12 +823,12 @@ void timeReturns(Bench &bench, qint64 n)
             return test::record('B', {{31, accountDigits(i * 10)}, {45, "20240110"}, {150, "2"}});
         },
         {kOption},
-        [&](const QByteArray &line) -> QList<QVariantList> {
+        boundValues([&](const QByteArray &line) -> QList<QVariantList> {
             if (line[0] != 'B')
                 return {};
             const QString text = recordAccount(line);
             return {{"2024-01-10", 2, text, withZero(text)}};
-        },
+        }),
         {kOption},
         [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
             if (line[0] != 'B')
@@ -673,7 +850,8 @@ void timeReturns(Bench &bench, qint64 n)
             for (qint64 i = 0; i < others; ++i)
                 Database::run(insert, {validAccount(i * 10 * 7919 % 8999999), QString("CLIENTE %1").arg(i)});
             transaction.commit();
-        }};
+        },
+        nullptr};
     const double perB = timeReturnKind(bench, options, false) / double(others);
     std::printf("a record: F %.2f us, C %.2f us (%.2f F), B %.2f us (%.2f F)\n", perF * 1e6, perC * 1e6, perC / perF,
                 perB * 1e6, perB / perF);
@@ -699,7 +877,7 @@ void timeImport(Bench &bench, qint64 n)
              bareLoop(clientFile,
                       {"INSERT OR IGNORE INTO ZEL_Clientes (CL_Nome, CL_Id_Emp, CL_Cta_Corrente, CL_Selecionado) "
                        "VALUES (?, ?, ?, 'NAO')"},
-                      [](const QByteArray &line) -> QList<QVariantList> {
+                      boundValues([](const QByteArray &line) -> QList<QVariantList> {
                           QByteArray digits;
                           for (const char c : line.mid(55, 14))
                               if (c >= '0' && c <= '9')
@@ -709,7 +887,7 @@ void timeImport(Bench &bench, qint64 n)
                               return {};
                           return {{QString::fromLatin1(line.left(30)).toUpper(), QString::fromLatin1(line.mid(30, 25)),
                                    formatted}};
-                      });
+                      }));
          },
          [&] {
              apiLoop(clientFile,
