@@ -38,7 +38,7 @@ bool MenuCommands::startDetached(const QString &program)
     return QProcess::startDetached(QFileInfo(files::resolve(program)).absoluteFilePath(), {});
 }
 
-MenuCommands::Step MenuCommands::run(int position)
+ScreenStep MenuCommands::run(int position)
 {
     for (const MenuNode &node : menuNodes()) {
         if (node.position == position)
@@ -47,7 +47,7 @@ MenuCommands::Step MenuCommands::run(int position)
     return {};
 }
 
-MenuCommands::Step MenuCommands::run(const MenuCommand &command)
+ScreenStep MenuCommands::run(const MenuCommand &command)
 {
     try {
         for (MenuCheck check : command.checks) {
@@ -60,10 +60,10 @@ MenuCommands::Step MenuCommands::run(const MenuCommand &command)
     }
     if (command.startsTransferProgram)
         startTransferProgram();
-    Step step;
+    ScreenStep step;
     if (!command.screen.screen.isEmpty())
         step.open = command.screen;
-    step.closesMainWindow = command.closesMainWindow;
+    step.closes = command.closesMainWindow;
     return step;
 }
 

@@ -2,10 +2,10 @@
 
 #include "app/AppContext.h"
 #include "app/MenuNodes.h"
+#include "app/ScreenStep.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace zel {
 
@@ -16,18 +16,13 @@ class MenuCommands {
 public:
     // Starts a program as a separate process without waiting for it; false when it cannot start.
     using ProgramStarter = std::function<bool(const QString &program)>;
-    // What follows a command: the screen to open, if any, then whether the main window closes.
-    struct Step {
-        std::optional<ScreenRequest> open = {};
-        bool closesMainWindow = false;
-    };
-
     explicit MenuCommands(AppContext &context, ProgramStarter startProgram = startDetached);
 
-    // Runs the command of the node at `position` (1-based, see menuNodes()).
-    // Group nodes and unknown positions run nothing.
-    Step run(int position);
-    Step run(const MenuCommand &command);
+    // Runs the command of the node at `position` (1-based, see menuNodes()) and
+    // says what follows: the screen to open, if any, then whether the main
+    // window closes. Group nodes and unknown positions run nothing.
+    ScreenStep run(int position);
+    ScreenStep run(const MenuCommand &command);
 
     static bool startDetached(const QString &program);
 

@@ -171,7 +171,7 @@ void MenuCommandsTest::commands()
         m_context->useCompany(CompanyInUse::read(m_context->database(), int16_t(empresa))
                                   .value_or(CompanyInUse{.code = int16_t(empresa), .deleted = true}));
 
-    const MenuCommands::Step step = MenuCommands(*m_context).run(position);
+    const ScreenStep step = MenuCommands(*m_context).run(position);
 
     QStringList opened;
     if (step.open)
@@ -182,7 +182,7 @@ void MenuCommandsTest::commands()
         QCOMPARE(m_messages.shown().first().title, QStringLiteral("Mensagem"));
         QCOMPARE(m_messages.shown().first().icon, MessageIcon::Error);
     }
-    QCOMPARE(step.closesMainWindow, position == 23);
+    QCOMPARE(step.closes, position == 23);
 }
 
 void MenuCommandsTest::transferProgram_data()
@@ -218,7 +218,7 @@ void MenuCommandsTest::transferProgram()
         m_started << program;
         return startSucceeds;
     });
-    const MenuCommands::Step step = commands.run(21);
+    const ScreenStep step = commands.run(21);
 
     QCOMPARE(m_started, started ? QStringList{setting} : QStringList());
     QCOMPARE(m_messages.texts(),

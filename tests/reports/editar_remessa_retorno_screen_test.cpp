@@ -230,7 +230,7 @@ private slots:
                 opened += u'|' + bt1->text();
             dialog->reject();
         });
-        const MenuCommands::Step step = MenuCommands(context).run(position);
+        const ScreenStep step = MenuCommands(context).run(position);
         QVERIFY(step.open);
         registry.open(*step.open);
         QCOMPARE(opened, screen + u'|' + title + (action.isEmpty() ? QString() : u'|' + action));

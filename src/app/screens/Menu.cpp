@@ -192,10 +192,10 @@ void Menu::Executa_Opcao()
     if (selected.isEmpty())
         return;
     const int position = selected.first()->data(0, kPositionRole).toInt();
-    const MenuCommands::Step step = m_commands.run(position);
+    const ScreenStep step = m_commands.run(position);
     if (step.open)
         showingFailure(m_context.messages(), false, [&] { return m_context.screens().open(*step.open).opened; });
-    if (step.closesMainWindow) {
+    if (step.closes) {
         close();
         return;
     }
