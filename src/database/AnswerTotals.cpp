@@ -19,8 +19,12 @@ constexpr const char *kGroup =
 constexpr const char *kAccount =
     "UPDATE ZEL_Totais_Conta SET TC_Debitos = TC_Debitos + ?, TC_Valores = TC_Valores + ?,"
     " TC_Total = TC_Total + ? WHERE TC_Cta_Corrente IS ?";
-constexpr const char *kNewAccount =
-    "INSERT INTO ZEL_Totais_Conta (TC_Debitos, TC_Valores, TC_Total, TC_Cta_Corrente) VALUES (?, ?, ?, ?)";
+// Adds to an account's row, or makes it when there is none. A null account
+// meets no other in the unique index: for it, this only inserts.
+constexpr const char *kAddToAccount =
+    "INSERT INTO ZEL_Totais_Conta (TC_Debitos, TC_Valores, TC_Total, TC_Cta_Corrente) VALUES (?, ?, ?, ?)"
+    " ON CONFLICT (TC_Cta_Corrente) DO UPDATE SET TC_Debitos = TC_Debitos + excluded.TC_Debitos,"
+    " TC_Valores = TC_Valores + excluded.TC_Valores, TC_Total = TC_Total + excluded.TC_Total";
 constexpr const char *kEmptyAccount = "DELETE FROM ZEL_Totais_Conta WHERE TC_Cta_Corrente IS ? AND TC_Debitos = 0";
 
 } // namespace
@@ -33,7 +37,7 @@ AnswerTotals::AnswerTotals(const QSqlDatabase &db)
 
 QList<const char *> AnswerTotals::lookups()
 {
-    return {kGroup, kAccount, kEmptyAccount};
+    return {kGroup, kAccount, kAddToAccount, kEmptyAccount};
 }
 
 // As the triggers count them: a debit is answered with a code neither null
@@ -52,6 +56,7 @@ void AnswerTotals::answered(const SqliteStatement &row, int column, QByteArrayVi
         m_key.clear();
         row.appendKey(m_key, column + AccountColumn);
         Sums &sums = m_accounts[m_key];
+        sums.nullAccount = row.isNull(column + AccountColumn);
         sums.debits += moved;
         sums.values += moved * row.int64(column + HasValue);
         sums.centavos += moved * row.int64(column + CentavosColumn);
@@ -76,7 +81,7 @@ void AnswerTotals::writeGroups()
     }
 }
 
-// In the order of their keys, so that the updates walk the index of the
+// In the order of their keys, so that the writes walk the index of the
 // accounts from one end to the other. An account's row is made by its first
 // counted debit and goes with its last, as the triggers do it.
 void AnswerTotals::writeAccounts()
@@ -87,15 +92,19 @@ void AnswerTotals::writeAccounts()
         accounts.push_back(&account);
     std::sort(accounts.begin(), accounts.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
     SqliteStatement update(m_db, kAccount);
-    SqliteStatement insert(m_db, kNewAccount);
+    SqliteStatement add(m_db, kAddToAccount);
     SqliteStatement remove(m_db, kEmptyAccount);
-    for (const auto *account : accounts) {
-        const auto &[key, sums] = *account;
+    for (const auto *entry : accounts) {
+        const auto &[key, sums] = *entry;
+        if (sums.debits > 0 && !sums.nullAccount) {
+            add.bind(sums.debits, sums.values, sums.centavos).bindKeys(4, key).execute();
+            continue;
+        }
         if (sums.debits == 0 && sums.values == 0 && sums.centavos == 0)
             continue;
         update.bind(sums.debits, sums.values, sums.centavos).bindKeys(4, key).execute();
         if (update.changes() == 0 && sums.debits > 0)
-            insert.bind(sums.debits, sums.values, sums.centavos).bindKeys(4, key).execute();
+            add.bind(sums.debits, sums.values, sums.centavos).bindKeys(4, key).execute();
         else if (sums.debits < 0)
             remove.bindKeys(1, key).execute();
     }

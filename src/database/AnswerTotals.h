@@ -43,11 +43,12 @@ public:
 
 private:
     // An account's change of counted debits, of those with a value and of
-    // their centavos.
+    // their centavos; a null account meets no unique index.
     struct Sums {
         qint64 debits = 0;
         qint64 values = 0;
         qint64 centavos = 0;
+        bool nullAccount = false;
     };
 
     void writeGroups();

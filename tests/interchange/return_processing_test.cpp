@@ -647,6 +647,7 @@ private slots:
             "SEARCH ZEL_Lotes USING INDEX IX_Lotes (LT_Cod_Emp=? AND LT_NSA_Rem=? AND LT_Dta_Criacao=? AND "
             "LT_Cod_Movimento=?)",
             "SEARCH ZEL_Totais_Conta USING INDEX IX_Totais_Conta (TC_Cta_Corrente=?)",
+            "", // an insert, whose conflict the unique index finds
             "SEARCH ZEL_Totais_Conta USING INDEX IX_Totais_Conta (TC_Cta_Corrente=?)",
         };
         QStringList plans;
