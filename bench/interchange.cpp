@@ -318,7 +318,8 @@ QSqlQuery &ranWith(QSqlQuery &query, const QVariantList &values)
 // What a return's answers change in the kept totals, summed as the return
 // sums them: the triggers that follow an update of a debit dropped inside the
 // transaction, then one update per group and per account, accounts in order,
-// and the triggers made again. Every value is bound as text.
+// and the triggers made again. Every value is bound as text; an answer only
+// adds debits to an account.
 class BareTotals {
 public:
     void begin()
@@ -364,25 +365,18 @@ public:
             sqlite3_reset(stepped(group));
         }
         sqlite3_finalize(group);
-        sqlite3_stmt *update = prepared("UPDATE ZEL_Totais_Conta SET TC_Debitos = TC_Debitos + ?, TC_Valores = "
-                                        "TC_Valores + ?, TC_Total = TC_Total + ? WHERE TC_Cta_Corrente IS ?");
-        sqlite3_stmt *insert = prepared(
-            "INSERT INTO ZEL_Totais_Conta (TC_Debitos, TC_Valores, TC_Total, TC_Cta_Corrente) VALUES (?, ?, ?, ?)");
+        sqlite3_stmt *add = prepared(
+            "INSERT INTO ZEL_Totais_Conta (TC_Debitos, TC_Valores, TC_Total, TC_Cta_Corrente) VALUES (?, ?, ?, ?) "
+            "ON CONFLICT (TC_Cta_Corrente) DO UPDATE SET TC_Debitos = TC_Debitos + excluded.TC_Debitos, "
+            "TC_Valores = TC_Valores + excluded.TC_Valores, TC_Total = TC_Total + excluded.TC_Total");
         for (const auto &[account, sums] : m_accounts) {
-            sqlite3_stmt *statement = update;
-            for (int pass = 0; pass < 2; ++pass) {
-                sqlite3_bind_int64(statement, 1, sums.debits);
-                sqlite3_bind_int64(statement, 2, sums.values);
-                sqlite3_bind_int64(statement, 3, sums.centavos);
-                bindText(statement, 4, account);
-                sqlite3_reset(stepped(statement));
-                if (sqlite3_changes(engine()) > 0)
-                    break;
-                statement = insert;
-            }
+            sqlite3_bind_int64(add, 1, sums.debits);
+            sqlite3_bind_int64(add, 2, sums.values);
+            sqlite3_bind_int64(add, 3, sums.centavos);
+            bindText(add, 4, account);
+            sqlite3_reset(stepped(add));
         }
-        sqlite3_finalize(update);
-        sqlite3_finalize(insert);
+        sqlite3_finalize(add);
         for (const auto &[name, sql] : m_triggers)
             require(sqlite3_exec(engine(), sql.c_str(), nullptr, nullptr, nullptr));
         m_triggers.clear();
