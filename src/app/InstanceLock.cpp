@@ -30,7 +30,8 @@ constexpr qint64 kLongestContents = 4096;
 // empty when that cannot be read (a process of another user).
 QByteArray programOf(const QByteArray &process)
 {
-    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(QString::fromLatin1(process))).symLinkTarget();
+    const QString executable =
+        QFileInfo(QStringLiteral("/proc/%1/exe").arg(QString::fromLatin1(process))).symLinkTarget();
     QString name = QFileInfo(executable).fileName();
     name.chop(name.endsWith(u" (deleted)") ? 10 : 0);
     return QFile::encodeName(name);

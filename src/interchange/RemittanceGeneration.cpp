@@ -91,8 +91,7 @@ RemittanceGeneration::Outcome RemittanceGeneration::run()
     // The file named is the one the transfer program will pick up, as the
     // pickup folder spells it.
     messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ")
-                       + QFileInfo(pickupPath).fileName()
-                       + QStringLiteral("\r\rLocalização: ") + pickup + u'/',
+                       + QFileInfo(pickupPath).fileName() + QStringLiteral("\r\rLocalização: ") + pickup + u'/',
                    kTitleMensagem, MessageIcon::Information});
     return Outcome::Generated;
 }

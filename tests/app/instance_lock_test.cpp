@@ -90,7 +90,8 @@ private slots:
         for (int round = 0; round < kRounds; ++round) {
             leaveStaleLock(folder.path(), contents);
             const int winners = winnersOf(folder.path());
-            QVERIFY2(winners == 1, qPrintable(QStringLiteral("round %1: %2 copies took the lock").arg(round).arg(winners)));
+            QVERIFY2(winners == 1,
+                     qPrintable(QStringLiteral("round %1: %2 copies took the lock").arg(round).arg(winners)));
             QVERIFY(!QFile::exists(folder.path() + u'/' + InstanceLock::kFileName));
         }
     }

@@ -26,7 +26,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("synced") << false << int(BatchSession::kRefused)
-                                << QStringList{u"Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique."_qs};
+                                << QStringList{
+                                       u"Este arquivo não é de Débito Automático...\rEdite o arquivo e verifique."_qs};
         const QString failure = u"75 ==> Erro de acesso ao caminho/arquivo: EDI/RETç.Dbt (Input/output error)"_qs;
         QTest::newRow("the folder's sync fails")
             << true << int(BatchSession::kUnusable)
