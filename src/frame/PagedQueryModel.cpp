@@ -3,9 +3,11 @@
 #include "database/Database.h"
 #include "database/SqlError.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 
 namespace zel {
 
@@ -13,6 +15,8 @@ namespace {
 
 // Pages kept in memory; beyond this the cache starts again from the page in view.
 constexpr int kPagesKept = 64;
+// Rows read to judge which side of a value holds most of a table.
+constexpr int kProbes = 32;
 
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
@@ -135,11 +139,48 @@ int PagedQueryModel::positionOf(const Anchor &anchor) const
 }
 
 // Rows whose non-null `field` is below `value`, out of `rows` non-null rows.
-// The rows from the value on are counted instead: a range open to the end
-// of the index is walked without comparing each entry, twice as fast.
+// A count walks its whole range of the index, so the side that rows spread
+// over the table show to be the smaller is counted. Without that judgement
+// the rows from the value on are counted: a range open to the end of the
+// index is walked without comparing each entry.
 qint64 PagedQueryModel::countBelow(const QString &field, const QVariant &value, qint64 rows) const
 {
+    if (const std::optional<bool> most = mostLieFrom(field, value); most && *most)
+        return count(field + QStringLiteral(" < ?"), {value});
     return rows - count(field + QStringLiteral(" >= ?"), {value});
+}
+
+// Whether most rows of a list of a whole table have `field` at `value` or
+// beyond, as rows at evenly spread row numbers have it; nothing for any
+// other list, or a table without row numbers.
+std::optional<bool> PagedQueryModel::mostLieFrom(const QString &field, const QVariant &value) const
+{
+    static const QRegularExpression table(QStringLiteral("^\\w+$"));
+    if (!m_definition.where.isEmpty() || !table.match(m_definition.from).hasMatch())
+        return std::nullopt;
+    try {
+        // Each bound alone is read off the end of the table; both in one aggregate would scan it.
+        QSqlQuery bounds = run(
+            m_db,
+            QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(m_definition.from),
+            {});
+        if (!bounds.next() || bounds.value(0).isNull())
+            return std::nullopt;
+        const qint64 first = bounds.value(0).toLongLong();
+        const qint64 span = bounds.value(1).toLongLong() - first;
+        QSqlQuery probe = Database::prepare(m_db,
+                                            QStringLiteral("SELECT %1 < ? FROM %2 WHERE rowid >= ? ORDER BY "
+                                                           "rowid LIMIT 1")
+                                                .arg(field, m_definition.from));
+        int below = 0;
+        for (int i = 0; i < kProbes; ++i) {
+            Database::run(probe, {value, first + span * i / (kProbes - 1)});
+            below += probe.next() && probe.value(0).toBool() ? 1 : 0;
+        }
+        return below * 2 <= kProbes;
+    } catch (const SqlError &) {
+        return std::nullopt;
+    }
 }
 
 qint64 PagedQueryModel::count(const QString &extra, const QVariantList &values) const

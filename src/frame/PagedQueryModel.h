@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+#include <optional>
+
 namespace zel {
 
 // The read-only grid model of a list screen. Rows are read a page at a time
@@ -56,6 +58,7 @@ private:
     Anchor anchorOf(const QVariantList &row) const;
     qint64 count(const QString &extra, const QVariantList &values) const;
     qint64 countBelow(const QString &field, const QVariant &value, qint64 rows) const;
+    std::optional<bool> mostLieFrom(const QString &field, const QVariant &value) const;
     int positionOf(const Anchor &anchor) const;
     int place(const Anchor &anchor) const;
     QList<QVariantList> select(const QString &extra, const QVariantList &values, const QString &order, qint64 limit,
