@@ -159,15 +159,13 @@ std::optional<bool> PagedQueryModel::mostLieFrom(const QString &field, const QVa
     if (!m_definition.where.isEmpty() || !table.match(m_definition.from).hasMatch())
         return std::nullopt;
     try {
-        // Each bound alone is read off the end of the table; both in one aggregate would scan it.
-        QSqlQuery bounds = run(
-            m_db,
-            QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(m_definition.from),
-            {});
-        if (!bounds.next() || bounds.value(0).isNull())
+        // Each bound read alone comes off the end of the table; both in one aggregate would scan it.
+        QSqlQuery lowest = run(m_db, QStringLiteral("SELECT MIN(rowid) FROM ") + m_definition.from, {});
+        QSqlQuery highest = run(m_db, QStringLiteral("SELECT MAX(rowid) FROM ") + m_definition.from, {});
+        if (!lowest.next() || !highest.next() || lowest.value(0).isNull())
             return std::nullopt;
-        const qint64 first = bounds.value(0).toLongLong();
-        const qint64 span = bounds.value(1).toLongLong() - first;
+        const qint64 first = lowest.value(0).toLongLong();
+        const qint64 span = highest.value(0).toLongLong() - first;
         QSqlQuery probe = Database::prepare(m_db,
                                             QStringLiteral("SELECT %1 < ? FROM %2 WHERE rowid >= ? ORDER BY "
                                                            "rowid LIMIT 1")
