@@ -1,3 +1,4 @@
+#include "database/DebitTotals.h"
 #include "support/BatchRun.h"
 #include "support/ReturnRecords.h"
 #include "support/TestProgramFolder.h"
@@ -348,9 +349,10 @@ private slots:
         QCOMPARE(folder.read(u"Ret_Proc/"_qs + kept), data);
     }
 
-    // Killed at any moment, a return is applied whole or not at all, and it
-    // leaves the return folder only once applied; no folder ever holds a
-    // partial copy under the file's name.
+    // Killed at any moment, a return is applied whole or not at all, with the
+    // kept totals and their triggers as the debits leave them, and it leaves
+    // the return folder only once applied; no folder ever holds a partial
+    // copy under the file's name.
     void aKilledProcessingNeverHalfApplies()
     {
         constexpr int debits = 20000;
@@ -377,6 +379,11 @@ private slots:
 
             const qint64 done = applied(folder);
             QVERIFY2(done == 0 || done == debits, qPrintable(QString::number(done)));
+            QCOMPARE(folder.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")), 7);
+            const QString ordered = QStringLiteral("SELECT * FROM (%1) ORDER BY 1, 2, 3, 4");
+            for (const auto &[kept, summed] : {std::pair(DebitTotals::keptLots(), DebitTotals::summedLots()),
+                                               std::pair(DebitTotals::keptAccounts(), DebitTotals::summedAccounts())})
+                QCOMPARE(folder.rows(ordered.arg(kept)), folder.rows(ordered.arg(summed)));
             QCOMPARE(
                 folder
                     .value(QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"))
