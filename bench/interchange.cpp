@@ -576,6 +576,11 @@ const QByteArray kOpenDebit = "SELECT RM_Id, RM_Vlr_Debito, " + AnswerTotals::kC
       "(RM_Cod_Retorno IS NULL OR RM_Cod_Retorno = '') ORDER BY RM_Id LIMIT 1";
 constexpr const char *kOccurrence =
     "UPDATE ZEL_Remessas SET RM_Cod_Retorno = '30', RM_NSA_Ret = ?, RM_Nm_Arq_Ret = ? WHERE RM_Id = ?";
+// The debits of the account that this return already marked, which an
+// occurrence passes over when the return is applied again.
+constexpr const char *kMarked =
+    "SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cta_Corrente IN (?, ?) AND RM_Cod_Emp = ? AND RM_Cod_Retorno = '30' "
+    "AND +RM_NSA_Ret = ? AND RM_Nm_Arq_Ret = ?";
 constexpr const char *kOption =
     "UPDATE ZEL_Clientes SET CL_Dta_Opcao = ?, CL_Tp_Opcao = ? WHERE CL_Cta_Corrente IN (?, ?)";
 
@@ -691,10 +696,11 @@ double timeReturnKind(Bench &bench, const ReturnKind &kind, bool screen)
 }
 
 // The return of all N debits (F records), then returns of N / 10 occurrences
-// (C records, each marking an open debit found by its account) and of N / 10
-// options (B records, each reaching a client by its account): each kind
-// beside its bare loops, which do the same row work, the answers kept as the
-// return's included.
+// (C records, each marking an open debit found by its account once the
+// debits this return marked before are counted) and of N / 10 options (B
+// records, each reaching a client by its account): each kind beside its bare
+// loops, which do the same row work, the answers kept as the return's and the
+// totals included.
 void timeReturns(Bench &bench, qint64 n)
 {
     char stored[10];
@@ -771,25 +777,38 @@ void timeReturns(Bench &bench, qint64 n)
                                  [&](qint64 i) {
                                      return test::record('C', {{31, accountDigits(i * 10)}});
                                  },
-                                 {kOpenDebit, kOccurrence, kAnswer},
+                                 {kMarked, kOpenDebit, kOccurrence, kAnswer},
                                  [&](std::vector<QSqlQuery> &queries, const QByteArray &line) {
                                      if (line[0] != 'C')
                                          return;
                                      const QString text = recordAccount(line);
-                                     QSqlQuery &debit = ranWith(queries[0], {text, withZero(text), 1});
+                                     QSqlQuery &marked = ranWith(queries[0], {text, withZero(text), 1, kLot, "OCORR.Dbt"});
+                                     if (!marked.next() || marked.value(0).toInt() > 0)
+                                         return;
+                                     QSqlQuery &debit = ranWith(queries[1], {text, withZero(text), 1});
                                      if (!debit.next())
                                          return;
                                      const qint64 id = debit.value(0).toLongLong();
                                      totals.add(debit, 2, "30");
-                                     ranWith(queries[1], {kLot, "OCORR.Dbt", id});
-                                     ranWith(queries[2], {1, id, kLot, "30", QVariant(), QVariant()});
+                                     ranWith(queries[2], {kLot, "OCORR.Dbt", id});
+                                     ranWith(queries[3], {1, id, kLot, "30", QVariant(), QVariant()});
                                  },
-                                 {kOpenDebit.constData(), kOccurrence, kAnswer},
+                                 {kMarked, kOpenDebit.constData(), kOccurrence, kAnswer},
                                  [&](const std::vector<sqlite3_stmt *> &statements, const char *line) {
                                      if (line[0] != 'C')
                                          return;
                                      recordAccount(line, account, zeroAccount);
-                                     sqlite3_stmt *debit = statements[0];
+                                     sqlite3_stmt *marked = statements[0];
+                                     sqlite3_bind_text(marked, 1, account, -1, SQLITE_STATIC);
+                                     sqlite3_bind_text(marked, 2, zeroAccount, -1, SQLITE_STATIC);
+                                     sqlite3_bind_int(marked, 3, 1);
+                                     sqlite3_bind_int(marked, 4, kLot);
+                                     sqlite3_bind_text(marked, 5, "OCORR.Dbt", -1, SQLITE_STATIC);
+                                     const bool markedBefore = !rowOf(marked) || sqlite3_column_int(marked, 0) > 0;
+                                     sqlite3_reset(marked);
+                                     if (markedBefore)
+                                         return;
+                                     sqlite3_stmt *debit = statements[1];
                                      sqlite3_bind_text(debit, 1, account, -1, SQLITE_STATIC);
                                      sqlite3_bind_text(debit, 2, zeroAccount, -1, SQLITE_STATIC);
                                      sqlite3_bind_int(debit, 3, 1);
@@ -798,12 +817,12 @@ void timeReturns(Bench &bench, qint64 n)
                                      const sqlite3_int64 id = sqlite3_column_int64(debit, 0);
                                      totals.add(debit, 2, "30", 2);
                                      sqlite3_reset(debit);
-                                     sqlite3_stmt *update = statements[1];
+                                     sqlite3_stmt *update = statements[2];
                                      sqlite3_bind_int(update, 1, kLot);
                                      sqlite3_bind_text(update, 2, "OCORR.Dbt", -1, SQLITE_STATIC);
                                      sqlite3_bind_int64(update, 3, id);
                                      sqlite3_reset(stepped(update));
-                                     keepAnswer(statements[2], id, "30", nullptr);
+                                     keepAnswer(statements[3], id, "30", nullptr);
                                  },
                                  {},
                                  &totals};
