@@ -12,8 +12,6 @@
 #include "interchange/RemittanceOutput.h"
 #include "interchange/RemittanceRecords.h"
 
-#include <QFileInfo>
-
 namespace zel {
 
 namespace {
@@ -56,9 +54,9 @@ RemittanceGeneration::Outcome RemittanceGeneration::run()
 
     const QString fileName = InterchangeFiles::remittanceFileName(m_context.company().abbreviation, m_lot);
     const QString localPath = files::resolve(m_companyFolder + u'/' + fileName);
-    const QString pickupPath =
-        files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot));
-    RemittanceOutput output(localPath, pickupPath);
+    RemittanceOutput output(
+        localPath,
+        files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(m_context.company().abbreviation, m_lot)));
     // A run killed while it put the files in place left them for this one.
     if (!retrying([&] { return output.recover(); }))
         return Outcome::Stopped;
@@ -88,10 +86,8 @@ RemittanceGeneration::Outcome RemittanceGeneration::run()
     if (!writeAndPublish(rows, output, draft))
         return Outcome::Stopped;
 
-    // The file named is the one the transfer program will pick up, as the
-    // pickup folder spells it.
-    messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ")
-                       + QFileInfo(pickupPath).fileName() + QStringLiteral("\r\rLocalização: ") + pickup + u'/',
+    messages.show({QStringLiteral("O arquivo foi gerado com sucesso...\r\rNome do Arquivo: ") + fileName
+                       + QStringLiteral("\r\rLocalização: ") + pickup + u'/',
                    kTitleMensagem, MessageIcon::Information});
     return Outcome::Generated;
 }

@@ -55,7 +55,7 @@ void BatchRemittanceTest::writesTheLotCreatingMissingFolders()
     QCOMPARE(folder.read(QStringLiteral("Remessas/CV000123/DAAB0007.txt")), expectedToday());
     QCOMPARE(folder.read(QStringLiteral("EDI/Remessa/DAAB0007.Txt")), expectedToday());
     QCOMPARE(result.lines.mid(result.lines.size() - 5),
-             (QStringList{"O arquivo foi gerado com sucesso...", "", "Nome do Arquivo: DAAB0007.Txt", "",
+             (QStringList{"O arquivo foi gerado com sucesso...", "", "Nome do Arquivo: DAAB0007.txt", "",
                           "Localização: " + folder.file("EDI/Remessa") + "/"}));
     QVERIFY(result.lines.contains("Atenção, diretório remessa " + folder.file("Remessas/CV000123")
                                   + " foi removido ou renomeado. Quer que crie um novo ditório vazio?"));
