@@ -4,22 +4,38 @@
 #include "base/Messages.h"
 #include "database/SqlError.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace zel {
 
 // Runs `work` and returns what it returns. A database or file failure it
 // throws is told to the user as a plain message ("number - description" or
-// the file's description), and `onFailure` is returned instead.
+// the file's description), and `onFailure` is returned instead. Any other
+// exception passes through.
 template <typename Result, typename Work>
 Result showingFailure(Messages &messages, Result onFailure, Work &&work)
 {
     try {
-        return work();
+        return std::forward<Work>(work)();
     } catch (const SqlError &error) {
         messages.show(Message::plain(error.text()));
     } catch (const FileAccessError &error) {
         messages.show(Message::plain(error.description()));
     }
     return onFailure;
+}
+
+// The same for work that returns nothing: true when it ran to its end,
+// false once its failure was told.
+template <typename Work>
+requires std::is_void_v<std::invoke_result_t<Work>>
+bool showingFailure(Messages &messages, Work &&work)
+{
+    return showingFailure(messages, false, [&] {
+        std::forward<Work>(work)();
+        return true;
+    });
 }
 
 } // namespace zel

@@ -1,7 +1,7 @@
 #include "lots/ClientSelection.h"
 
 #include "database/Database.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "lots/LotGeneration.h"
 
 namespace zel {
@@ -43,15 +43,12 @@ ListDefinition ClientSelection::definition()
 
 QString ClientSelection::marked()
 {
-    try {
+    return showingFailure(m_context.messages(), QString(), [&] {
         return Database::scalar(m_context.database(),
                                 QStringLiteral("SELECT COUNT(*) FROM ZEL_Clientes WHERE ") + kMarked)
                    .toString()
             + u' ';
-    } catch (const SqlError &error) {
-        reportError(error);
-        return {};
-    }
+    });
 }
 
 bool ClientSelection::toggle(int row)
@@ -59,38 +56,26 @@ bool ClientSelection::toggle(int row)
     if (isEmpty() || row < 0)
         return false;
     const QString mark = model().value(row, Selecionado).toString() == kSim ? kNao : kSim;
-    try {
+    return showingFailure(m_context.messages(), [&] {
         Database::exec(m_context.database(),
                        QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = ? WHERE CL_Cta_Corrente = ?"),
                        {mark, model().key(row)});
         model().reload();
-        return true;
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 bool ClientSelection::markAll(bool selected)
 {
-    try {
+    return showingFailure(m_context.messages(), [&] {
         Database::exec(m_context.database(), QStringLiteral("UPDATE ZEL_Clientes SET CL_Selecionado = ?"),
                        {selected ? kSim : kNao});
         model().reload();
-        return true;
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 ScreenStep ClientSelection::leave(const Progress &progress)
 {
-    try {
-        model().reload();
-    } catch (const SqlError &error) {
-        reportError(error);
-    }
+    showingFailure(m_context.messages(), [&] { model().reload(); });
     if (!m_context.messages().ask(Message::question(kCreateQuestion, kTitleMensagem, Answer::No)))
         return {.closes = true};
     return LotGeneration(m_context, m_target).run(LotGeneration::Source::ChosenClients, progress).step();

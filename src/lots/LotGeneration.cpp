@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ScreenNames.h"
 #include "database/Database.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "database/Transaction.h"
 
 namespace zel {
@@ -65,10 +65,9 @@ LotGeneration::Result LotGeneration::run(Source source, const Progress &progress
             return {Outcome::Cancelled};
         copyValues = answer == Answer::Yes;
     }
-    qint64 written = 0;
-    try {
+    return showingFailure(messages, Result{Outcome::Failed}, [&]() -> Result {
         Transaction transaction(m_context.database());
-        written = write(source, copyValues, previousLot, progress);
+        const qint64 written = write(source, copyValues, previousLot, progress);
         if (written == 0) {
             messages.error(source == Source::PreviousLot ? kNoRows : kNoClients);
             return {Outcome::Refused};
@@ -76,11 +75,8 @@ LotGeneration::Result LotGeneration::run(Source source, const Progress &progress
         if (complete)
             complete();
         transaction.commit();
-    } catch (const SqlError &error) {
-        messages.show(Message::plain(error.text()));
-        return {Outcome::Failed};
-    }
-    return {Outcome::Generated, written, m_target.request(ScreenNames::Lista_Lote)};
+        return {Outcome::Generated, written, m_target.request(ScreenNames::Lista_Lote)};
+    });
 }
 
 qint64 LotGeneration::write(Source source, bool copyValues, qint32 previousLot, const Progress &progress)

@@ -5,7 +5,7 @@
 #include "base/Digits.h"
 #include "database/Database.h"
 #include "database/DateOrder.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "database/Transaction.h"
 #include "lots/DueDateRule.h"
 #include "lots/LotLock.h"
@@ -95,12 +95,10 @@ ListDefinition LotList::definition(int16_t company, qint32 lot)
 int LotList::activate()
 {
     m_created.reset();
-    try {
+    showingFailure(m_context.messages(), [&] {
         m_locked = LotLock::isLocked(m_context, m_context.company(), m_lot);
         m_created = firstCreation();
-    } catch (const SqlError &error) {
-        reportError(error);
-    }
+    });
     return RegisterList::activate();
 }
 
@@ -128,13 +126,10 @@ QString LotList::windowTitle() const
 
 QString LotList::valueTotal()
 {
-    try {
+    return showingFailure(m_context.messages(), QString(), [&] {
         const std::optional<Centavos> sum = LotRows(m_context.database(), m_context.company().code, m_lot).sum();
         return sum ? TypedAmount::grouped(*sum) + u' ' : QString();
-    } catch (const SqlError &error) {
-        reportError(error);
-        return {};
-    }
+    });
 }
 
 QString LotList::lockNotice() const
@@ -192,17 +187,13 @@ std::optional<QString> LotList::askForAll(const QString &prompt)
 
 bool LotList::update(const std::function<void(LotRows &)> &change)
 {
-    try {
+    return showingFailure(m_context.messages(), [&] {
         LotRows rows(m_context.database(), m_context.company().code, m_lot);
         Transaction transaction(m_context.database());
         change(rows);
         transaction.commit();
         model().reload();
-        return true;
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 bool LotList::removeClient(int row)

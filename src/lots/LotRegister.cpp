@@ -4,7 +4,7 @@
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "database/Database.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "database/Transaction.h"
 #include "interchange/RemittanceGeneration.h"
 #include "lots/LotGeneration.h"
@@ -106,12 +106,8 @@ void LotRegister::gather()
 int LotRegister::activate()
 {
     const std::optional<ActedOn> acted = std::exchange(m_actedOn, std::nullopt);
-    try {
-        gather();
-    } catch (const SqlError &error) {
-        reportError(error);
+    if (!showingFailure(m_context.messages(), [this] { gather(); }))
         return -1;
-    }
     const int first = RegisterList::activate();
     return acted && first >= 0 ? rowActedOn(*acted) : first;
 }
@@ -125,22 +121,16 @@ void LotRegister::remember(int row)
 
 int LotRegister::rowActedOn(const ActedOn &acted)
 {
-    try {
+    const int found = showingFailure(m_context.messages(), -1, [&] {
         const QVariant position =
             Database::scalar(m_context.database(),
                              QStringLiteral("SELECT RG_Posicao FROM ") + kGroups
                                  + QStringLiteral(" WHERE RM_NSA_Rem IS ? AND RM_Dta_Criacao IS ? AND "
                                                   "RM_Cod_Movimento IS ?"),
                              {acted.lot, acted.created, acted.movement});
-        if (position.isValid()) {
-            const int row = model().rowOfKey(position);
-            if (row >= 0)
-                return row;
-        }
-    } catch (const SqlError &error) {
-        reportError(error);
-    }
-    return qMin(acted.row, model().rowCount() - 1);
+        return position.isValid() ? model().rowOfKey(position) : -1;
+    });
+    return found >= 0 ? found : qMin(acted.row, model().rowCount() - 1);
 }
 
 QString LotRegister::actionCaption() const
@@ -198,7 +188,7 @@ bool LotRegister::deleteLot(int row)
     }
     const int16_t company = m_context.company().code;
     const qint32 lot = lotOf(row);
-    try {
+    return showingFailure(messages, false, [&] {
         if (LotLock::isLocked(m_context, m_context.company(), lot)) {
             messages.error(kLocked);
             return false;
@@ -216,10 +206,7 @@ bool LotRegister::deleteLot(int row)
         gather();
         model().reload();
         return true;
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 void LotRegister::removeLocalCopy(qint32 lot)

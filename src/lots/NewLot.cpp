@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/LotRegisterMode.h"
 #include "app/ScreenNames.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "lots/LotNumber.h"
 
 namespace zel {
@@ -15,29 +15,26 @@ NewLot::NewLot(AppContext &context)
 
 QString NewLot::proposal()
 {
-    try {
+    return showingFailure(m_context.messages(), QString(), [this] {
         const std::optional<qint32> next = LotNumber::proposal(m_context.database());
         return next ? QString::number(*next) : QString();
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-        return {};
-    }
+    });
 }
 
 NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t movement, const Progress &progress)
 {
     Messages &messages = m_context.messages();
     const QSqlDatabase db = m_context.database();
-    try {
-        // A blank field stands for the proposal the screen could not make.
-        if (number.trimmed().isEmpty() && !LotNumber::proposal(db)) {
+    // A blank field stands for the proposal the screen could not make.
+    const std::optional<Outcome> noneLeft =
+        showingFailure(messages, std::optional(Outcome::Refused), [&]() -> std::optional<Outcome> {
+            if (!number.trimmed().isEmpty() || LotNumber::proposal(db))
+                return std::nullopt;
             messages.show(Message::plain(LotNumber::kNoneLeft));
             return Outcome::FocusNumber;
-        }
-    } catch (const SqlError &error) {
-        messages.show(Message::plain(error.text()));
-        return Outcome::Refused;
-    }
+        });
+    if (noneLeft)
+        return *noneLeft;
     number = LotNumber::normalized(number);
     const std::optional<qint32> lot = LotNumber::parse(number);
     if (!lot) {
@@ -45,15 +42,14 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         return Outcome::FocusNumber;
     }
     const LotTarget target{*lot, m_context.company().code, movement};
-    try {
-        if (LotNumber::exists(db, target.company, target.lot)) {
-            messages.show(Message::plain(LotNumber::kExists));
-            return Outcome::Refused;
-        }
-    } catch (const SqlError &error) {
-        messages.show(Message::plain(error.text()));
+    const bool refused = showingFailure(messages, true, [&] {
+        if (!LotNumber::exists(db, target.company, target.lot))
+            return false;
+        messages.show(Message::plain(LotNumber::kExists));
+        return true;
+    });
+    if (refused)
         return Outcome::Refused;
-    }
     switch (selection) {
     case Selection::AllClients: {
         const LotGeneration::Result generated =

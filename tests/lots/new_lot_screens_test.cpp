@@ -7,6 +7,7 @@
 #include "lots/LotGeneration.h"
 #include "lots/LotRegister.h"
 #include "lots/LotTarget.h"
+#include "lots/NewLot.h"
 #include "lots/screens/GenerationProgress.h"
 #include "support/ScreenModeName.h"
 
@@ -53,6 +54,8 @@ private slots:
     void otherSourcesOpenTheirScreen();
     void refusedNumberKeepsTheScreen_data();
     void refusedNumberKeepsTheScreen();
+    void databaseFailureRefusesTheLot_data();
+    void databaseFailureRefusesTheLot();
     void noInputWhileGenerating();
     void progressTextCountsTheRowsWritten();
     void selectionClickTurnsTheMarkOver();
@@ -228,6 +231,36 @@ void NewLotScreensTest::refusedNumberKeepsTheScreen()
     QCOMPARE(number->text(), typed);
     QVERIFY(m_screens.requests().isEmpty());
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas"), QStringLiteral("4"));
+}
+
+void NewLotScreensTest::databaseFailureRefusesTheLot_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("blank: no proposal") << "ZEL_Remessas"
+                                        << "";
+    QTest::newRow("typed: is it taken") << "ZEL_Remessas"
+                                        << "12";
+    QTest::newRow("all clients: generation") << "ZEL_Clientes"
+                                             << "12";
+}
+
+// The engine's text alone is shown, and the number stays for another try.
+void NewLotScreensTest::databaseFailureRefusesTheLot()
+{
+    QFETCH(QString, dropped);
+    QFETCH(QString, typed);
+    m_folder->sql(QStringLiteral("DROP TABLE ") + dropped);
+    QString number = typed;
+    const NewLot::Outcome outcome = NewLot(*m_context).confirm(number, NewLot::Selection::AllClients, 0, {});
+    QCOMPARE(outcome, NewLot::Outcome::Refused);
+    QCOMPARE(number, typed);
+    QCOMPARE(m_messages.shown().size(), 1);
+    QCOMPARE(m_messages.shown()[0].title, QStringLiteral("ZEL"));
+    QCOMPARE(m_messages.shown()[0].icon, MessageIcon::None);
+    QVERIFY2(m_messages.shown()[0].text.contains(QStringLiteral("no such table: ") + dropped),
+             qPrintable(m_messages.shown()[0].text));
+    QVERIFY(m_screens.requests().isEmpty());
 }
 
 // The progress runs pending events: a second F10, Esc, the close box and a
