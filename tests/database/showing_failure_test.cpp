@@ -32,39 +32,43 @@ private slots:
 void ShowingFailureTest::failuresOfOursAreToldPlainly_data()
 {
     QTest::addColumn<Thrower>("work");
+    QTest::addColumn<bool>("valued");  // false: the form for work that returns nothing
     QTest::addColumn<QString>("told"); // empty: the work ends
-    QTest::newRow("ends") << Thrower([] {}) << QString();
-    QTest::newRow("database") << Thrower([] { throw SqlError(QStringLiteral("1"), QStringLiteral("no such table")); })
-                              << "1 - no such table";
-    QTest::newRow("file") << Thrower([] { throw FileAccessError(QStringLiteral("disco cheio"), true); })
-                          << "disco cheio";
+    const Thrower ends = [] {};
+    const Thrower database = [] { throw SqlError(QStringLiteral("1"), QStringLiteral("no such table")); };
+    const Thrower file = [] { throw FileAccessError(QStringLiteral("disco cheio"), true); };
+    for (const bool valued : {true, false}) {
+        const char *form = valued ? "valued" : "void";
+        QTest::addRow("%s, ends", form) << ends << valued << QString();
+        QTest::addRow("%s, database", form) << database << valued << "1 - no such table";
+        QTest::addRow("%s, file", form) << file << valued << "disco cheio";
+    }
 }
 
 void ShowingFailureTest::failuresOfOursAreToldPlainly()
 {
     QFETCH(Thrower, work);
+    QFETCH(bool, valued);
     QFETCH(QString, told);
     const bool fails = !told.isEmpty();
-    const auto checkTold = [&](ScriptedMessages &messages) {
-        QCOMPARE(messages.texts(), fails ? QStringList{told} : QStringList{});
-        for (const Message &shown : messages.shown()) {
-            QCOMPARE(shown.title, kAppTitle);
-            QCOMPARE(shown.icon, MessageIcon::None);
-            QCOMPARE(shown.buttons, MessageButtons::Ok);
-        }
-        messages.verify();
-    };
-
     ScriptedMessages messages;
-    QCOMPARE(showingFailure(messages, -1,
-                            [&] {
-                                work();
-                                return 7;
-                            }),
-             fails ? -1 : 7);
-    checkTold(messages);
-    QCOMPARE(showingFailure(messages, work), !fails);
-    checkTold(messages);
+    if (valued) {
+        QCOMPARE(showingFailure(messages, -1,
+                                [&] {
+                                    work();
+                                    return 7;
+                                }),
+                 fails ? -1 : 7);
+    } else {
+        QCOMPARE(showingFailure(messages, work), !fails);
+    }
+    QCOMPARE(messages.texts(), fails ? QStringList{told} : QStringList{});
+    for (const Message &shown : messages.shown()) {
+        QCOMPARE(shown.title, kAppTitle);
+        QCOMPARE(shown.icon, MessageIcon::None);
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+    }
+    messages.verify();
 }
 
 void ShowingFailureTest::otherExceptionsPassThrough()
