@@ -1,5 +1,6 @@
 #include "frame/RegisterEditor.h"
 
+#include "database/ShowingFailure.h"
 #include "database/SqlError.h"
 
 namespace zel {
@@ -15,13 +16,7 @@ RegisterEditor::RegisterEditor(AppContext &context, const QString &table, const 
 
 bool RegisterEditor::open(const QVariant &key)
 {
-    try {
-        m_record.load(key);
-        return true;
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-        return false;
-    }
+    return showingFailure(m_context.messages(), [&] { m_record.load(key); });
 }
 
 SaveResult RegisterEditor::correctOrClose(const QString &problem, const QString &field)
@@ -50,12 +45,8 @@ SaveResult RegisterEditor::afterWrite(bool wasNew)
 {
     if (!wasNew)
         return closeOnSaved();
-    try {
-        m_record.startNew();
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
+    if (!showingFailure(m_context.messages(), [this] { m_record.startNew(); }))
         return {SaveResult::Next::ShowSaved, {}};
-    }
     return {SaveResult::Next::NextBlank, {}};
 }
 

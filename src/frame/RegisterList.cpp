@@ -2,7 +2,7 @@
 
 #include "database/Database.h"
 #include "database/NameOrder.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "frame/RegisterKey.h"
 
 namespace zel {
@@ -24,17 +24,16 @@ int RegisterList::activate()
             m_order = m_model.definition().defaultOrder;
         m_model.setOrder(m_order);
     }
+    // A list read whose return row cannot be found is on its first row.
     int row = -1;
-    try {
+    showingFailure(m_context.messages(), [&] {
         m_model.reload();
-        if (!isEmpty()) {
-            row = 0;
-            if (!m_returnKey.isEmpty())
-                row = qMax(0, m_model.rowOfKey(storedKey(m_returnKey)));
-        }
-    } catch (const SqlError &error) {
-        reportError(error);
-    }
+        if (isEmpty())
+            return;
+        row = 0;
+        if (!m_returnKey.isEmpty())
+            row = qMax(0, m_model.rowOfKey(storedKey(m_returnKey)));
+    });
     m_returnKey.clear();
     return row;
 }
@@ -52,11 +51,7 @@ bool RegisterList::sortBy(int column)
     const QString &field = definition.columns[column].field;
     m_model.setOrder(field);
     m_order = field;
-    try {
-        m_model.reload();
-    } catch (const SqlError &error) {
-        reportError(error);
-    }
+    showingFailure(m_context.messages(), [this] { m_model.reload(); });
     return true;
 }
 
@@ -81,14 +76,14 @@ std::optional<int> RegisterList::search()
         condition = search.field + QStringLiteral(" = ?");
         values = {*value};
     }
-    try {
+    const int found = showingFailure(m_context.messages(), -1, [&] {
         const int row = m_model.firstRowWhere(condition, values);
-        if (row >= 0)
-            return row;
-        m_context.messages().error(search.notFound);
-    } catch (const SqlError &error) {
-        reportError(error);
-    }
+        if (row < 0)
+            m_context.messages().error(search.notFound);
+        return row;
+    });
+    if (found >= 0)
+        return found;
     return isEmpty() ? std::nullopt : std::optional<int>(0);
 }
 
@@ -100,7 +95,7 @@ bool RegisterList::remove(int row)
         return false;
     }
     const QVariant key = m_model.key(row);
-    try {
+    return showingFailure(messages, false, [&] {
         if (const std::optional<QString> refusal = dependency(key)) {
             messages.error(*refusal);
             return false;
@@ -112,10 +107,7 @@ bool RegisterList::remove(int row)
         deleted(key);
         m_model.reload();
         return true;
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 void RegisterList::deleteRow(const QVariant &key)
@@ -146,11 +138,6 @@ void RegisterList::returned(const ScreenResult &result)
 {
     if (!result.chosen.isEmpty())
         m_returnKey = result.chosen;
-}
-
-void RegisterList::reportError(const SqlError &error)
-{
-    m_context.messages().show(Message::plain(error.text()));
 }
 
 QVariant RegisterList::storedKey(const QString &text) const

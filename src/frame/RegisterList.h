@@ -8,8 +8,6 @@
 
 namespace zel {
 
-class SqlError;
-
 // The rules every list screen shares: the list query in the order the list
 // was last sorted by, the count of the total box, the return to the row last
 // consulted or saved, sorting by a column, the search and delete patterns and the
@@ -85,7 +83,6 @@ protected:
     virtual void deleted(const QVariant &) {}
 
     ScreenRequest editRequest(const QVariant &key) const;
-    void reportError(const SqlError &error);
     QVariant storedKey(const QString &text) const;
 
     AppContext &m_context;

@@ -1,7 +1,7 @@
 #include "registers/CompanyEditor.h"
 
 #include "base/CompanyFolder.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 
 namespace zel {
 
@@ -59,12 +59,10 @@ void CompanyEditor::refreshCompanyInUse()
     const CompanyInUse &inUse = m_context.company();
     if (!inUse.chosen() || m_record.key().toInt() != inUse.code)
         return;
-    try {
+    showingFailure(m_context.messages(), [&] {
         if (const std::optional<CompanyInUse> saved = CompanyInUse::read(m_context.database(), inUse.code))
             m_context.useCompany(*saved);
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    }
+    });
 }
 
 } // namespace zel

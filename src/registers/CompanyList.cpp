@@ -2,7 +2,7 @@
 
 #include "app/ScreenNames.h"
 #include "database/Database.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 
 namespace zel {
 
@@ -39,30 +39,24 @@ ListDefinition CompanyList::definition()
 
 bool CompanyList::noCompanies()
 {
-    try {
+    return showingFailure(m_context.messages(), false, [this] {
         return !Database::scalar(m_context.database(), QStringLiteral("SELECT EXISTS (SELECT 1 FROM ZEL_Empresa)"))
                     .toBool();
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 bool CompanyList::choose(int row)
 {
     if (isEmpty() || row < 0)
         return false;
-    try {
+    return showingFailure(m_context.messages(), false, [&] {
         const std::optional<CompanyInUse> company =
             CompanyInUse::read(m_context.database(), int16_t(model().value(row, Codigo).toInt()));
         if (!company)
             return false;
         m_context.useCompany(*company);
         return true;
-    } catch (const SqlError &error) {
-        reportError(error);
-        return false;
-    }
+    });
 }
 
 std::optional<ScreenRequest> CompanyList::consult(int row)

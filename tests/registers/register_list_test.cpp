@@ -16,6 +16,16 @@ using test::RecordingScreenOpener;
 using test::ScriptedMessages;
 using test::TestProgramFolder;
 
+namespace {
+
+// One entry of a list's rules, run once its table is gone; what it returns
+// (a row, or 1 for true and 0 for false).
+using ListEntry = std::function<int(ClientList &, CompanyList &, ScriptedMessages &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ListEntry)
+
 // The list rules shared by every register, through the two registers that use them.
 class RegisterListTest : public QObject, private test::SessionFixture {
     Q_OBJECT
@@ -37,6 +47,8 @@ private slots:
     void deletePattern();
     void consultAndIncludeAskForTheEditScreen();
     void databaseErrorIsShownWithTheEngineText();
+    void everyEntryTellsADatabaseFailure_data();
+    void everyEntryTellsADatabaseFailure();
 
 private:
     QStringList column(PagedQueryModel &model, int column) const;
@@ -293,6 +305,60 @@ void RegisterListTest::databaseErrorIsShownWithTheEngineText()
     QCOMPARE(m_messages.shown()[0].icon, MessageIcon::None);
     QVERIFY(m_messages.shown()[0].text.contains(QStringLiteral("no such table: ZEL_Remessas")));
     QCOMPARE(list.model().rowCount(), 5);
+}
+
+void RegisterListTest::everyEntryTellsADatabaseFailure_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<ListEntry>("entry");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("activate: no row") << "ZEL_Clientes"
+                                      << ListEntry([](ClientList &clients, CompanyList &, ScriptedMessages &) {
+                                             return clients.activate();
+                                         })
+                                      << -1;
+    QTest::newRow("sort: the order changed")
+        << "ZEL_Clientes"
+        << ListEntry([](ClientList &clients, CompanyList &, ScriptedMessages &) { return int(clients.sortBy(1)); })
+        << 1;
+    QTest::newRow("search: the first row")
+        << "ZEL_Clientes" << ListEntry([](ClientList &clients, CompanyList &, ScriptedMessages &messages) {
+               messages.setNextInput(QStringLiteral("BIA"));
+               return clients.search().value_or(-1);
+           })
+        << 0;
+    QTest::newRow("no companies: not said")
+        << "ZEL_Empresa" << ListEntry([](ClientList &, CompanyList &companies, ScriptedMessages &) {
+               return int(companies.noCompanies());
+           })
+        << 0;
+    QTest::newRow("choose a company: none in use")
+        << "ZEL_Empresa"
+        << ListEntry([](ClientList &, CompanyList &companies, ScriptedMessages &) { return int(companies.choose(0)); })
+        << 0;
+}
+
+// The engine's text in one plain box, and the entry's own outcome of a failure.
+void RegisterListTest::everyEntryTellsADatabaseFailure()
+{
+    QFETCH(QString, dropped);
+    QFETCH(ListEntry, entry);
+    QFETCH(int, outcome);
+    addClients();
+    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Codigo, EM_Cod_Convenio, EM_Nome, EM_Sigla) "
+                                 "VALUES (1, '123', 'EMPRESA', 'AB')"));
+    ClientList clients(*m_context);
+    CompanyList companies(*m_context);
+    clients.activate();
+    companies.activate();
+    m_folder->sql(QStringLiteral("DROP TABLE ") + dropped);
+    QCOMPARE(entry(clients, companies, m_messages), outcome);
+    QCOMPARE(m_messages.shown().size(), 1);
+    QCOMPARE(m_messages.shown()[0].title, QStringLiteral("ZEL"));
+    QCOMPARE(m_messages.shown()[0].icon, MessageIcon::None);
+    QVERIFY2(m_messages.shown()[0].text.contains(QStringLiteral("no such table: ") + dropped),
+             qPrintable(m_messages.shown()[0].text));
+    QVERIFY(!m_context->company().chosen());
 }
 
 QTEST_GUILESS_MAIN(RegisterListTest)
