@@ -53,10 +53,11 @@ void AnswerTotals::answered(const SqliteStatement &row, int column, QByteArrayVi
         m_groups[m_key] += moved;
     }
     if (const qint64 moved = countedNow - row.int64(column + WasCounted)) {
+        const bool nullAccount = row.isNull(column + AccountColumn);
         m_key.clear();
         row.appendKey(m_key, column + AccountColumn);
         Sums &sums = m_accounts[m_key];
-        sums.nullAccount = row.isNull(column + AccountColumn);
+        sums.nullAccount = nullAccount;
         sums.debits += moved;
         sums.values += moved * row.int64(column + HasValue);
         sums.centavos += moved * row.int64(column + CentavosColumn);

@@ -3,6 +3,7 @@
 #include "database/SqliteStatement.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSqlDatabase>
 #include <string>
 #include <unordered_map>
@@ -11,8 +12,9 @@ namespace zel {
 
 // The changes that a job's answers to debits make to the kept totals
 // (DebitTotals), summed in memory while the triggers that follow an update
-// of a debit are dropped, and written at the end with one update per group
-// and per account, accounts in order, before the triggers are made again.
+// of a debit are dropped, and written at the end with one statement per
+// group and per account, accounts in order, before the triggers are made
+// again.
 // A debit's answered state moves by its code alone: its group, account and
 // value stay as they are. It works inside the job's transaction, so a job
 // that fails or is killed before it commits leaves debits, totals and
