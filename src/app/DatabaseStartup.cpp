@@ -10,6 +10,7 @@
 #include "database/DatabaseUpgrade.h"
 #include "database/DebitTotals.h"
 #include "database/ScopedConnection.h"
+#include "database/ShowingFailure.h"
 #include "database/SqlError.h"
 
 #include <QDir>
@@ -56,16 +57,13 @@ DatabaseStartup::Outcome DatabaseStartup::Abre_Banco_Dados(RunMarker &marker, bo
             marker.keep();
         return checked;
     }
-    try {
+    const bool opened = showingFailure(m_context.messages(), [&] {
         const QSqlDatabase db = Database::open(file, Database::kMain);
         ensureParameterTable(file);
         ensureParameterRow(db);
         readParameters();
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-        return Outcome::Failed;
-    }
-    return Outcome::Opened;
+    });
+    return opened ? Outcome::Opened : Outcome::Failed;
 }
 
 DatabaseStartup::Outcome DatabaseStartup::Repara_Banco(const QString &databaseFile, DatabaseCheck::Depth depth,

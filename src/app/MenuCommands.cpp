@@ -3,7 +3,7 @@
 #include "app/BusyCursor.h"
 #include "base/Files.h"
 #include "database/Database.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -49,15 +49,15 @@ ScreenStep MenuCommands::run(int position)
 
 ScreenStep MenuCommands::run(const MenuCommand &command)
 {
-    try {
+    const bool passed = showingFailure(m_context.messages(), false, [&] {
         for (MenuCheck check : command.checks) {
             if (!passes(check))
-                return {};
+                return false;
         }
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
+        return true;
+    });
+    if (!passed)
         return {};
-    }
     if (command.startsTransferProgram)
         startTransferProgram();
     ScreenStep step;

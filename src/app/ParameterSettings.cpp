@@ -3,7 +3,7 @@
 #include "app/FolderPicker.h"
 #include "base/Files.h"
 #include "database/Database.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "database/Transaction.h"
 
 namespace zel {
@@ -75,12 +75,8 @@ ParameterSettings::SaveResult ParameterSettings::save(const QStringList &fields)
     }
     if (refuseInvalid(fields))
         return result;
-    try {
-        store(fields);
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
+    if (!showingFailure(m_context.messages(), [&] { store(fields); }))
         return result;
-    }
     m_context.setParametersInvalid(false);
     putInUse(fields);
     result.saved = true;

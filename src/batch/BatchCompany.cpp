@@ -1,25 +1,22 @@
 #include "batch/BatchCompany.h"
 
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 
 namespace zel::BatchCompany {
 
 bool use(BatchSession &session, int16_t code)
 {
     AppContext &context = session.context();
-    try {
+    return showingFailure(context.messages(), false, [&] {
         const std::optional<CompanyInUse> company = CompanyInUse::read(context.database(), code);
         if (!company) {
             context.messages().error(QStringLiteral("Empresa não cadastrada: ") + QString::number(code));
             return false;
         }
         context.useCompany(*company);
-    } catch (const SqlError &error) {
-        context.messages().show(Message::plain(error.text()));
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace zel::BatchCompany

@@ -4,7 +4,7 @@
 #include "batch/BatchCommand.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "lots/DueDateRule.h"
 #include "lots/LotGeneration.h"
 #include "lots/LotList.h"
@@ -133,7 +133,7 @@ qint64 create(AppContext &context, const Options &options, const LotTarget &targ
 
 int createLot(AppContext &context, const Options &options, qint32 lot)
 {
-    try {
+    return showingFailure(context.messages(), BatchSession::kRefused, [&] {
         if (!mayCreate(context, options, lot))
             return BatchSession::kRefused;
         const std::optional<Settings> settings = settingsOf(context, options);
@@ -144,10 +144,7 @@ int createLot(AppContext &context, const Options &options, qint32 lot)
             return BatchSession::kRefused;
         ConsoleMessages::print(LotGeneration::progressText(written, written));
         return BatchSession::kSuccess;
-    } catch (const SqlError &error) {
-        context.messages().show(Message::plain(error.text()));
-        return BatchSession::kRefused;
-    }
+    });
 }
 
 } // namespace

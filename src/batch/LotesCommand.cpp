@@ -3,7 +3,7 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "lots/LotStates.h"
 
 namespace zel {
@@ -15,12 +15,9 @@ int runLotes(BatchSession &session, const BatchArguments &arguments)
     if (!BatchCompany::use(session, int16_t(arguments.number("empresa"))))
         return BatchSession::kRefused;
     QList<LotStates::Lot> lots;
-    try {
-        lots = LotStates::of(session.context(), session.context().company());
-    } catch (const SqlError &error) {
-        session.messages().show(Message::plain(error.text()));
+    if (!showingFailure(session.messages(),
+                        [&] { lots = LotStates::of(session.context(), session.context().company()); }))
         return BatchSession::kRefused;
-    }
     for (const LotStates::Lot &lot : lots) {
         ConsoleMessages::print(QString::number(lot.number) + u'\t' + lot.created.toString(QStringLiteral("dd/MM/yyyy"))
                                + u'\t' + QString::number(lot.debits) + u'\t'

@@ -3,7 +3,7 @@
 #include "app/ParameterSettings.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 
 #include <QDir>
 
@@ -28,12 +28,8 @@ int runParametros(BatchSession &session, const BatchArguments &arguments)
         return opened;
     ParameterSettings parametros(session.context());
     QStringList fields;
-    try {
-        fields = parametros.load();
-    } catch (const SqlError &error) {
-        session.messages().show(Message::plain(error.text()));
+    if (!showingFailure(session.messages(), [&] { fields = parametros.load(); }))
         return BatchSession::kRefused;
-    }
     bool changed = false;
     for (int field = 0; field < ParameterSettings::kFieldCount; ++field) {
         if (!arguments.isSet(kOptions[field]))

@@ -6,7 +6,7 @@
 #include "batch/BatchCompany.h"
 #include "batch/BatchFileAction.h"
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "interchange/ReturnFileAction.h"
 #include "interchange/ReturnProcessor.h"
 
@@ -111,12 +111,10 @@ int PendingReturns::useCompanyOf(const QString &path, const QString &name)
 {
     QList<int16_t> companies;
     if (const std::optional<QByteArray> header = firstLineOf(path)) {
-        try {
-            companies = ReturnProcessor::companiesNamedBy(m_session.context().database(), *header);
-        } catch (const SqlError &error) {
-            m_session.messages().show(Message::plain(error.text()));
+        if (!showingFailure(m_session.messages(), [&] {
+                companies = ReturnProcessor::companiesNamedBy(m_session.context().database(), *header);
+            }))
             return BatchSession::kRefused;
-        }
     }
     if (companies.size() == 1)
         return BatchCompany::use(m_session, companies.first()) ? BatchSession::kSuccess : BatchSession::kRefused;

@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "base/InterchangeFiles.h"
 #include "base/MissingFolder.h"
+#include "database/ShowingFailure.h"
 #include "database/SqlError.h"
 #include "interchange/ProcessedReturns.h"
 
@@ -187,16 +188,14 @@ QStringList FilePicker::listing()
 void FilePicker::dropUnappliedReturns(QFileInfoList &entries) const
 {
     const ProcessedReturns returns(m_context.database());
-    try {
+    showingFailure(m_context.messages(), [&] {
         QFileInfoList offered;
         for (const QFileInfo &entry : std::as_const(entries)) {
             if (InterchangeFiles::fileKind(entry.fileName()) != FileKind::Dbt || returns.keeps(entry.fileName()))
                 offered << entry;
         }
         entries = offered;
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    }
+    });
 }
 
 // A name may hold blanks and may begin another name: the longest one wins.

@@ -216,10 +216,8 @@ bool FileViewer::load()
         m_context.messages().error(ImportDatabase::kMissing);
         return false;
     }
-    const bool filled = showingFailure(m_context.messages(), false, [&] {
-        m_count = fill(files::resolve(folder() + m_file));
-        return true;
-    });
+    const bool filled =
+        showingFailure(m_context.messages(), [&] { m_count = fill(files::resolve(folder() + m_file)); });
     if (filled)
         return true;
     m_read = QSqlQuery();

@@ -237,11 +237,10 @@ void Form3Screen::moveTo(qint64 index)
     m_current = std::clamp<qint64>(index, 0, m_viewer.count() - 1);
     m_position->setText(QStringLiteral("Registro ") + ReportNumbers::count(m_current + 1) + QStringLiteral(" de ")
                         + ReportNumbers::count(m_viewer.count()));
-    showingFailure(m_context.messages(), false, [this] {
+    showingFailure(m_context.messages(), [this] {
         const ViewerRecord record = m_viewer.record(m_current);
         if (record.tab >= 0)
             showRecord(record);
-        return true;
     });
 }
 

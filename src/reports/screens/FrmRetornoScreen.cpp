@@ -144,9 +144,8 @@ void FrmRetornoScreen::drawPage()
 {
     QImage shown(px(kPictureWidth), px(ReportOutput::kPageHeight), QImage::Format_RGB32);
     shown.fill(Qt::white);
-    showingFailure(m_context.messages(), false, [&] {
+    showingFailure(m_context.messages(), [&] {
         QPainter(&shown).drawImage(0, 0, ReportOutput::pageImage(*m_report, m_page, 1.0 / kTwipsPerPixel));
-        return true;
     });
     m_picture->setPixmap(QPixmap::fromImage(shown));
     m_picture->resize(shown.size());

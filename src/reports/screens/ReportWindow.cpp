@@ -117,10 +117,9 @@ void ReportWindow::showPage(int page)
 void ReportWindow::draw(int wanted)
 {
     const int count = m_report->pageCount();
-    const bool drawn = showingFailure(m_context.messages(), false, [&] {
+    const bool drawn = showingFailure(m_context.messages(), [&] {
         const double pixelsPerTwip = logicalDpiX() / ReportOutput::kTwipsPerInch * zoom();
         m_picture->setPixmap(QPixmap::fromImage(ReportOutput::pageImage(*m_report, wanted, pixelsPerTwip)));
-        return true;
     });
     if (!drawn)
         return;
