@@ -2,10 +2,8 @@
 
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseStartup.h"
-#include "base/FileAccessError.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchSession.h"
-#include "database/SqlError.h"
 
 #include <QDir>
 
@@ -36,13 +34,7 @@ int runBackup(BatchSession &session, const BatchArguments &arguments)
     const DatabaseBackup backup(databaseFileOf(session));
     if (const auto refusal = backup.backupRefusal(target))
         return refused(session, *refusal);
-    try {
-        backup.backup(session.context().database(), target);
-    } catch (const SqlError &error) {
-        return refused(session, error.text());
-    } catch (const FileAccessError &error) {
-        return refused(session, error.description());
-    }
+    backup.backup(session.context().database(), target);
     session.messages().show(
         Message::plain(QStringLiteral("Cópia de segurança gravada em ") + QDir::toNativeSeparators(target)));
     return BatchSession::kSuccess;
@@ -56,12 +48,7 @@ int runRestaurar(BatchSession &session, const BatchArguments &arguments)
     const DatabaseBackup backup(databaseFileOf(session));
     if (const auto refusal = backup.restoreRefusal(source))
         return refused(session, *refusal);
-    QString kept;
-    try {
-        kept = backup.restore(source, session.context().clock().now());
-    } catch (const FileAccessError &error) {
-        return refused(session, error.description());
-    }
+    const QString kept = backup.restore(source, session.context().clock().now());
     QString text = QStringLiteral("Banco de dados restaurado de ") + QDir::toNativeSeparators(source);
     if (!kept.isEmpty())
         text += QStringLiteral("\rO banco de dados anterior foi guardado em ") + QDir::toNativeSeparators(kept);

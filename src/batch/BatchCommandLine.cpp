@@ -6,6 +6,7 @@
 #include "batch/BatchCommands.h"
 #include "batch/BatchSession.h"
 #include "batch/QtWarningFilter.h"
+#include "database/ShowingFailure.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -274,7 +275,10 @@ int run(int &argc, char **argv)
         session.messages().show(Message::error(folder.error));
         return BatchSession::kUnusable;
     }
-    return command->run(session, commandArguments);
+    // A database or file failure that a command leaves to its caller is said
+    // like any other, and refuses the run.
+    return showingFailure(session.messages(), BatchSession::kRefused,
+                          [&] { return command->run(session, commandArguments); });
 }
 
 QString usage()

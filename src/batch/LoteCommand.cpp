@@ -4,7 +4,6 @@
 #include "batch/BatchCommand.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/ShowingFailure.h"
 #include "lots/DueDateRule.h"
 #include "lots/LotGeneration.h"
 #include "lots/LotList.h"
@@ -133,18 +132,16 @@ qint64 create(AppContext &context, const Options &options, const LotTarget &targ
 
 int createLot(AppContext &context, const Options &options, qint32 lot)
 {
-    return showingFailure(context.messages(), BatchSession::kRefused, [&] {
-        if (!mayCreate(context, options, lot))
-            return BatchSession::kRefused;
-        const std::optional<Settings> settings = settingsOf(context, options);
-        if (!settings)
-            return BatchSession::kRefused;
-        const qint64 written = create(context, options, {lot, options.company, options.movement}, *settings);
-        if (written == 0)
-            return BatchSession::kRefused;
-        ConsoleMessages::print(LotGeneration::progressText(written, written));
-        return BatchSession::kSuccess;
-    });
+    if (!mayCreate(context, options, lot))
+        return BatchSession::kRefused;
+    const std::optional<Settings> settings = settingsOf(context, options);
+    if (!settings)
+        return BatchSession::kRefused;
+    const qint64 written = create(context, options, {lot, options.company, options.movement}, *settings);
+    if (written == 0)
+        return BatchSession::kRefused;
+    ConsoleMessages::print(LotGeneration::progressText(written, written));
+    return BatchSession::kSuccess;
 }
 
 } // namespace

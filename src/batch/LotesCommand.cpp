@@ -3,7 +3,6 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/ShowingFailure.h"
 #include "lots/LotStates.h"
 
 namespace zel {
@@ -14,11 +13,7 @@ int runLotes(BatchSession &session, const BatchArguments &arguments)
         return opened;
     if (!BatchCompany::use(session, int16_t(arguments.number("empresa"))))
         return BatchSession::kRefused;
-    QList<LotStates::Lot> lots;
-    if (!showingFailure(session.messages(),
-                        [&] { lots = LotStates::of(session.context(), session.context().company()); }))
-        return BatchSession::kRefused;
-    for (const LotStates::Lot &lot : lots) {
+    for (const LotStates::Lot &lot : LotStates::of(session.context(), session.context().company())) {
         ConsoleMessages::print(QString::number(lot.number) + u'\t' + lot.created.toString(QStringLiteral("dd/MM/yyyy"))
                                + u'\t' + QString::number(lot.debits) + u'\t'
                                + (lot.total ? lot.total->shown() : QString()) + u'\t' + LotStates::text(lot.state));

@@ -3,7 +3,6 @@
 #include "app/ParameterSettings.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchSession.h"
-#include "database/ShowingFailure.h"
 
 #include <QDir>
 
@@ -27,9 +26,7 @@ int runParametros(BatchSession &session, const BatchArguments &arguments)
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
     ParameterSettings parametros(session.context());
-    QStringList fields;
-    if (!showingFailure(session.messages(), [&] { fields = parametros.load(); }))
-        return BatchSession::kRefused;
+    QStringList fields = parametros.load();
     bool changed = false;
     for (int field = 0; field < ParameterSettings::kFieldCount; ++field) {
         if (!arguments.isSet(kOptions[field]))

@@ -5,7 +5,6 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
 #include "batch/BatchSession.h"
-#include "database/ShowingFailure.h"
 #include "reports/BorderoReport.h"
 #include "reports/ClientTotalsReport.h"
 #include "reports/ClientsReport.h"
@@ -169,22 +168,20 @@ int runRelatorio(BatchSession &session, const BatchArguments &arguments)
     if (options.company != 0 && !BatchCompany::use(session, options.company))
         return BatchSession::kRefused;
     AppContext &context = session.context();
-    return showingFailure(context.messages(), BatchSession::kRefused, [&] {
-        const std::unique_ptr<Report> report = reportOf(context, options);
-        if (!report)
-            return BatchSession::kRefused;
-        if (const QString nothing = report->nothingToShow(); !nothing.isEmpty()) {
-            context.messages().error(nothing);
-            return BatchSession::kRefused;
-        }
-        QString error;
-        if (ReportOutput::writePdf(*report, options.pdf, &error) != ReportOutput::Outcome::Done) {
-            context.messages().error(QStringLiteral("Não foi possível gravar o arquivo ") + options.pdf
-                                     + QStringLiteral(": ") + error);
-            return BatchSession::kRefused;
-        }
-        return BatchSession::kSuccess;
-    });
+    const std::unique_ptr<Report> report = reportOf(context, options);
+    if (!report)
+        return BatchSession::kRefused;
+    if (const QString nothing = report->nothingToShow(); !nothing.isEmpty()) {
+        context.messages().error(nothing);
+        return BatchSession::kRefused;
+    }
+    QString error;
+    if (ReportOutput::writePdf(*report, options.pdf, &error) != ReportOutput::Outcome::Done) {
+        context.messages().error(QStringLiteral("Não foi possível gravar o arquivo ") + options.pdf
+                                 + QStringLiteral(": ") + error);
+        return BatchSession::kRefused;
+    }
+    return BatchSession::kSuccess;
 }
 
 } // namespace zel
