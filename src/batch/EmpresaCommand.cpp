@@ -36,10 +36,15 @@ int notRegistered(BatchSession &session, qint64 code)
     return BatchSession::kRefused;
 }
 
+// A list the database fails to read is refused after its message, not
+// printed as a register without companies.
 int list(BatchSession &session)
 {
     CompanyList companies(session.context());
+    const qsizetype before = session.messages().shown().size();
     companies.activate();
+    if (session.messages().shown().size() > before)
+        return BatchSession::kRefused;
     const PagedQueryModel &rows = companies.model();
     enum Column { Codigo, Convenio, Nome, Sigla };
     for (int row = 0; row < rows.rowCount(); ++row) {

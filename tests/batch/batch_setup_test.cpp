@@ -1,6 +1,7 @@
 #include "support/BatchRun.h"
 #include "support/TestProgramFolder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -90,6 +91,39 @@ private slots:
         QCOMPARE(listed(folder), after.isEmpty() ? (QStringList{kFirst, kSecond}) : after);
         if (arguments.contains("000789"))
             QVERIFY(QFileInfo(folder.file("Remessas/CV000789")).isDir());
+    }
+
+    // A part of the database that cannot be read once the run has opened it
+    // refuses the command with the engine's reason, never an empty success.
+    void damagedDatabaseRefusesTheCommand_data()
+    {
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("the companies' list") << "ID_SIGLA" << QStringList{"empresa", "listar"};
+        QTest::newRow("the lots of a company") << "ZEL_Lotes" << QStringList{"lotes", "--empresa", "1"};
+    }
+    void damagedDatabaseRefusesTheCommand()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(QStringList, arguments);
+        TestProgramFolder folder;
+        folder.sql(kCompanies);
+        const qint64 pageSize = folder.value("PRAGMA page_size").toLongLong();
+        const qint64 page =
+            folder.value("SELECT rootpage FROM sqlite_master WHERE name = '" + damaged + "'").toLongLong();
+        QVERIFY(page > 1);
+        QFile database(folder.database());
+        QVERIFY(database.open(QIODevice::ReadWrite));
+        QVERIFY(database.seek((page - 1) * pageSize));
+        database.write(QByteArray(16, '\xff'));
+        database.close();
+        const BatchRun run = runBatch(QStringList{"--pasta", folder.path()} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 1);
+        QVERIFY2(run.lines.first().startsWith("11 - ")
+                     && run.lines.first().endsWith("(database disk image is malformed)"),
+                 qPrintable(run.lines.first()));
+        QCOMPARE(run.errors, QStringList{});
     }
 
     // The parameters as the screen stores them: shown one per line, set from
