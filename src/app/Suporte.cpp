@@ -72,6 +72,17 @@ KeyResult Trata_Tecla(QChar key)
     return {Cp1252::encode(QStringView(&upper, 1)) ? upper : key, false};
 }
 
+QString typedText(const QString &text)
+{
+    QString typed;
+    typed.reserve(text.size());
+    for (const QChar c : text) {
+        if (const QChar key = Trata_Tecla(c).key; !key.isNull())
+            typed.append(key);
+    }
+    return typed;
+}
+
 QChar Somente_Numeros(QChar key)
 {
     const char16_t k = key.unicode();

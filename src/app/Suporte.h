@@ -23,6 +23,11 @@ struct KeyResult {
 // quotes are dropped, everything else is upper-cased.
 KeyResult Trata_Tecla(QChar key);
 
+// A text as an edit field would have taken it typed key by key through
+// Trata_Tecla: quotes and Enter dropped, letters in capitals. For text that
+// reaches a record without a field, such as zel-batch's options.
+QString typedText(const QString &text);
+
 // For numeric fields: digits, Backspace, code 26, Esc, comma, minus and full
 // stop pass; everything else comes back null.
 QChar Somente_Numeros(QChar key);

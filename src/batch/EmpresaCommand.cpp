@@ -1,5 +1,6 @@
 #include "batch/EmpresaCommand.h"
 
+#include "app/Suporte.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchSession.h"
 #include "registers/CompanyEditor.h"
@@ -71,11 +72,14 @@ int save(BatchSession &session, CompanyEditor &editor, const QVariantMap &typed)
     return BatchSession::kRefused;
 }
 
+// The options as the edit screen's fields would have taken them typed, in
+// capitals: an abbreviation in small letters would otherwise stand beside
+// the same one in capitals, and their files share a name in the pickup folder.
 QVariantMap typedOf(const BatchArguments &arguments, QVariantMap typed)
 {
     for (const Field &field : kFields) {
         if (arguments.isSet(field.option))
-            typed.insert(QLatin1String(field.column), arguments.value(field.option));
+            typed.insert(QLatin1String(field.column), Suporte::typedText(arguments.value(field.option)));
     }
     return typed;
 }

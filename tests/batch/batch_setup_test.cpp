@@ -48,6 +48,11 @@ private slots:
         QTest::newRow("include an abbreviation taken")
             << QStringList{"incluir", "--codigo", "3", "--convenio", "789", "--nome", "NOVA", "--sigla", "AB"} << 1
             << taken << none;
+        QTest::newRow("include in small letters, as the screen's keys take it")
+            << QStringList{"incluir", "--codigo", "30", "--convenio", "789", "--nome", "d'ávila ção", "--sigla", "ef"}
+            << 0 << none << QStringList{kFirst, kSecond, u"30\t789\tEF\tDÁVILA ÇÃO"_qs};
+        QTest::newRow("change to an abbreviation taken, in small letters")
+            << QStringList{"alterar", "--codigo", "2", "--sigla", "ab"} << 1 << taken << none;
         QTest::newRow("include without an agreement")
             << QStringList{"incluir", "--codigo", "3", "--convenio", "", "--nome", "NOVA", "--sigla", "EF"} << 1
             << QStringList{"Nº de Convênio inválido...", "Deseja Corrigir ? "} << none;
