@@ -9,21 +9,29 @@
 
 namespace zel {
 
-// Runs `work` and returns what it returns. A database or file failure it
-// throws is told to the user as a plain message ("number - description" or
-// the file's description), and `onFailure` is returned instead. Any other
-// exception passes through.
-template <typename Result, typename Work>
-Result showingFailure(Messages &messages, Result onFailure, Work &&work)
+// Runs `work` and returns what it returns. A database failure it throws is
+// told to the user as a plain message ("number - description"), a file
+// failure as `fileMessage` makes it, and `onFailure` is returned instead.
+// Any other exception passes through.
+template <typename Result, typename Work, typename FileMessage>
+Result showingFailure(Messages &messages, Result onFailure, Work &&work, FileMessage &&fileMessage)
 {
     try {
         return std::forward<Work>(work)();
     } catch (const SqlError &error) {
         messages.show(Message::plain(error.text()));
     } catch (const FileAccessError &error) {
-        messages.show(Message::plain(error.description()));
+        messages.show(std::forward<FileMessage>(fileMessage)(error));
     }
     return onFailure;
+}
+
+// The same with a file failure told plainly by its description.
+template <typename Result, typename Work>
+Result showingFailure(Messages &messages, Result onFailure, Work &&work)
+{
+    return showingFailure(messages, std::move(onFailure), std::forward<Work>(work),
+                          [](const FileAccessError &error) { return Message::plain(error.description()); });
 }
 
 // The same for work that returns nothing: true when it ran to its end,

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "base/FileAccessError.h"
-#include "database/SqlError.h"
+#include "database/ShowingFailure.h"
 #include "database/Transaction.h"
 #include "interchange/FileSnapshot.h"
 #include "interchange/HandledFiles.h"
@@ -22,7 +22,7 @@ FileJob::FileJob(AppContext &context, Texts texts, Digest digest)
 
 ActionOutcome FileJob::run(const QString &folder, const QString &name, const Progress &progress)
 {
-    try {
+    const auto job = [&] {
         FileSnapshot file(QDir(folder).filePath(name));
         qint64 lines = 0;
         if (!accepts(name, firstLine(file)) || !isText(file, name, lines))
@@ -39,12 +39,10 @@ ActionOutcome FileJob::run(const QString &folder, const QString &name, const Pro
         const ActionOutcome moved = moveToProcessed(file, folder, name, kept);
         report(name, moved == ActionOutcome::Done && kept != name ? kept : QString());
         return moved == ActionOutcome::Done ? done() : moved;
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().error(error.description());
-    }
-    return ActionOutcome::Failed;
+    };
+    // A file the job cannot read or write is an error of the job, in a box of its own.
+    return showingFailure(m_context.messages(), ActionOutcome::Failed, job,
+                          [](const FileAccessError &error) { return Message::error(error.description()); });
 }
 
 QString FileJob::keptName(const QString &folder, const QString &name) const

@@ -12,7 +12,6 @@
 #include "base/InterchangeFiles.h"
 #include "base/MissingFolder.h"
 #include "database/ShowingFailure.h"
-#include "database/SqlError.h"
 #include "interchange/ProcessedReturns.h"
 
 #include <QDir>
@@ -238,7 +237,7 @@ std::optional<ScreenRequest> FilePicker::act()
         m_context.messages().error(QStringLiteral("Selecione um arquivo para ") + verb + QStringLiteral("..."));
         return std::nullopt;
     }
-    try {
+    const auto action = [this]() -> std::optional<ScreenRequest> {
         switch (m_mode) {
         case Mode::ConsultarRemessa:
         case Mode::ConsultarRetorno:
@@ -249,12 +248,13 @@ std::optional<ScreenRequest> FilePicker::act()
         case Mode::Reimpressao:
             return printReturn();
         }
-    } catch (const SqlError &error) {
-        m_context.messages().show(Message::plain(error.text()));
-    } catch (const FileAccessError &error) {
-        m_context.messages().show(Message::plain(failureText(selectedPath(), true, error.description())));
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    // A file that cannot be read is said by the chosen file's own state.
+    return showingFailure(m_context.messages(), std::optional<ScreenRequest>(), action,
+                          [this](const FileAccessError &error) {
+                              return Message::plain(failureText(selectedPath(), true, error.description()));
+                          });
 }
 
 // A critique found empty keeps its file where it is; a file whose window

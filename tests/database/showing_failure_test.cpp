@@ -26,6 +26,7 @@ class ShowingFailureTest : public QObject {
 private slots:
     void failuresOfOursAreToldPlainly_data();
     void failuresOfOursAreToldPlainly();
+    void fileFailureInTheCallersWords();
     void otherExceptionsPassThrough();
 };
 
@@ -68,6 +69,30 @@ void ShowingFailureTest::failuresOfOursAreToldPlainly()
         QCOMPARE(shown.icon, MessageIcon::None);
         QCOMPARE(shown.buttons, MessageButtons::Ok);
     }
+    messages.verify();
+}
+
+void ShowingFailureTest::fileFailureInTheCallersWords()
+{
+    ScriptedMessages messages;
+    const auto worded = [](const FileAccessError &error) {
+        return Message::error(QStringLiteral("O arquivo não pôde ser lido:\r") + error.description());
+    };
+    const auto run = [&](const Thrower &work) {
+        return showingFailure(
+            messages, -1,
+            [&] {
+                work();
+                return 7;
+            },
+            worded);
+    };
+    QCOMPARE(run([] {}), 7);
+    QCOMPARE(run([] { throw FileAccessError(QStringLiteral("disco cheio")); }), -1);
+    QCOMPARE(run([] { throw SqlError(QStringLiteral("1"), QStringLiteral("no such table")); }), -1);
+    QCOMPARE(messages.texts(), (QStringList{"O arquivo não pôde ser lido:\rdisco cheio", "1 - no such table"}));
+    QCOMPARE(messages.shown()[0].icon, MessageIcon::Error);
+    QCOMPARE(messages.shown()[1].icon, MessageIcon::None);
     messages.verify();
 }
 
