@@ -63,6 +63,10 @@ std::unique_ptr<QTemporaryFile> stagingFor(const QString &target)
     if (!staging->open())
         throw FileAccessError(QStringLiteral("Não foi possível gravar em ") + shown(info.absolutePath())
                               + QStringLiteral(": ") + staging->errorString());
+    // The staged file is private; what it replaces keeps its own permissions.
+    if (info.exists() && !staging->setPermissions(QFile::permissions(target)))
+        throw FileAccessError(QStringLiteral("Não foi possível gravar em ") + shown(info.absolutePath())
+                              + QStringLiteral(": ") + staging->errorString());
     staging->close();
     return staging;
 }

@@ -76,6 +76,25 @@ private slots:
         QCOMPARE(keptFiles(folder).size(), 2);
     }
 
+    // A copy put in place takes the permissions of the file it replaces (a
+    // folder shared by a group keeps its database readable by the group),
+    // not those of the private file it was staged in.
+    void keepsThePermissionsOfTheFileReplaced()
+    {
+        TestProgramFolder folder;
+        include(folder, "11");
+        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+        const QString copy = folder.file("copia.mdb");
+        QCOMPARE(runBatch(on(folder, {"backup", copy})).exitCode, 0);
+        QVERIFY(QFile::setPermissions(copy, shared));
+        QVERIFY(QFile::setPermissions(folder.file("ZEL.mdb"), shared));
+        QCOMPARE(runBatch(on(folder, {"backup", copy})).exitCode, 0);
+        QCOMPARE(QFile::permissions(copy), shared);
+        QCOMPARE(runBatch(on(folder, {"restaurar", copy})).exitCode, 0);
+        QCOMPARE(QFile::permissions(folder.file("ZEL.mdb")), shared);
+    }
+
     // A file that is not a whole database of the program is never taken:
     // the database and the file stay as they were, and nothing is kept.
     void refusals_data()
