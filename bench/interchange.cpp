@@ -782,7 +782,8 @@ void timeReturns(Bench &bench, qint64 n)
                                      if (line[0] != 'C')
                                          return;
                                      const QString text = recordAccount(line);
-                                     QSqlQuery &marked = ranWith(queries[0], {text, withZero(text), 1, kLot, "OCORR.Dbt"});
+                                     QSqlQuery &marked =
+                                         ranWith(queries[0], {text, withZero(text), 1, kLot, "OCORR.Dbt"});
                                      if (!marked.next() || marked.value(0).toInt() > 0)
                                          return;
                                      QSqlQuery &debit = ranWith(queries[1], {text, withZero(text), 1});

@@ -16,9 +16,8 @@ constexpr int kGroupKeys = 4;
 constexpr const char *kGroup =
     "UPDATE ZEL_Lotes SET LT_Respondidos = LT_Respondidos + ? WHERE LT_Cod_Emp IS ? AND LT_NSA_Rem IS ?"
     " AND LT_Dta_Criacao IS ? AND LT_Cod_Movimento IS ?";
-constexpr const char *kAccount =
-    "UPDATE ZEL_Totais_Conta SET TC_Debitos = TC_Debitos + ?, TC_Valores = TC_Valores + ?,"
-    " TC_Total = TC_Total + ? WHERE TC_Cta_Corrente IS ?";
+constexpr const char *kAccount = "UPDATE ZEL_Totais_Conta SET TC_Debitos = TC_Debitos + ?, TC_Valores = TC_Valores + ?,"
+                                 " TC_Total = TC_Total + ? WHERE TC_Cta_Corrente IS ?";
 // Adds to an account's row, or makes it when there is none. A null account
 // meets no other in the unique index: for it, this only inserts.
 constexpr const char *kAddToAccount =

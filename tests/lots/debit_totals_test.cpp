@@ -193,10 +193,11 @@ void DebitTotalsTest::returnsKeepTheTotalsInStep()
     const QSqlDatabase db = m_context->database();
     m_folder->sql("UPDATE ZEL_Empresa SET EM_Cod_Convenio = '123456' WHERE EM_Codigo = 1");
     m_context->useCompany({.code = 1, .agreement = "123456"});
-    m_folder->sql(kInsert
-                  + "(1, 9, '2.000.001', '2026-11-04', 0, NULL, NULL), (1, 9, '2.000.001', '2026-11-04', 0, NULL, '1'), "
-                    "(1, 7.5, X'42', X'323032', 0, 4, NULL), (1, NULL, NULL, NULL, NULL, 2, ''), "
-                    "(1, 'sete', '7', 20261104, 0.5, 'abc', NULL)");
+    m_folder->sql(
+        kInsert
+        + "(1, 9, '2.000.001', '2026-11-04', 0, NULL, NULL), (1, 9, '2.000.001', '2026-11-04', 0, NULL, '1'), "
+          "(1, 7.5, X'42', X'323032', 0, 4, NULL), (1, NULL, NULL, NULL, NULL, 2, ''), "
+          "(1, 'sete', '7', 20261104, 0.5, 'abc', NULL)");
     const QStringList ids = m_folder->rows("SELECT RM_Id FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 ORDER BY RM_Id");
     QVERIFY(ids.size() > 10);
     const QList<QByteArray> codes{"00", "01", "  ", "30", "02"};
@@ -207,7 +208,8 @@ void DebitTotalsTest::returnsKeepTheTotalsInStep()
                 records << returnResult(ids[i].toLatin1(), codes[(i + turn + answer) % codes.size()]);
         }
         m_folder->write("EDI/" + name, lines(records));
-        return ReturnFileAction(*m_context, ReturnFileAction::Mode::ProcessReturns).run(m_folder->file("EDI"), name, {});
+        return ReturnFileAction(*m_context, ReturnFileAction::Mode::ProcessReturns)
+            .run(m_folder->file("EDI"), name, {});
     };
     QCOMPARE(process("RET1.Dbt", "000009", 0, 1), ActionOutcome::Done);
     verifyInStep("a first return");
@@ -218,9 +220,10 @@ void DebitTotalsTest::returnsKeepTheTotalsInStep()
 
     const QStringList before = ordered(DebitTotals::keptLots()) + ordered(DebitTotals::keptAccounts())
         + m_folder->rows("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
-    Database::exec(db, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ZEL_Remessas WHEN NEW.RM_Id = %1 "
-                                      "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END")
-                           .arg(ids.last()));
+    Database::exec(db,
+                   QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ZEL_Remessas WHEN NEW.RM_Id = %1 "
+                                  "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END")
+                       .arg(ids.last()));
     QCOMPARE(process("RET3.Dbt", "000011", 2, 1), ActionOutcome::Failed);
     m_folder->sql("DROP TRIGGER refuse");
     QCOMPARE(ordered(DebitTotals::keptLots()) + ordered(DebitTotals::keptAccounts())
