@@ -28,8 +28,9 @@ constexpr const char *kEmptyAccount = "DELETE FROM ZEL_Totais_Conta WHERE TC_Cta
 
 } // namespace
 
-AnswerTotals::AnswerTotals(const QSqlDatabase &db)
+AnswerTotals::AnswerTotals(const QSqlDatabase &db, std::size_t mostAccounts)
     : m_db(db)
+    , m_mostAccounts(mostAccounts)
 {
     DebitTotals::dropUpdateTriggers(db);
 }
@@ -60,15 +61,16 @@ void AnswerTotals::answered(const SqliteStatement &row, int column, QByteArrayVi
         sums.debits += moved;
         sums.values += moved * row.int64(column + HasValue);
         sums.centavos += moved * row.int64(column + CentavosColumn);
+        if (m_accounts.size() >= m_mostAccounts)
+            writeAccounts();
     }
 }
 
 void AnswerTotals::write()
 {
     writeGroups();
-    writeAccounts();
     m_groups.clear();
-    m_accounts.clear();
+    writeAccounts();
     DebitTotals::remakeUpdateTriggers(m_db);
 }
 
@@ -81,8 +83,8 @@ void AnswerTotals::writeGroups()
     }
 }
 
-// In the order of their keys, so that the writes walk the index of the
-// accounts from one end to the other. An account's row is made by its first
+// The accounts summed so far, in the order of their keys, so that the writes
+// walk the index of the accounts from one end to the other. An account's row is made by its first
 // counted debit and goes with its last, as the triggers do it.
 void AnswerTotals::writeAccounts()
 {
@@ -108,6 +110,7 @@ void AnswerTotals::writeAccounts()
         else if (sums.debits < 0)
             remove.bindKeys(1, key).execute();
     }
+    m_accounts.clear();
 }
 
 } // namespace zel

@@ -1,6 +1,8 @@
+#include "database/AnswerTotals.h"
 #include "database/Database.h"
 #include "database/DatabaseUpgrade.h"
 #include "database/DebitTotals.h"
+#include "database/SqliteStatement.h"
 #include "database/Transaction.h"
 #include "interchange/ReturnFileAction.h"
 #include "lots/LotGeneration.h"
@@ -80,6 +82,7 @@ private slots:
     void inStepAfterEveryWriter();
     void registerShowsTheGroupsOfTheDebits();
     void returnsKeepTheTotalsInStep();
+    void answersSummedInPartsKeepTheTotalsInStep();
     void summedAgainWhenATriggerWasMissing();
 
 private:
@@ -231,6 +234,33 @@ void DebitTotalsTest::returnsKeepTheTotalsInStep()
              before);
     verifyInStep("a return rolled back");
     m_messages.clear();
+}
+
+// Every debit answered again, codes that stop counting ("1") or answering
+// ("") among them, its sums written two accounts at a time: the totals are
+// those the debits give, emptied accounts gone.
+void DebitTotalsTest::answersSummedInPartsKeepTheTotalsInStep()
+{
+    const QSqlDatabase db = m_context->database();
+    const QStringList ids = m_folder->rows("SELECT RM_Id FROM ZEL_Remessas ORDER BY RM_Id");
+    const QList<QByteArray> codes{"1", "00", "", "30", "01"};
+    {
+        Transaction transaction(db);
+        AnswerTotals totals(db, 2);
+        SqliteStatement debit(db, "SELECT " + AnswerTotals::kColumns + " FROM ZEL_Remessas WHERE RM_Id = ?");
+        SqliteStatement answer(db, "UPDATE ZEL_Remessas SET RM_Cod_Retorno = ? WHERE RM_Id = ?");
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const QByteArray &code = codes[i % codes.size()];
+            QVERIFY(debit.bind(ids[i].toLongLong()).step());
+            totals.answered(debit, 0, code);
+            debit.reset();
+            answer.bind(QByteArrayView(code), ids[i].toLongLong()).execute();
+        }
+        totals.write();
+        transaction.commit();
+    }
+    verifyInStep("answers summed in parts");
+    QCOMPARE(DebitTotals::ensure(db), DebitTotals::State::Intact);
 }
 
 void DebitTotalsTest::summedAgainWhenATriggerWasMissing()

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -48,6 +49,9 @@ double peakMiB()
 
 void resetPeakMemory()
 {
+    // What earlier work freed goes back to the system first: kept in the
+    // heap, it would count in the high-water mark of the work measured next.
+    malloc_trim(0);
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
