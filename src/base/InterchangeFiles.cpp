@@ -1,6 +1,7 @@
 #include "base/InterchangeFiles.h"
 
 #include "base/Digits.h"
+#include "base/Files.h"
 
 namespace zel::InterchangeFiles {
 
@@ -21,6 +22,12 @@ QString remittanceFileName(const QString &sigla, qint64 lot)
 QString transferFileName(const QString &sigla, qint64 lot)
 {
     return baseName(sigla, lot) + QStringLiteral(".Txt");
+}
+
+bool remittanceWaits(const QString &pickupFolder, const QString &sigla, qint64 lot)
+{
+    return !pickupFolder.isEmpty()
+        && files::fileExists(files::resolve(pickupFolder + u'/' + transferFileName(sigla, lot)));
 }
 
 QString companyFolderName(const QString &agreement)

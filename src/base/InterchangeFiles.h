@@ -14,6 +14,10 @@ QString remittanceFileName(const QString &sigla, qint64 lot);
 // The same name with ".Txt": the copy handed to the transfer program.
 QString transferFileName(const QString &sigla, qint64 lot);
 
+// True when the pickup folder holds the transfer copy of the lot's remittance
+// (the name in any letter case): it waits for the transfer program.
+bool remittanceWaits(const QString &pickupFolder, const QString &sigla, qint64 lot);
+
 // "CV" + the agreement read as a number, with at least six digits.
 QString companyFolderName(const QString &agreement);
 // The program folder's "Remessas" folder.

@@ -1,7 +1,6 @@
 #include "lots/LotLock.h"
 
 #include "app/AppContext.h"
-#include "base/Files.h"
 #include "base/InterchangeFiles.h"
 
 namespace zel {
@@ -12,10 +11,7 @@ namespace zel {
 // program folder.
 bool LotLock::isLocked(const AppContext &context, const CompanyInUse &company, qint32 lot)
 {
-    const QString &pickup = context.parameters().remittances;
-    return !pickup.isEmpty()
-        && files::fileExists(
-               files::resolve(pickup + u'/' + InterchangeFiles::transferFileName(company.abbreviation, lot)));
+    return InterchangeFiles::remittanceWaits(context.parameters().remittances, company.abbreviation, lot);
 }
 
 } // namespace zel

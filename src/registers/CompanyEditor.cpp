@@ -1,7 +1,12 @@
 #include "registers/CompanyEditor.h"
 
 #include "base/CompanyFolder.h"
+#include "base/InterchangeFiles.h"
+#include "database/Database.h"
 #include "database/ShowingFailure.h"
+
+#include <QSqlQuery>
+#include <optional>
 
 namespace zel {
 
@@ -15,6 +20,9 @@ const QString CompanyEditor::kBadAgreement = QStringLiteral("Nº de Convênio in
 const QString CompanyEditor::kBadAbbreviation = QStringLiteral("Sigla inválida...");
 const QString CompanyEditor::kNotWritten = QStringLiteral("Contrato já cadastrado...");
 const QString CompanyEditor::kBadFolder = QStringLiteral("Pasta Inválida - Procure o Responsável pela TI...");
+const QString CompanyEditor::kRemittanceWaits =
+    QStringLiteral("Não é possivel alterar a Sigla da Empresa.\r\nHá remessa desta Empresa aguardando a transmissão "
+                   "no diretório do EDI.");
 
 CompanyEditor::CompanyEditor(AppContext &context)
     : RegisterEditor(context, QStringLiteral("ZEL_Empresa"), QStringLiteral("EM_Codigo"), kFields)
@@ -28,6 +36,9 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         return correctOrClose(kBadAgreement, QStringLiteral("EM_Cod_Convenio"));
     if (typed.value(QStringLiteral("EM_Sigla")).toString().trimmed().isEmpty())
         return correctOrClose(kBadAbbreviation, QStringLiteral("EM_Sigla"));
+
+    if (!abbreviationMayChange(typed.value(QStringLiteral("EM_Sigla")).toString()))
+        return {SaveResult::Next::KeepTyped, {}};
 
     const bool wasNew = isNew();
     // A new company takes the code it is given, else the next one the database assigns.
@@ -49,6 +60,36 @@ SaveResult CompanyEditor::save(const QVariantMap &typed)
         break;
     }
     return {SaveResult::Next::ShowSaved, {}};
+}
+
+// A remittance waiting under the stored abbreviation locks its lot by that
+// name: a new one would open the lot to changes and to a second remittance
+// beside the one the bank is still to receive.
+// False, after its message, when the stored abbreviation must stay.
+bool CompanyEditor::abbreviationMayChange(const QString &typed) const
+{
+    const QString stored = values().value(QStringLiteral("EM_Sigla")).toString();
+    if (isNew() || typed == stored)
+        return true;
+    const std::optional<bool> waits = showingFailure(m_context.messages(), std::optional<bool>(),
+                                                     [&] { return std::optional<bool>(remittanceWaits(stored)); });
+    if (waits == true)
+        m_context.messages().error(kRemittanceWaits);
+    return waits == false;
+}
+
+bool CompanyEditor::remittanceWaits(const QString &abbreviation) const
+{
+    QSqlQuery lots = Database::exec(
+        m_context.database(),
+        QStringLiteral("SELECT DISTINCT LT_NSA_Rem FROM ZEL_Lotes WHERE LT_Cod_Emp = ? AND LT_Debitos > 0"),
+        {m_record.key()});
+    while (lots.next()) {
+        if (InterchangeFiles::remittanceWaits(m_context.parameters().remittances, abbreviation,
+                                              lots.value(0).toLongLong()))
+            return true;
+    }
+    return false;
 }
 
 // Lots, files, returns and reports of the company in use are made with what

@@ -33,6 +33,7 @@ private slots:
     void duplicateAbbreviationLeavesTheFirstRow();
     void failedWriteLeavesTheRowAsItWas();
     void secondSaveAfterStayingOpenUpdatesTheSameRow();
+    void abbreviationStaysWhileARemittanceWaits();
     void chooseSetsTheCompanyInUse();
     void deleteRefusedWhileTheCompanyHasDebits();
 
@@ -227,6 +228,33 @@ void CompanyRulesTest::secondSaveAfterStayingOpenUpdatesTheSameRow()
     QCOMPARE(editor.save(typed("ACME", "AC", "5")).next, SaveResult::Next::ShowSaved);
     QCOMPARE(editor.save(typed("ACME S/A", "AC", "5")).next, SaveResult::Next::ShowSaved);
     QCOMPARE(rows(), QStringList{"1|ACME S/A|AC|5|VELANTIS"});
+}
+
+// The waiting remittance is named after the abbreviation and locks its lot by
+// that name; the other fields change, and so does the abbreviation once the
+// transfer program took the file.
+void CompanyRulesTest::abbreviationStaysWhileARemittanceWaits()
+{
+    m_folder->sql(QStringLiteral("INSERT INTO ZEL_Empresa (EM_Cod_Convenio, EM_Nome, EM_Sigla) VALUES ('7', 'OLD', 'OL');"
+                                 "INSERT INTO ZEL_Remessas (RM_Cod_Emp, RM_NSA_Rem, RM_Cta_Corrente) "
+                                 "VALUES (1, 12, '1.234.566')"));
+    QDir().mkpath(m_folder->file("EDI"));
+    m_context->useParameters({.remittances = m_folder->file("EDI")});
+    const QString waiting = m_folder->file("EDI/daol0012.txt");
+    m_folder->write("EDI/daol0012.txt", "");
+    CompanyEditor editor(*m_context);
+    editor.open(1);
+    QCOMPARE(editor.save(typed("OLD", "NW", "7")).next, SaveResult::Next::KeepTyped);
+    QCOMPARE(m_messages.texts(),
+             QStringList{"Não é possivel alterar a Sigla da Empresa.\r\n"
+                         "Há remessa desta Empresa aguardando a transmissão no diretório do EDI."});
+    QCOMPARE(rows(), QStringList{"1|OLD|OL|7|VELANTIS"});
+    QCOMPARE(editor.save(typed("NEW NAME", "OL", "7")).next, SaveResult::Next::Close);
+    QVERIFY(QFile::remove(waiting));
+    CompanyEditor later(*m_context);
+    later.open(1);
+    QCOMPARE(later.save(typed("NEW NAME", "NW", "7")).next, SaveResult::Next::ShowSaved);
+    QCOMPARE(rows(), QStringList{"1|NEW NAME|NW|7|VELANTIS"});
 }
 
 void CompanyRulesTest::chooseSetsTheCompanyInUse()
