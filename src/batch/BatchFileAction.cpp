@@ -28,17 +28,11 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(ArgumentText::readable(path));
 }
 
-int notFound(BatchSession &session, const QString &file)
-{
-    session.messages().show(Message::error(QStringLiteral("Arquivo não encontrado: ") + shown(file)));
-    return BatchSession::kUnusable;
-}
-
 int runOnFile(BatchSession &session, ReturnFileAction::Mode mode, const QString &file)
 {
     const QFileInfo info(file);
     if (!info.isFile())
-        return notFound(session, file);
+        return fileNotFound(session, file);
     // The screen lists only these kinds; any other file would be passed over without a word.
     if (InterchangeFiles::fileKind(info.fileName()) == InterchangeFiles::FileKind::None) {
         session.messages().show(Message::error(QStringLiteral("O arquivo ") + info.fileName()
@@ -104,7 +98,7 @@ int runUnderReadableName(BatchSession &session, ReturnFileAction::Mode mode, con
     }
     std::error_code error;
     if (!fs::is_regular_file(pathOf(file), error))
-        return notFound(session, file);
+        return fileNotFound(session, file);
     const QString readable = info.path() + u'/' + ArgumentText::readable(info.fileName());
     const QString cannotRename = QStringLiteral("O nome do arquivo ") + shown(file)
         + QStringLiteral(" não está em UTF-8 e não pôde ser regravado em UTF-8: ");
@@ -129,6 +123,12 @@ int runFileAction(BatchSession &session, ReturnFileAction::Mode mode, const QStr
     if (ArgumentText::isUtf8(file))
         return runOnFile(session, mode, file);
     return runUnderReadableName(session, mode, file);
+}
+
+int fileNotFound(BatchSession &session, const QString &file)
+{
+    session.messages().show(Message::error(QStringLiteral("Arquivo não encontrado: ") + shown(file)));
+    return BatchSession::kUnusable;
 }
 
 } // namespace zel

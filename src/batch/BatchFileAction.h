@@ -13,4 +13,8 @@ class BatchSession;
 // ArgumentText decodes it: its name need not be UTF-8.
 int runFileAction(BatchSession &session, ReturnFileAction::Mode mode, const QString &file);
 
+// Says that `file`, as the caller named it, is not there; returns the exit
+// code of a file that cannot be used.
+int fileNotFound(BatchSession &session, const QString &file);
+
 } // namespace zel

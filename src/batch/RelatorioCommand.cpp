@@ -4,6 +4,7 @@
 #include "base/InterchangeFiles.h"
 #include "batch/BatchArguments.h"
 #include "batch/BatchCompany.h"
+#include "batch/BatchFileAction.h"
 #include "batch/BatchSession.h"
 #include "reports/BorderoReport.h"
 #include "reports/ClientTotalsReport.h"
@@ -95,7 +96,7 @@ QString findReturnFile(const AppContext &context, const QString &file)
 
 std::unique_ptr<Report> critique(AppContext &context, const Options &options)
 {
-    const QString path = findReturnFile(context, options.file);
+    const QString &path = options.file;
     const auto number = HeaderNumber::read(path, true);
     if (!number) {
         context.messages().show(Message::plain(HeaderNumber::kInvalid));
@@ -115,17 +116,9 @@ std::unique_ptr<Report> bordero(AppContext &context, const Options &options)
 
 std::unique_ptr<Report> bankReport(AppContext &context, const Options &options)
 {
-    const QString path = findReturnFile(context, options.file);
-    switch (InterchangeFiles::fileKind(path)) {
-    case InterchangeFiles::FileKind::Rel:
-        return std::make_unique<RelFilePrint>(context, path);
-    case InterchangeFiles::FileKind::Rap:
-        return std::make_unique<RapFilePrint>(context, path);
-    default:
-        context.messages().error(QStringLiteral("O arquivo ") + options.file
-                                 + QStringLiteral(" não é um relatório do banco (.Rel ou .Rap)."));
-        return nullptr;
-    }
+    if (InterchangeFiles::fileKind(options.file) == InterchangeFiles::FileKind::Rel)
+        return std::make_unique<RelFilePrint>(context, options.file);
+    return std::make_unique<RapFilePrint>(context, options.file);
 }
 
 std::unique_ptr<Report> reportOf(AppContext &context, const Options &options)
@@ -139,6 +132,27 @@ std::unique_ptr<Report> reportOf(AppContext &context, const Options &options)
     if (options.kind == QLatin1String("totais"))
         return std::make_unique<ClientTotalsReport>(context);
     return bankReport(context, options);
+}
+
+// The file a critique or a bank report is made of, found as findReturnFile
+// finds it; a file that is not there, or for a bank report one of another
+// kind, cannot be used (as for the return's commands): its exit code.
+std::optional<int> findReportFile(BatchSession &session, Options &options)
+{
+    const Kind *kind = kindNamed(options.kind);
+    if (!kind->file && !kind->returnFile)
+        return std::nullopt;
+    const QString named = options.file;
+    options.file = findReturnFile(session.context(), named);
+    if (!QFileInfo(options.file).isFile())
+        return fileNotFound(session, named);
+    const InterchangeFiles::FileKind fileKind = InterchangeFiles::fileKind(options.file);
+    if (kind->file && fileKind != InterchangeFiles::FileKind::Rel && fileKind != InterchangeFiles::FileKind::Rap) {
+        session.messages().error(QStringLiteral("O arquivo ") + named
+                                 + QStringLiteral(" não é um relatório do banco (.Rel ou .Rap)."));
+        return BatchSession::kUnusable;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -162,11 +176,13 @@ std::optional<QString> checkRelatorio(const BatchArguments &arguments)
 
 int runRelatorio(BatchSession &session, const BatchArguments &arguments)
 {
-    const Options options = optionsOf(arguments);
+    Options options = optionsOf(arguments);
     if (const int opened = session.open(); opened != BatchSession::kSuccess)
         return opened;
     if (options.company != 0 && !BatchCompany::use(session, options.company))
         return BatchSession::kRefused;
+    if (const std::optional<int> unusable = findReportFile(session, options))
+        return *unusable;
     AppContext &context = session.context();
     const std::unique_ptr<Report> report = reportOf(context, options);
     if (!report)

@@ -172,6 +172,13 @@ private slots:
             << QStringList{"critica", "--empresa", "1", "--retorno", "RET0009.Dbt"} << 1
             << QStringLiteral("aos parâmentros do arquivo informado... é possível que este arquivo não tenha sido "
                               "importado ou a remessa não existe.");
+        QTest::newRow("return not found") << QStringList{"critica", "--empresa", "1", "--retorno", "NADA.Dbt"} << 2
+                                          << QStringLiteral("Arquivo não encontrado: NADA.Dbt");
+        QTest::newRow("bank report not found")
+            << QStringList{"arquivo", "NADA.Rel"} << 2 << QStringLiteral("Arquivo não encontrado: NADA.Rel");
+        QTest::newRow("bank report of another kind")
+            << QStringList{"arquivo", "RET0009.Dbt"} << 2
+            << QStringLiteral("O arquivo RET0009.Dbt não é um relatório do banco (.Rel ou .Rap).");
         QTest::newRow("no company") << QStringList{"clientes", "--empresa"} << 2 << QString();
         QTest::newRow("unknown report") << QStringList{"outro"} << 2 << QString();
     }
