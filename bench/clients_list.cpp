@@ -15,9 +15,9 @@
 #include "support/TestProgramFolder.h"
 
 #include "app/AppContext.h"
+#include "app/ScreenNames.h"
 #include "database/Database.h"
 #include "database/NameOrder.h"
-#include "app/ScreenNames.h"
 #include "lots/LotTarget.h"
 #include "lots/screens/Form2Screen.h"
 #include "registers/screens/ClientListScreen.h"
@@ -36,10 +36,10 @@ using namespace zel::test;
 
 namespace {
 
-const QStringList kFirstNames{"ÁLVARO", "ÂNDREA",  "CÉLIA",  "CONCEIÇÃO", "ÉDSON", "ÍTALO",  "JOÃO",
-                              "JOSÉ",   "JOSEFA",  "MÁRCIO", "MARIA",     "ÓSCAR", "ÚRSULA", "ZÓZIMO",
-                              "ANA",    "BRUNO",   "CARLOS", "DANIEL",    "FÁBIO", "GISELE", "HELENA",
-                              "LUÍS",   "PATRÍCIA", "RAQUEL", "SÉRGIO",   "TÂNIA", "VÂNIA",  "WILSON"};
+const QStringList kFirstNames{"ÁLVARO", "ÂNDREA",   "CÉLIA",  "CONCEIÇÃO", "ÉDSON", "ÍTALO",  "JOÃO",
+                              "JOSÉ",   "JOSEFA",   "MÁRCIO", "MARIA",     "ÓSCAR", "ÚRSULA", "ZÓZIMO",
+                              "ANA",    "BRUNO",    "CARLOS", "DANIEL",    "FÁBIO", "GISELE", "HELENA",
+                              "LUÍS",   "PATRÍCIA", "RAQUEL", "SÉRGIO",    "TÂNIA", "VÂNIA",  "WILSON"};
 
 void fill(const TestProgramFolder &folder, int count)
 {
@@ -106,8 +106,7 @@ int main(int argc, char **argv)
         for (const int percent : {50, 90, 30}) {
             const int row = int(qint64(count) * percent / 100);
             report(qPrintable(QStringLiteral("page at %1%, rows drawn").arg(percent)), millisecondsOf([&] {
-                       byName.grid()->scrollTo(byName.grid()->model()->index(row, 1),
-                                               QAbstractItemView::PositionAtTop);
+                       byName.grid()->scrollTo(byName.grid()->model()->index(row, 1), QAbstractItemView::PositionAtTop);
                        drawRows(byName);
                    }),
                    50);
@@ -194,7 +193,7 @@ int main(int argc, char **argv)
     // Form2 on a lot that holds none of them lists every client, in name order;
     // a search counts the clients missing from the lot before the row found.
     context.useCompany({1, QStringLiteral("AB"), QStringLiteral("123"), {}});
-    Form2Screen picker(context, LotTarget{1, 1, 0}.request(ScreenNames::Form2));
+    Form2Screen picker(context, ScreenRequest::carrying(ScreenNames::Form2, LotTarget{1, 1, 0}));
     report("Form2, every client: first rows drawn", millisecondsOf([&] {
                picker.show();
                QApplication::processEvents();

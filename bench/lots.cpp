@@ -308,7 +308,7 @@ void drawn(QTableView *grid)
 void timeLotScreen(Bench &bench)
 {
     resetPeakMemory();
-    ListaLoteScreen screen(bench.context, LotTarget{kBigLot, 1, 0}.request(ScreenNames::Lista_Lote));
+    ListaLoteScreen screen(bench.context, ScreenRequest::carrying(ScreenNames::Lista_Lote, LotTarget{kBigLot, 1, 0}));
     reportTime("lot screen: first rows drawn", millisecondsOf([&] {
                    screen.show();
                    QApplication::processEvents();
@@ -361,14 +361,14 @@ void timePicker(Bench &bench)
     });
     resetPeakMemory();
     std::unique_ptr<Form2Screen> screen;
-    reportTime(
-        "picker: clients missing from the lot", millisecondsOf([&] {
-            screen = std::make_unique<Form2Screen>(bench.context, LotTarget{kBigLot, 1, 0}.request(ScreenNames::Form2));
-            screen->show();
-            QApplication::processEvents();
-            drawn(screen->grid());
-        }),
-        1000, peakMiB());
+    reportTime("picker: clients missing from the lot", millisecondsOf([&] {
+                   screen = std::make_unique<Form2Screen>(
+                       bench.context, ScreenRequest::carrying(ScreenNames::Form2, LotTarget{kBigLot, 1, 0}));
+                   screen->show();
+                   QApplication::processEvents();
+                   drawn(screen->grid());
+               }),
+               1000, peakMiB());
     check(screen->grid()->model()->rowCount() == kNewClients, "picker rows");
     screen->hide();
     reportFloor("  one bare pass over the clients", bench.context,

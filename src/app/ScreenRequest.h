@@ -30,6 +30,14 @@ struct ScreenRequest {
         , title(std::move(titleText))
     {
     }
+    // A request for `screenName` handing it `value`.
+    template <typename Value>
+    static ScreenRequest carrying(QString screenName, Value value, ScreenMode screenMode = {})
+    {
+        ScreenRequest request(std::move(screenName), screenMode);
+        request.argument = std::move(value);
+        return request;
+    }
 
     // The mode of a screen whose modes are `Mode`. A request with no mode, or
     // with a mode of another screen, is a programming error: it throws

@@ -131,7 +131,7 @@ std::optional<ScreenRequest> RegisterList::consult(int row)
 
 ScreenRequest RegisterList::editRequest(const QVariant &key) const
 {
-    return RegisterKey{key}.request(m_editScreen);
+    return ScreenRequest::carrying(m_editScreen, RegisterKey{key});
 }
 
 void RegisterList::returned(const ScreenResult &result)

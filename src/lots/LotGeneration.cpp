@@ -75,7 +75,7 @@ LotGeneration::Result LotGeneration::run(Source source, const Progress &progress
         if (complete)
             complete();
         transaction.commit();
-        return {Outcome::Generated, written, m_target.request(ScreenNames::Lista_Lote)};
+        return {Outcome::Generated, written, ScreenRequest::carrying(ScreenNames::Lista_Lote, m_target)};
     });
 }
 

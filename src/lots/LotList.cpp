@@ -219,7 +219,7 @@ std::optional<ScreenRequest> LotList::addClient(int row)
         m_context.messages().show(information(kNothingToAddTo));
         return std::nullopt;
     }
-    return LotTarget{m_lot, m_context.company().code, movementOf(row)}.request(ScreenNames::Form2);
+    return ScreenRequest::carrying(ScreenNames::Form2, LotTarget{m_lot, m_context.company().code, movementOf(row)});
 }
 
 bool LotList::clientPicked(int row, const ScreenResult &picker)

@@ -176,7 +176,7 @@ std::optional<ScreenRequest> LotRegister::consult(int row)
     }
     remember(row);
     const LotTarget lot{lotOf(row), m_context.company().code, int16_t(model().value(row, Movimento).toInt())};
-    return lot.request(ScreenNames::Lista_Lote);
+    return ScreenRequest::carrying(ScreenNames::Lista_Lote, lot);
 }
 
 bool LotRegister::deleteLot(int row)

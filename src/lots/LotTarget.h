@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ScreenRequest.h"
-
 #include <QtGlobal>
 #include <cstdint>
 
@@ -14,11 +12,6 @@ struct LotTarget {
     qint32 lot = 0;
     int16_t company = 0;
     int16_t movement = 0;
-
-    // A request for `screen` carrying this lot.
-    ScreenRequest request(const QString &screen, ScreenMode mode = {}) const;
-    // The lot a request carries; zeros when it carries none.
-    static LotTarget of(const ScreenRequest &request);
 };
 
 } // namespace zel

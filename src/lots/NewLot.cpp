@@ -60,10 +60,10 @@ NewLot::Outcome NewLot::confirm(QString &number, Selection selection, int16_t mo
         return Outcome::Close;
     }
     case Selection::SameAsLot:
-        m_next = target.request(ScreenNames::Lista_Reg_Lote, LotRegisterMode::Repeat);
+        m_next = ScreenRequest::carrying(ScreenNames::Lista_Reg_Lote, target, LotRegisterMode::Repeat);
         return Outcome::Open;
     case Selection::Choose:
-        m_next = target.request(ScreenNames::Seleciona_Clientes);
+        m_next = ScreenRequest::carrying(ScreenNames::Seleciona_Clientes, target);
         return Outcome::Open;
     }
     return Outcome::Refused;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ScreenRequest.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -16,11 +14,6 @@ struct ChosenFile {
     QString name;
     qint32 number = 0;
     bool reprinting = false;
-
-    // A request for `screen` carrying this file.
-    ScreenRequest request(const QString &screen, ScreenMode mode = {}) const;
-    // The file a request carries; empty and zero when it carries none.
-    static ChosenFile of(const ScreenRequest &request);
 };
 
 } // namespace zel

@@ -270,7 +270,7 @@ void FilePicker::closed(const ScreenResult &shown)
 // The viewer takes the folder from the mode it is given.
 ScreenRequest FilePicker::view() const
 {
-    return ChosenFile{m_selected}.request(ScreenNames::Form3, m_mode);
+    return ScreenRequest::carrying(ScreenNames::Form3, ChosenFile{m_selected}, m_mode);
 }
 
 std::optional<ScreenRequest> FilePicker::printBordero()
@@ -282,7 +282,7 @@ std::optional<ScreenRequest> FilePicker::printBordero()
     }
     if (!LotDebitsCheck::verifica_remessa(m_context, *lot))
         return std::nullopt;
-    return ChosenFile{m_selected, qint32(*lot)}.request(ScreenNames::DataReport4);
+    return ScreenRequest::carrying(ScreenNames::DataReport4, ChosenFile{m_selected, qint32(*lot)});
 }
 
 std::optional<ScreenRequest> FilePicker::printReturn()
@@ -298,7 +298,7 @@ std::optional<ScreenRequest> FilePicker::printReturn()
         chosen.number = *number;
     }
     m_printing = kind;
-    return chosen.request(ScreenNames::frmRetorno);
+    return ScreenRequest::carrying(ScreenNames::frmRetorno, chosen);
 }
 
 std::optional<qint32> FilePicker::readReturnHeader(const QString &path)

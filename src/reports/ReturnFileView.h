@@ -4,6 +4,7 @@
 #include "reports/Report.h"
 
 #include "app/ScreenNames.h"
+#include "app/ScreenRequest.h"
 #include "base/InterchangeFiles.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ public:
 
     // "Visualizar" of a ".Dbt": the printed critique (CritiqueReport) in the
     // report window, which frmRetorno opens and closes after.
-    ScreenRequest printedCritique() const { return m_file.request(ScreenNames::DataReport3); }
+    ScreenRequest printedCritique() const { return ScreenRequest::carrying(ScreenNames::DataReport3, m_file); }
 
     // Shown only after a print job really ended.
     void printFinished();

@@ -46,13 +46,14 @@ ScreenRequest requestFor(const QString &name)
     if (name == Editar_Remessa_Retorno)
         return {name, FilePickerMode::ConsultarRemessa};
     if (name == Lista_Reg_Lote)
-        return LotTarget{}.request(name, LotRegisterMode::Consult);
+        return ScreenRequest::carrying(name, LotTarget{}, LotRegisterMode::Consult);
     if (name == Seleciona_Clientes || name == Lista_Lote || name == Form2)
-        return LotTarget{7, 1, 0}.request(name);
+        return ScreenRequest::carrying(name, LotTarget{7, 1, 0});
     if (name == Form3)
-        return ChosenFile{QStringLiteral("DAAB0007.txt")}.request(name, FilePickerMode::ConsultarRemessa);
+        return ScreenRequest::carrying(name, ChosenFile{QStringLiteral("DAAB0007.txt")},
+                                       FilePickerMode::ConsultarRemessa);
     if (name == frmRetorno || name == DataReport3 || name == DataReport4)
-        return ChosenFile{QStringLiteral("RET0003.Dbt"), name == DataReport4 ? 7 : 3}.request(name);
+        return ScreenRequest::carrying(name, ChosenFile{QStringLiteral("RET0003.Dbt"), name == DataReport4 ? 7 : 3});
     return {name};
 }
 
@@ -161,15 +162,16 @@ void ScreenRegistryTest::aRequestOfTheWrongTypeIsAnError_data()
     QTest::addColumn<ScreenRequest>("request");
     QTest::newRow("the file picker in a lot register mode")
         << ScreenRequest{Editar_Remessa_Retorno, LotRegisterMode::Consult};
-    QTest::newRow("the lot register with no mode") << LotTarget{}.request(Lista_Reg_Lote);
+    QTest::newRow("the lot register with no mode") << ScreenRequest::carrying(Lista_Reg_Lote, LotTarget{});
     QTest::newRow("the return screen in a file picker mode")
         << ScreenRequest{Processar_Retorno, FilePickerMode::Critica};
     QTest::newRow("the companies list in a return screen mode")
         << ScreenRequest{Lista_Empresas, ReturnScreenMode::ImportClients};
     QTest::newRow("the folder picker with no mode") << ScreenRequest{Selecionar_Caminho};
-    QTest::newRow("the lot list handed a file") << ChosenFile{QStringLiteral("DAAB0007.txt")}.request(Lista_Lote);
-    QTest::newRow("the borderô handed a lot") << LotTarget{7, 1, 0}.request(DataReport4);
-    QTest::newRow("an edit screen handed a lot") << LotTarget{7, 1, 0}.request(Consulta_Reg_Lote);
+    QTest::newRow("the lot list handed a file")
+        << ScreenRequest::carrying(Lista_Lote, ChosenFile{QStringLiteral("DAAB0007.txt")});
+    QTest::newRow("the borderô handed a lot") << ScreenRequest::carrying(DataReport4, LotTarget{7, 1, 0});
+    QTest::newRow("an edit screen handed a lot") << ScreenRequest::carrying(Consulta_Reg_Lote, LotTarget{7, 1, 0});
 }
 
 void ScreenRegistryTest::aRequestOfTheWrongTypeIsAnError()

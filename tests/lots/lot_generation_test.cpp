@@ -142,7 +142,7 @@ void LotGenerationTest::confirmChecksTheNumber()
     QVERIFY(m_screens.requests().isEmpty());
     if (created) {
         QCOMPARE(newLot.next().screen, QStringLiteral("Lista_Lote"));
-        QCOMPARE(LotTarget::of(newLot.next()).lot, created);
+        QCOMPARE(newLot.next().argumentAs<LotTarget>().lot, created);
         QCOMPARE(m_folder->rows(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND "
                                                "RM_NSA_Rem = %1")
                                     .arg(created)),
@@ -222,7 +222,7 @@ void LotGenerationTest::selectionGeneratesFromTheMarks()
              }));
     QVERIFY(left.open);
     QCOMPARE(left.open->screen, QStringLiteral("Lista_Lote"));
-    QCOMPARE(LotTarget::of(*left.open).lot, 5);
+    QCOMPARE(left.open->argumentAs<LotTarget>().lot, 5);
     QVERIFY(m_screens.requests().isEmpty());
 }
 
@@ -288,7 +288,7 @@ void LotGenerationTest::previousLot()
     QCOMPARE(lot(20), rows);
     QVERIFY(acted.open);
     QCOMPARE(acted.open->screen, QStringLiteral("Lista_Lote"));
-    QCOMPARE(LotTarget::of(*acted.open).lot, 20);
+    QCOMPARE(acted.open->argumentAs<LotTarget>().lot, 20);
 }
 
 void LotGenerationTest::pickerListsTheClientsMissingFromTheLot_data()

@@ -78,7 +78,7 @@ private:
 
     std::unique_ptr<QDialog> openLot(qint32 lot = 7)
     {
-        return open(LotTarget{lot, 1, 0}.request(ScreenNames::Lista_Lote));
+        return open(ScreenRequest::carrying(ScreenNames::Lista_Lote, LotTarget{lot, 1, 0}));
     }
     std::unique_ptr<QDialog> openRecord(qint64 id);
     QString pickupFile(const QString &name) const { return m_folder->file("EDI/Remessa/") + name; }
@@ -100,7 +100,7 @@ void LotScreensTest::cleanup()
 std::unique_ptr<QDialog> LotScreensTest::openRecord(qint64 id)
 {
     std::unique_ptr<QDialog> screen(
-        m_registry.create(RegisterKey{id}.request(ScreenNames::Consulta_Reg_Lote), nullptr));
+        m_registry.create(ScreenRequest::carrying(ScreenNames::Consulta_Reg_Lote, RegisterKey{id}), nullptr));
     screen->show();
     QApplication::setActiveWindow(screen.get());
     if (!QTest::qWaitForWindowActive(screen.get()))
@@ -155,7 +155,7 @@ void LotScreensTest::dueDatesSortAsDates()
     QCOMPARE(dates, (QStringList{"", "05/01/2027", "10/02/2027", "04/03/2027", "01/01/2028"}));
     grid->setCurrentIndex(grid->model()->index(2, 1));
     QTest::keyClick(grid, Qt::Key_F12);
-    QCOMPARE(RegisterKey::of(m_screens.requests().first()).value.toLongLong(), 15);
+    QCOMPARE(m_screens.requests().first().argumentAs<RegisterKey>().value.toLongLong(), 15);
     grid->setCurrentIndex(grid->model()->index(0, 1));
     lot->hide();
     lot->show();
@@ -283,9 +283,9 @@ void LotScreensTest::keysRunTheirButtons()
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_screens.requests().size(), screen.isEmpty() ? 0 : 1);
     if (screen == u"Consulta_Reg_Lote")
-        QCOMPARE(RegisterKey::of(m_screens.requests().first()).value.toLongLong(), 11);
+        QCOMPARE(m_screens.requests().first().argumentAs<RegisterKey>().value.toLongLong(), 11);
     if (screen == u"Form2")
-        QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
+        QCOMPARE(m_screens.requests().first().argumentAs<LotTarget>().lot, 7);
     QVERIFY(lot->isVisible());
     QCOMPARE(stored("SELECT COUNT(*) FROM ZEL_Remessas"), QStringLiteral("3"));
 }
@@ -341,7 +341,7 @@ void LotScreensTest::pickedClientJoinsTheLot()
 {
     m_folder->sql("UPDATE ZEL_Remessas SET RM_Cod_Movimento = 1 WHERE RM_Id = 12");
     m_screens.setAction([this](const ScreenRequest &request) {
-        if (request.screen == ScreenNames::Form2 && LotTarget::of(request).lot == 7)
+        if (request.screen == ScreenNames::Form2 && request.argumentAs<LotTarget>().lot == 7)
             return ScreenResult::choice(QStringLiteral("12345674"));
         return ScreenResult(true);
     });
@@ -371,7 +371,7 @@ void LotScreensTest::aDuplicateAccountIsEditedAndRemovedAlone()
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_F12);
     QCOMPARE(m_screens.requests().size(), 1);
-    QCOMPARE(RegisterKey::of(m_screens.requests().first()).value.toLongLong(), 14);
+    QCOMPARE(m_screens.requests().first().argumentAs<RegisterKey>().value.toLongLong(), 14);
 
     const auto record = openRecord(14);
     record->findChild<QLineEdit *>("RM_Dta_Vencimento")->setText(QStringLiteral("04/01/2027"));
@@ -405,7 +405,7 @@ void LotScreensTest::closeBoxLeavesLikeEsc()
 
 void LotScreensTest::pickerPicksTheClickedClient()
 {
-    const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
+    const auto picker = open(ScreenRequest::carrying(ScreenNames::Form2, LotTarget{7, 1, 0}));
     QCOMPARE(picker->windowTitle(), QStringLiteral("Clientes"));
     auto *grid = picker->findChild<QTableView *>("Grid");
     // Only the client not yet in company 1's lot 7, whatever company 2's lot 7 holds.
@@ -421,7 +421,7 @@ void LotScreensTest::pickerPicksTheClickedClient()
 // The picker keeps its fixed order.
 void LotScreensTest::pickerClosedWithNothingPicked()
 {
-    const auto picker = open(LotTarget{7, 1, 0}.request(ScreenNames::Form2));
+    const auto picker = open(ScreenRequest::carrying(ScreenNames::Form2, LotTarget{7, 1, 0}));
     picker->findChild<QPushButton *>("Fechar")->click();
     QVERIFY(!picker->isVisible());
     QVERIFY(dynamic_cast<const ResultScreen &>(*picker).handedBack().chosen.isEmpty());

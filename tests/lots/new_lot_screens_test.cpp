@@ -77,11 +77,11 @@ private slots:
 private:
     std::unique_ptr<QDialog> openRegister(LotRegisterMode mode)
     {
-        return open(LotTarget{9, 1, 1}.request(ScreenNames::Lista_Reg_Lote, mode));
+        return open(ScreenRequest::carrying(ScreenNames::Lista_Reg_Lote, LotTarget{9, 1, 1}, mode));
     }
     std::unique_ptr<QDialog> openSelection()
     {
-        return open(LotTarget{9, 1, 0}.request(ScreenNames::Seleciona_Clientes));
+        return open(ScreenRequest::carrying(ScreenNames::Seleciona_Clientes, LotTarget{9, 1, 0}));
     }
     // The lot screens the generations open are built and shown, their title kept, and closed.
     void showOpenedLots();
@@ -160,7 +160,7 @@ void NewLotScreensTest::allClientsOpensTheLotWithTheTypedNumber()
     QCOMPARE(screen->result(), int(QDialog::Accepted));
     QCOMPARE(screen->findChild<QLabel *>("Progresso")->text(), QStringLiteral("Gerando... Reg: 3 de 3"));
     QCOMPARE(marks(), (QStringList{"SIM", "SIM", "SIM"}));
-    const qint32 lot = LotTarget::of(m_screens.requests().first()).lot;
+    const qint32 lot = m_screens.requests().first().argumentAs<LotTarget>().lot;
     QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM ZEL_Remessas WHERE RM_Cod_Emp = 1 AND RM_Cod_Movimento = 1"
                                    " AND RM_NSA_Rem = %1")
                         .arg(lot)),
@@ -197,9 +197,9 @@ void NewLotScreensTest::otherSourcesOpenTheirScreen()
     const ScreenRequest &request = m_screens.requests().first();
     QCOMPARE(request.screen, screen);
     QCOMPARE(request.mode, mode);
-    QCOMPARE(LotTarget::of(request).lot, 55);
-    QCOMPARE(LotTarget::of(request).company, 1);
-    QCOMPARE(LotTarget::of(request).movement, 1);
+    QCOMPARE(request.argumentAs<LotTarget>().lot, 55);
+    QCOMPARE(request.argumentAs<LotTarget>().company, 1);
+    QCOMPARE(request.argumentAs<LotTarget>().movement, 1);
     QVERIFY(newLot->isVisible());
     QCOMPARE(number->text(), QStringLiteral("56"));
     QVERIFY(m_messages.shown().isEmpty());
@@ -424,7 +424,7 @@ void NewLotScreensTest::registerCaptionsAndKeysPerMode()
     QCOMPARE(m_screens.requests().size(), consult ? 1 : 0);
     if (consult) {
         QCOMPARE(m_screens.requests().first().screen, ScreenNames::Lista_Lote);
-        QCOMPARE(LotTarget::of(m_screens.requests().first()).lot, 7);
+        QCOMPARE(m_screens.requests().first().argumentAs<LotTarget>().lot, 7);
     }
     QVERIFY(m_messages.shown().isEmpty());
     QTest::keyClick(screen->findChild<QTableView *>("Grid"), Qt::Key_Escape);

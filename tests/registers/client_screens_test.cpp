@@ -65,7 +65,8 @@ std::unique_ptr<ClientListScreen> ClientScreensTest::openList()
 
 std::unique_ptr<ClientEditScreen> ClientScreensTest::openEditor(const QVariant &key)
 {
-    auto screen = std::make_unique<ClientEditScreen>(*m_context, RegisterKey{key}.request("Cadastra_Clientes"));
+    auto screen =
+        std::make_unique<ClientEditScreen>(*m_context, ScreenRequest::carrying("Cadastra_Clientes", RegisterKey{key}));
     test::showActive(screen.get());
     return screen;
 }
@@ -104,7 +105,7 @@ void ClientScreensTest::searchTypedWithoutDotsFindsTheRow()
     QCOMPARE(list->grid()->currentIndex().row(), 1);
     QVERIFY(m_messages.shown().isEmpty());
     QTest::keyClick(list->grid(), Qt::Key_F12);
-    QCOMPARE(RegisterKey::of(m_screens.requests().last()).value.toString(), QStringLiteral("12.345.674"));
+    QCOMPARE(m_screens.requests().last().argumentAs<RegisterKey>().value.toString(), QStringLiteral("12.345.674"));
 }
 
 void ClientScreensTest::accountIsFormattedOnLeavingTheField_data()

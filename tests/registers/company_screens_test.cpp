@@ -85,7 +85,8 @@ std::unique_ptr<CompanyListScreen> CompanyScreensTest::openList(CompanyListMode 
 
 std::unique_ptr<CompanyEditScreen> CompanyScreensTest::openEditor(const QVariant &key)
 {
-    auto screen = std::make_unique<CompanyEditScreen>(*m_context, RegisterKey{key}.request("Cadastrar_Empresa"));
+    auto screen =
+        std::make_unique<CompanyEditScreen>(*m_context, ScreenRequest::carrying("Cadastrar_Empresa", RegisterKey{key}));
     test::showActive(screen.get());
     return screen;
 }
@@ -119,7 +120,7 @@ void CompanyScreensTest::mandatoryModeOnAnEmptyTable()
     auto list = openList(CompanyListMode::MandatoryChoice);
     QCOMPARE(m_screens.requests().size(), 1);
     QCOMPARE(m_screens.requests()[0].screen, QStringLiteral("Cadastrar_Empresa"));
-    QVERIFY(!RegisterKey::of(m_screens.requests()[0]).value.isValid());
+    QVERIFY(!m_screens.requests()[0].argumentAs<RegisterKey>().value.isValid());
     QApplication::processEvents();
     QCOMPARE(list->grid()->model()->rowCount(), 1);
     QVERIFY(button(list.get(), "Sair")->isEnabled());
@@ -243,7 +244,7 @@ void CompanyScreensTest::consultReturnsToTheEditedRowInAnotherOrder()
     QCOMPARE(list->list().order(), QStringLiteral("EM_Nome"));
     list->grid()->setCurrentIndex(list->grid()->model()->index(2, 0)); // ZETA, code 1
     QTest::keyClick(list->grid(), Qt::Key_F12);
-    QCOMPARE(RegisterKey::of(m_screens.requests().last()).value.toInt(), 1);
+    QCOMPARE(m_screens.requests().last().argumentAs<RegisterKey>().value.toInt(), 1);
     QCOMPARE(list->list().returnKey(), QStringLiteral("1"));
     QApplication::processEvents();
     QCOMPARE(list->grid()->currentIndex().row(), 2);

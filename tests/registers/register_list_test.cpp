@@ -284,12 +284,12 @@ void RegisterListTest::consultAndIncludeAskForTheEditScreen()
     QVERIFY(consult);
     QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
     QCOMPARE(consult->screen, QStringLiteral("Cadastra_Clientes"));
-    QCOMPARE(RegisterKey::of(*consult).value.toString(), QStringLiteral("2.000.008"));
+    QCOMPARE(consult->argumentAs<RegisterKey>().value.toString(), QStringLiteral("2.000.008"));
     list.returned(true);
     QCOMPARE(list.returnKey(), QStringLiteral("2.000.008"));
     const ScreenRequest include = list.include();
     QCOMPARE(include.screen, QStringLiteral("Cadastra_Clientes"));
-    QVERIFY(!RegisterKey::of(include).value.isValid());
+    QVERIFY(!include.argumentAs<RegisterKey>().value.isValid());
     QVERIFY(m_screens.requests().isEmpty());
 }
 

@@ -34,7 +34,7 @@ QByteArray header(const QByteArray &nsa, const QByteArray &agreement = "1234")
 QString describe(const ScreenRequest &request)
 {
     QString text = request.screen + u'|' + test::screenModeName(request.mode);
-    if (const qint32 number = ChosenFile::of(request).number)
+    if (const qint32 number = request.argumentAs<ChosenFile>().number)
         text += u'|' + QString::number(number);
     return text;
 }
@@ -402,7 +402,7 @@ private slots:
         file(relative, header("000007"));
         act(chosen(mode, QFileInfo(relative).fileName() + u' '));
         QCOMPARE(requests(), QStringList{ScreenNames::Form3 + u'|' + test::screenModeName(mode)});
-        const ChosenFile told = ChosenFile::of(m_screens.requests().first());
+        const ChosenFile told = m_screens.requests().first().argumentAs<ChosenFile>();
         QCOMPARE(told.name, QFileInfo(relative).fileName());
         QVERIFY(!told.reprinting);
     }
@@ -455,7 +455,7 @@ private slots:
         QCOMPARE(m_messages.texts().replaceInStrings(m_folder->path(), u"PROGRAM"_qs), messages);
         QCOMPARE(requests(), opened);
         if (!opened.isEmpty())
-            QCOMPARE(ChosenFile::of(m_screens.requests().first()).name, u"DAAB0007.txt"_qs);
+            QCOMPARE(m_screens.requests().first().argumentAs<ChosenFile>().name, u"DAAB0007.txt"_qs);
     }
 
     // After frmRetorno closes, the critique's file moves to the reprint
@@ -519,7 +519,7 @@ private slots:
         const QString number = name.endsWith(u"Dbt") ? QStringLiteral("|3") : QString();
         QCOMPARE(requests(), opened ? QStringList{ScreenNames::frmRetorno + u'|' + number} : QStringList{});
         if (opened) {
-            const ChosenFile told = ChosenFile::of(m_screens.requests().first());
+            const ChosenFile told = m_screens.requests().first().argumentAs<ChosenFile>();
             QVERIFY(!told.reprinting);
             QCOMPARE(told.name, name);
         }
@@ -551,7 +551,7 @@ private slots:
         act(chosen(FilePicker::Mode::Reimpressao, QStringLiteral("RET0003.Dbt 30/12/2026")));
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(requests(), QStringList{ScreenNames::frmRetorno + QStringLiteral("||3")});
-        QVERIFY(ChosenFile::of(m_screens.requests().first()).reprinting);
+        QVERIFY(m_screens.requests().first().argumentAs<ChosenFile>().reprinting);
         QVERIFY(exists(QStringLiteral("Reimpressao/RET0003.Dbt")));
         QVERIFY(!exists(QStringLiteral("Ret_Proc/RET0003.Dbt")));
     }

@@ -200,9 +200,10 @@ private slots:
         ScreenRegistry registry;
         registerAllScreens(registry);
         registry.setContext(m_context.get());
-        const std::unique_ptr<QDialog> screen(registry.create(
-            ChosenFile{QStringLiteral("RET0012.Dbt")}.request(ScreenNames::Form3, FilePickerMode::ConsultarRetorno),
-            nullptr));
+        const std::unique_ptr<QDialog> screen(
+            registry.create(ScreenRequest::carrying(ScreenNames::Form3, ChosenFile{QStringLiteral("RET0012.Dbt")},
+                                                    FilePickerMode::ConsultarRetorno),
+                            nullptr));
         waitForTheFile(screen.get(), [&] { return static_cast<Form3Screen *>(screen.get())->current(); });
         QCOMPARE(screen->windowTitle(), u"Consulta Arquivo"_qs);
         QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("lblArquivo"))->text(),

@@ -206,7 +206,7 @@ private slots:
         button(screen.get(), 2)->click();
         QCOMPARE(m_screens.requests().size(), 1);
         QCOMPARE(m_screens.requests().first().screen, ScreenNames::DataReport3);
-        QCOMPARE(ChosenFile::of(m_screens.requests().first()).number, 12);
+        QCOMPARE(m_screens.requests().first().argumentAs<ChosenFile>().number, 12);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
     }

@@ -130,7 +130,7 @@ private:
         registry.setContext(m_context.get());
         registerReportsScreens(registry);
         const ChosenFile chosen{file, screen == ScreenNames::DataReport4 ? lot : returnNumber};
-        return registry.create(chosen.request(screen), nullptr);
+        return registry.create(ScreenRequest::carrying(screen, chosen), nullptr);
     }
 
 private slots:

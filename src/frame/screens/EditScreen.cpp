@@ -25,7 +25,7 @@ EditScreen::EditScreen(std::unique_ptr<RegisterEditor> editor, const ScreenReque
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    m_editor->open(RegisterKey::of(request).value);
+    m_editor->open(request.argumentAs<RegisterKey>().value);
 }
 
 QLineEdit *EditScreen::addField(QGridLayout *grid, int row, const QString &label, const QString &column, int maxLength,

@@ -9,7 +9,7 @@
 namespace zel {
 
 Form2Screen::Form2Screen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(std::make_unique<ClientPicker>(context, LotTarget::of(request).lot), parent)
+    : ListScreen(std::make_unique<ClientPicker>(context, request.argumentAs<LotTarget>().lot), parent)
 {
     setObjectName(QStringLiteral("Form2"));
     addButton(QStringLiteral("Pesquisa"), QStringLiteral("&Pesquisa(F4)"), {}, Qt::Key_F4, [this] { search(); });

@@ -9,7 +9,7 @@
 namespace zel {
 
 ListaLoteScreen::ListaLoteScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(std::make_unique<LotList>(context, LotTarget::of(request).lot), parent)
+    : ListScreen(std::make_unique<LotList>(context, request.argumentAs<LotTarget>().lot), parent)
 {
     setObjectName(QStringLiteral("Lista_Lote"));
     m_changing << addButton(QStringLiteral("Editar"), QStringLiteral("Editar"), QStringLiteral("&Editar\r\n< F12 >"),

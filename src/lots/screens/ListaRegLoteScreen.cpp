@@ -8,8 +8,9 @@
 namespace zel {
 
 ListaRegLoteScreen::ListaRegLoteScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(std::make_unique<LotRegister>(context, request.modeAs<LotRegisterMode>(), LotTarget::of(request)),
-                 parent)
+    : ListScreen(
+        std::make_unique<LotRegister>(context, request.modeAs<LotRegisterMode>(), request.argumentAs<LotTarget>()),
+        parent)
 {
     setObjectName(QStringLiteral("Lista_Reg_Lote"));
     QPushButton *consult =

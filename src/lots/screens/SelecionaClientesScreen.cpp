@@ -12,7 +12,7 @@
 namespace zel {
 
 SelecionaClientesScreen::SelecionaClientesScreen(AppContext &context, const ScreenRequest &request, QWidget *parent)
-    : ListScreen(std::make_unique<ClientSelection>(context, LotTarget::of(request)), parent)
+    : ListScreen(std::make_unique<ClientSelection>(context, request.argumentAs<LotTarget>()), parent)
 {
     setObjectName(QStringLiteral("Seleciona_Clientes"));
     addButton(QStringLiteral("SimTodos"), QStringLiteral("SIM <Todos>"), {}, 0, [this] { markAll(true); });

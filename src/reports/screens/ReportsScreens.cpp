@@ -33,7 +33,7 @@ PdfName named(const QString &report)
 PdfName namedWithChosenNumber(const QString &report)
 {
     return [report](const AppContext &context, const ScreenRequest &request) {
-        return ReportPrintJob::pdfName(report, context.company().abbreviation, ChosenFile::of(request).number);
+        return ReportPrintJob::pdfName(report, context.company().abbreviation, request.argumentAs<ChosenFile>().number);
     };
 }
 
@@ -43,7 +43,7 @@ template <typename Built>
 auto ofChosenFile()
 {
     return [](AppContext &context, const ScreenRequest &request) {
-        const ChosenFile file = ChosenFile::of(request);
+        const ChosenFile file = request.argumentAs<ChosenFile>();
         return std::make_unique<Built>(context, context.company().code, file.number, file.name);
     };
 }
@@ -79,16 +79,17 @@ void registerReportsScreens(ScreenRegistry &registry)
                  });
     // The file viewer reads its folder from the mode of the picker that opened it.
     registry.add(ScreenNames::Form3, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-        return new Form3Screen(context, request.modeAs<FilePickerMode>(), ChosenFile::of(request).name, parent);
+        return new Form3Screen(context, request.modeAs<FilePickerMode>(), request.argumentAs<ChosenFile>().name,
+                               parent);
     });
     registry.add(ScreenNames::frmRetorno, [](AppContext &context, const ScreenRequest &request, QWidget *parent) {
-        return new FrmRetornoScreen(context, ChosenFile::of(request), parent);
+        return new FrmRetornoScreen(context, request.argumentAs<ChosenFile>(), parent);
     });
     // The borderô of the lot read from the chosen remittance's header, headed by the company in use.
     addReportWindow(
         registry, ScreenNames::DataReport4,
         [](AppContext &context, const ScreenRequest &request) {
-            const ChosenFile file = ChosenFile::of(request);
+            const ChosenFile file = request.argumentAs<ChosenFile>();
             return std::make_unique<BorderoReport>(context, context.company(), file.number, file.name);
         },
         namedWithChosenNumber(QStringLiteral("bordero")));
